@@ -1,0 +1,6 @@
+// Analytics event logger (placeholder).
+#pragma once
+
+namespace eng {
+class Analytics {};
+} // namespace eng

@@ -1,0 +1,17 @@
+// Picks the standard or the experimental coroutine header, so older libc++ builds compile.
+#pragma once
+#if __has_include(<coroutine>)
+#include <coroutine>
+namespace eng::coro {
+using std::coroutine_handle;
+using std::suspend_always;
+using std::suspend_never;
+} // namespace eng::coro
+#else
+#include <experimental/coroutine>
+namespace eng::coro {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+using std::experimental::suspend_never;
+} // namespace eng::coro
+#endif

@@ -1,0 +1,167 @@
+// A scene object: name, tag, active flag, ordered children, a 2D transform and owned components.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace eng {
+
+class Component;
+class Engine;
+class Scene;
+
+class GameObject {
+public:
+    GameObject(Engine& engine, Scene* scene, std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    std::string name;
+    std::string tag;
+
+    Engine& engine() const { return *engine_; }
+    Scene* scene() const { return scene_; }
+
+    // Components -----------------------------------------------------------------
+    /// Adds a component; its creation hook runs now, or once the tree being built is
+    /// complete when called while a scene or template is being built.
+    template <class T, class... Args> T& addComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *c;
+        attach(std::move(c));
+        return ref;
+    }
+    template <class T> T* getComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> getComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    /// Depth-first search of this object and its descendants.
+    template <class T> T* getComponentInChildren(bool includeInactive = false) const {
+        if (includeInactive || activeInHierarchy())
+            if (auto* t = getComponent<T>()) return t;
+        for (auto& ch : children_)
+            if (auto* t = ch->getComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    /// This object or its nearest ancestor carrying a T.
+    template <class T> T* getComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (auto* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Activity -------------------------------------------------------------------
+    bool activeSelf() const { return active_; }
+    /// Shown: this object and all its parents are active.
+    bool activeInHierarchy() const;
+    void setActive(bool active) { active_ = active; }
+    bool isDestroyed() const { return destroyed_; }
+
+    // Hierarchy ------------------------------------------------------------------
+    GameObject* parent() const { return parent_; }
+    /// Moves this object under `newParent` (nullptr: a root of its scene), as the last child.
+    /// With `keepWorldPosition` the world position stays, else the local one does.
+    void setParent(GameObject* newParent, bool keepWorldPosition = false);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    GameObject* child(int index) const;
+    /// The direct child with this name, or nullptr.
+    GameObject* findChild(const std::string& childName) const;
+    /// A descendant by a "a/b/c" path of names below this object.
+    GameObject* findPath(const std::string& path) const;
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    int siblingIndex() const;
+    void setSiblingIndex(int index);
+    void setAsLastSibling();
+    void setAsFirstSibling() { setSiblingIndex(0); }
+    /// "Scene/Root/Child" path used by the automation driver.
+    std::string path() const;
+
+    // Transform (world units for world objects, canvas pixels inside a canvas) ---
+    Vec2 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec2 p) { localPosition_ = p; transformChanged(); }
+    /// Rotation about the axis out of the screen, degrees, counter-clockwise.
+    float localRotation() const { return localRotation_; }
+    void setLocalRotation(float degrees) { localRotation_ = degrees; transformChanged(); }
+    Vec2 localScale() const { return localScale_; }
+    void setLocalScale(Vec2 s) { localScale_ = s; transformChanged(); }
+    Vec2 position() const;
+    void setPosition(Vec2 world);
+    float rotation() const;
+    void setRotation(float degrees);
+    /// Turns by `degrees` about the axis out of the screen.
+    void rotate(float degrees) { setLocalRotation(localRotation_ + degrees); }
+    Vec2 lossyScale() const;
+    /// Point in this object's local space to world space, and back.
+    Vec2 localToWorld(Vec2 local) const;
+    Vec2 worldToLocal(Vec2 world) const;
+    /// Bumped whenever this object's or a parent's transform is set from code.
+    unsigned transformVersion() const { return transformVersion_; }
+
+    /// A token that expires when the object is freed; see Ref.
+    std::weak_ptr<int> lifeToken() const { return life_; }
+
+private:
+    friend class Engine;
+    friend class Scene;
+    void attach(std::unique_ptr<Component> c);
+    void transformChanged();
+    std::unique_ptr<GameObject> detach();
+
+    Engine* engine_;
+    Scene* scene_;
+    GameObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Vec2 localPosition_{};
+    float localRotation_ = 0;
+    Vec2 localScale_{1, 1};
+    unsigned transformVersion_ = 0;
+    bool active_ = true;
+    bool destroyed_ = false;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+};
+
+/// Calls `f(object)` for `root` and every descendant, depth-first in sibling order.
+template <class F> void forEachIn(GameObject& root, F&& f) {
+    f(root);
+    for (auto& c : root.children()) forEachIn(*c, f);
+}
+
+/// A pointer to an object (or one of its components) that reads as null once the
+/// object has been destroyed.
+template <class T> class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* p) { reset(p); }
+    void reset(T* p = nullptr) {
+        ptr_ = p;
+        token_ = p ? objectOf(p).lifeToken() : std::weak_ptr<int>{};
+    }
+    T* get() const {
+        if (!ptr_ || token_.expired() || objectOf(ptr_).isDestroyed()) return nullptr;
+        return ptr_;
+    }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+private:
+    static const GameObject& objectOf(const GameObject* o) { return *o; }
+    template <class C> static const GameObject& objectOf(const C* c) { return c->gameObject(); }
+    T* ptr_ = nullptr;
+    std::weak_ptr<int> token_;
+};
+
+} // namespace eng

@@ -1,0 +1,132 @@
+#include "engine/app/Application.h"
+
+#include <SDL.h>
+
+#include <fstream>
+#include <iostream>
+#include <random>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/Random.h"
+#include "engine/automation/AutomationDriver.h"
+#include "engine/backends/HeadlessBackend.h"
+#include "engine/backends/SdlBackend.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/Renderer.h"
+
+#ifndef __EMSCRIPTEN__
+#include <poll.h>
+#include <unistd.h>
+#endif
+
+namespace eng {
+
+Application::Application(AppOptions options) : options_(std::move(options)), started_(std::chrono::steady_clock::now()) {
+    if (!options_.dataDir.empty()) Paths::setDataDir(options_.dataDir);
+    Random::seed(options_.hasSeed ? options_.seed : std::random_device{}());
+    if (options_.headless) {
+        // No sound card and no display are needed headless.
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+    }
+    SDL_Init(0);
+    EngineOptions eo;
+    eo.headless = options_.headless;
+    eo.audio = options_.audio && !options_.headless;
+    eo.settings = options_.settings;
+    engine_ = std::make_unique<Engine>(eo);
+    if (options_.headless) {
+        backend_ = std::make_unique<HeadlessBackend>(eo.canvasWidth, eo.canvasHeight);
+    } else {
+        auto sdl = std::make_unique<SdlBackend>(options_.windowWidth, options_.windowHeight, eo.canvasWidth, eo.canvasHeight);
+        if (sdl->ok()) {
+            backend_ = std::move(sdl);
+        } else {
+            Log::error("No window could be opened; use --headless with --script, or run under a display");
+            backend_ = std::make_unique<HeadlessBackend>(eo.canvasWidth, eo.canvasHeight);
+            noWindow_ = true;
+        }
+    }
+}
+
+Application::~Application() {
+    engine_.reset();
+    backend_.reset();
+    Fonts::closeAll();
+    SDL_Quit();
+}
+
+bool Application::frame() {
+    if (!backend_->pumpEvents(*engine_)) return false;
+    engine_->step(backend_->frameTime());
+    if (backend_->presentsFrames())
+        if (Renderer* r = backend_->renderer()) {
+            engine_->render(*r);
+            backend_->present();
+        }
+    if (++frames_ == 1) {
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_).count();
+        Log::info("First frame after " + std::to_string(ms) + " ms");
+    }
+    if (options_.frames >= 0 && frames_ >= options_.frames) return false;
+    return !engine_->quitRequested();
+}
+
+int Application::runScript() {
+    std::ifstream file;
+    const bool fromStdin = options_.script == "-";
+    if (!fromStdin) {
+        file.open(options_.script);
+        if (!file) {
+            std::cerr << "cannot read script " << options_.script << "\n";
+            return 2;
+        }
+    }
+    std::istream& in = fromStdin ? std::cin : file;
+    AutomationDriver driver(*engine_, *backend_, [this] { return frame(); }, std::cout);
+    std::string line;
+    int number = 0;
+    for (;;) {
+#ifndef __EMSCRIPTEN__
+        // In a window, keep drawing while a program on standard input is thinking.
+        if (fromStdin && backend_->presentsFrames()) {
+            pollfd p{STDIN_FILENO, POLLIN, 0};
+            if (poll(&p, 1, 0) <= 0) {
+                if (!frame()) return 0;
+                continue;
+            }
+        }
+#endif
+        if (!std::getline(in, line)) break;
+        ++number;
+        if (!driver.execute(line, number)) {
+            std::cerr << driver.error() << std::endl;
+            return 1;
+        }
+        if (driver.stopped()) return 0;
+    }
+    if (backend_->presentsFrames())
+        while (frame()) {
+        }
+    return 0;
+}
+
+int Application::run(const std::string& firstScene) {
+    const std::string& start = options_.scene.empty() ? firstScene : options_.scene;
+    if (!engine_->scenes().hasScene(start)) {
+        std::cerr << "unknown scene '" << start << "'\n";
+        return 2;
+    }
+    engine_->scenes().loadScene(start);
+    engine_->scenes().applyPending(); // the first scene stands before the first frame
+    if (!options_.script.empty()) return runScript();
+    // Without a window and a script nothing could ever end the game.
+    if (noWindow_ && options_.frames < 0) return 3;
+    while (frame()) {
+    }
+    return 0;
+}
+
+} // namespace eng

@@ -1,0 +1,38 @@
+// Runs the game: picks the backend, loads the first scene, drives frames, scripts and the exit code.
+#pragma once
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/app/CommandLine.h"
+
+namespace eng {
+
+class AutomationDriver;
+class Backend;
+class Engine;
+
+class Application {
+public:
+    explicit Application(AppOptions options);
+    ~Application();
+
+    Engine& engine() { return *engine_; }
+    /// One frame: platform events, game step, drawing. False when the game should stop.
+    bool frame();
+    /// Loads `firstScene` (or --scene) and runs until the end; returns the process exit code.
+    int run(const std::string& firstScene);
+
+private:
+    int runScript();
+
+    AppOptions options_;
+    std::chrono::steady_clock::time_point started_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<Backend> backend_;
+    long long frames_ = 0;
+    bool noWindow_ = false;
+};
+
+} // namespace eng

@@ -1,0 +1,65 @@
+#include "engine/automation/SceneDump.h"
+
+#include <cmath>
+
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+namespace {
+double round1(float v) { return std::round(v * 10.0) / 10.0; }
+} // namespace
+
+nlohmann::ordered_json SceneDump::object(const GameObject& o) {
+    nlohmann::ordered_json j;
+    j["path"] = o.path();
+    j["name"] = o.name;
+    j["tag"] = o.tag;
+    j["active"] = o.activeInHierarchy();
+    if (auto* l = o.getComponent<Label>()) j["text"] = l->text;
+    if (auto* img = o.getComponent<Image>()) j["fill"] = round1(img->fillAmount() * 100) / 100.0;
+    Rect r = objectCanvasRect(o);
+    nlohmann::ordered_json rect;
+    rect["x"] = round1(r.x);
+    rect["y"] = round1(r.y);
+    rect["w"] = round1(r.w);
+    rect["h"] = round1(r.h);
+    j["rect"] = rect;
+    nlohmann::ordered_json comps = nlohmann::ordered_json::array();
+    for (auto& c : o.components()) comps.push_back(c->typeName());
+    j["components"] = comps;
+    nlohmann::ordered_json kids = nlohmann::ordered_json::array();
+    for (auto& c : o.children()) kids.push_back(object(*c));
+    j["children"] = kids;
+    return j;
+}
+
+nlohmann::ordered_json SceneDump::dump(const Engine& engine) {
+    LayoutGroup::layoutAll(engine);
+    Engine& e = const_cast<Engine&>(engine);
+    nlohmann::ordered_json doc;
+    doc["frame"] = e.time().frameCount();
+    Scene* active = e.scenes().activeScene();
+    doc["activeScene"] = active ? active->name() : "";
+    nlohmann::ordered_json scenes = nlohmann::ordered_json::array();
+    auto add = [&](const Scene& s) {
+        nlohmann::ordered_json objs = nlohmann::ordered_json::array();
+        for (auto& r : s.roots()) objs.push_back(object(*r));
+        nlohmann::ordered_json scene;
+        scene["name"] = s.name();
+        scene["index"] = s.buildIndex();
+        scene["active"] = &s == active;
+        scene["objects"] = objs;
+        scenes.push_back(scene);
+    };
+    for (auto& s : e.scenes().loaded()) add(*s);
+    add(e.scenes().persistentScene());
+    doc["scenes"] = scenes;
+    return doc;
+}
+
+} // namespace eng

@@ -1,0 +1,113 @@
+#include "engine/input/EventSystem.h"
+
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasOrder.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+
+std::vector<GameObject*> EventSystem::raycastAll(Vec2 p) const {
+    LayoutGroup::layoutAll(engine_);
+    std::vector<GameObject*> hits;
+    for (bool world : {true, false})
+        for (Canvas* c : CanvasOrder::canvases(engine_, world))
+            CanvasOrder::walk(c->gameObject(), [&](const CanvasOrder::Visit& v) {
+                if (!v.hittable) return;
+                auto* g = v.object->getComponent<Graphic>();
+                if (!g || !g->enabled || !g->raycastTarget) return;
+                if (v.clipped && !v.clip.contains(p)) return;
+                auto* rt = v.object->getComponent<RectTransform>();
+                if (rt && rt->canvasRect().contains(p)) hits.push_back(v.object);
+            });
+    return {hits.rbegin(), hits.rend()};
+}
+
+GameObject* EventSystem::raycast(Vec2 p) const {
+    auto all = raycastAll(p);
+    return all.empty() ? nullptr : all.front();
+}
+
+GameObject* EventSystem::pointerHandler(GameObject* hit) {
+    for (GameObject* o = hit; o; o = o->parent())
+        for (auto& c : o->components())
+            if (c->enabled && c->handlesPointer()) return o;
+    return nullptr;
+}
+
+GameObject* EventSystem::dragHandler(GameObject* hit) {
+    for (GameObject* o = hit; o; o = o->parent())
+        for (auto& c : o->components())
+            if (c->enabled && c->handlesDrag()) return o;
+    return nullptr;
+}
+
+namespace {
+template <class F> void sendTo(GameObject* target, F&& f) {
+    if (!target) return;
+    std::vector<Component*> list;
+    for (auto& c : target->components())
+        if (c->enabled) list.push_back(c.get());
+    for (Component* c : list) f(*c);
+}
+} // namespace
+
+void EventSystem::down(Vec2 p) {
+    GameObject* hit = raycast(p);
+    pressPosition_ = last_ = p;
+    dragging_ = exited_ = false;
+    press_.reset(pointerHandler(hit));
+    drag_.reset(dragHandler(hit));
+    PointerEvent e{p, p, {}};
+    if (GameObject* t = press_.get()) sendTo(t, [&](Component& c) { if (c.handlesPointer()) c.onPointerDown(e); });
+}
+
+void EventSystem::move(Vec2 p) {
+    PointerEvent e{p, pressPosition_, p - last_};
+    last_ = p;
+    if (!press_ && !drag_) return;
+    if (!dragging_ && drag_ && (p - pressPosition_).length() > dragThreshold) {
+        dragging_ = true;
+        sendTo(drag_.get(), [&](Component& c) { if (c.handlesDrag()) c.onBeginDrag(e); });
+    }
+    if (dragging_ && drag_) sendTo(drag_.get(), [&](Component& c) { if (c.handlesDrag()) c.onDrag(e); });
+    if (GameObject* t = press_.get(); t && !exited_) {
+        auto* rt = t->getComponent<RectTransform>();
+        if (rt && !rt->canvasRect().contains(p)) {
+            exited_ = true;
+            sendTo(t, [&](Component& c) { if (c.handlesPointer()) c.onPointerExit(e); });
+        }
+    }
+}
+
+void EventSystem::up(Vec2 p) {
+    PointerEvent e{p, pressPosition_, p - last_};
+    GameObject* target = press_.get();
+    if (target) sendTo(target, [&](Component& c) { if (c.handlesPointer()) c.onPointerUp(e); });
+    if (target && !dragging_ && !exited_ && pointerHandler(raycast(p)) == target)
+        sendTo(target, [&](Component& c) { if (c.handlesPointer()) c.onPointerClick(e); });
+    if (dragging_ && drag_) sendTo(drag_.get(), [&](Component& c) { if (c.handlesDrag()) c.onEndDrag(e); });
+    press_.reset();
+    drag_.reset();
+    dragging_ = false;
+}
+
+void EventSystem::processQueued() {
+    for (const InputEvent& ev : engine_.input().frameEvents()) {
+        switch (ev.type) {
+        case InputEvent::Type::PointerDown: down(ev.position); break;
+        case InputEvent::Type::PointerMove: move(ev.position); break;
+        case InputEvent::Type::PointerUp:
+            move(ev.position);
+            up(ev.position);
+            break;
+        default: break;
+        }
+    }
+}
+
+} // namespace eng

@@ -1,0 +1,43 @@
+// Sends pointer events to widgets: hit test for the topmost widget, press, click, exit and drags.
+#pragma once
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+
+namespace eng {
+
+class Engine;
+
+class EventSystem {
+public:
+    explicit EventSystem(Engine& engine) : engine_(engine) {}
+
+    /// Handles this frame's pointer events (called by the engine at the start of a frame).
+    void processQueued();
+    /// Widgets under a canvas point, topmost first (only those taking hits, inside their masks).
+    std::vector<GameObject*> raycastAll(Vec2 canvas) const;
+    /// The topmost widget at the point, or nullptr.
+    GameObject* raycast(Vec2 canvas) const;
+    /// Whether a widget that takes hits is under the point.
+    bool overWidget(Vec2 canvas) const { return raycast(canvas) != nullptr; }
+
+    /// Canvas pixels the pointer must travel before a press becomes a drag.
+    float dragThreshold = 14;
+
+private:
+    static GameObject* pointerHandler(GameObject* hit);
+    static GameObject* dragHandler(GameObject* hit);
+    void down(Vec2 p);
+    void move(Vec2 p);
+    void up(Vec2 p);
+
+    Engine& engine_;
+    Ref<GameObject> press_;
+    Ref<GameObject> drag_;
+    bool dragging_ = false;
+    bool exited_ = false;
+    Vec2 pressPosition_{}, last_{};
+};
+
+} // namespace eng

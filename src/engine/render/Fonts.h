@@ -1,0 +1,24 @@
+// Opens TrueType fonts once per (name, pixel size, bold) and keeps them; Turkish-capable by default.
+#pragma once
+#include <map>
+#include <string>
+#include <tuple>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace eng {
+
+class Fonts {
+public:
+    /// The game's text font ("Quicksand-Bold" in assets/fonts).
+    static const std::string& defaultFont();
+    /// A font at a pixel size, or nullptr (logged once) when it cannot be opened.
+    static TTF_Font* get(const std::string& name, int pixelSize, bool bold = false);
+    /// Closes every font (before TTF_Quit).
+    static void closeAll();
+
+private:
+    static std::string resolve(const std::string& name);
+};
+
+} // namespace eng

@@ -1,0 +1,99 @@
+// Draws canvas-space shapes, pictures and text through SDL_Renderer, letterboxed into its target.
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace eng {
+
+class Renderer {
+public:
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+
+    /// Wraps a renderer drawing into a target of `targetW` x `targetH` pixels. Owns both
+    /// `renderer` and `surface` (the offscreen target, if any).
+    Renderer(SDL_Renderer* renderer, int targetW, int targetH, int canvasW, int canvasH, SDL_Surface* surface = nullptr);
+    /// A software renderer drawing into memory, for headless screenshots.
+    static std::unique_ptr<Renderer> offscreen(int width, int height, int canvasW, int canvasH);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Call when the window changes size: recomputes the letterbox.
+    void resize(int targetW, int targetH);
+    /// Target pixels per canvas pixel.
+    float scale() const { return scale_; }
+    int targetWidth() const { return targetW_; }
+    /// A target pixel back to canvas pixels (undoing the letterbox).
+    Vec2 targetToCanvas(Vec2 target) const { return {(target.x - offsetX_) / scale_, (target.y - offsetY_) / scale_}; }
+    int targetHeight() const { return targetH_; }
+
+    /// Clears the target: `bars` outside the canvas, `background` inside it.
+    void beginFrame(Color bars, Color background);
+    void fillRect(const Rect& r, Color c);
+    /// Rounded rectangle with a vertical gradient from `top` to `bottom`.
+    void fillRoundedRect(const Rect& r, float radius, Color top, Color bottom);
+    void fillRoundedRect(const Rect& r, float radius, Color c) { fillRoundedRect(r, radius, c, c); }
+    void fillCircle(Vec2 center, float radius, Color c);
+    /// Draws a picture into `dst` (canvas), tinted, turned by `angle` degrees clockwise on
+    /// screen, showing only the part `src` (fractions 0..1 of the picture) when given.
+    void drawPicture(const Picture& p, const Rect& dst, Color tint, float angle = 0, bool flipX = false,
+                     const Rect* src = nullptr);
+    /// A packaged picture by resource path ("Sprites/coin"), cached; empty when missing (logged once).
+    const Picture& picture(const std::string& resourcePath);
+    /// A line of text, cached by its content; valid until `generation()` changes.
+    /// White glyphs (tint them when drawing).
+    const Picture& text(const std::string& font, int pixelSize, bool bold, const std::string& utf8);
+    /// Changes whenever cached text pictures were freed.
+    unsigned generation() const { return generation_; }
+    /// Pixel size of `utf8` in `font` (target pixels).
+    Vec2 measure(const std::string& font, int pixelSize, bool bold, const std::string& utf8) const;
+
+    /// Clips drawing to `r` (intersected with the current clip) until popClip.
+    void pushClip(const Rect& r);
+    void popClip();
+
+    /// Ends a frame: frees text pictures not used for a while.
+    void endFrame();
+    void present();
+    /// Saves what has been drawn so far as a PNG; false (logged) on failure.
+    bool saveScreenshot(const std::string& path);
+    /// Colour of one target pixel of what has been drawn (tests).
+    Color pixelAt(int x, int y);
+
+    SDL_Renderer* sdl() const { return renderer_; }
+
+private:
+    struct Box {
+        float x, y, w, h;
+    };
+    Box toTarget(const Rect& r) const;
+    void applyClip();
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* surface_;
+    int targetW_, targetH_, canvasW_, canvasH_;
+    float scale_ = 1, offsetX_ = 0, offsetY_ = 0;
+    std::vector<Rect> clips_;
+    std::map<std::string, Picture> pictures_;
+    struct TextEntry {
+        Picture picture;
+        unsigned lastUsed = 0;
+    };
+    std::map<std::string, TextEntry> texts_;
+    unsigned frame_ = 0;
+    unsigned generation_ = 0;
+};
+
+} // namespace eng

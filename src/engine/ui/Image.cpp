@@ -1,0 +1,64 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+
+#include "engine/render/Renderer.h"
+
+namespace eng {
+namespace {
+Color faded(Color c, float alpha) { return c.withAlpha(static_cast<std::uint8_t>(c.a * alpha)); }
+} // namespace
+
+void Image::draw(Renderer& r, const Rect& rect, float alpha) {
+    if (alpha <= 0 || rect.w <= 0 || rect.h <= 0) return;
+    Rect shown = rect;
+    Rect src{0, 0, 1, 1};
+    if (fillMethod == Fill::Horizontal) {
+        shown.w = rect.w * fill_;
+        src.w = fill_;
+    } else if (fillMethod == Fill::Vertical) {
+        shown.h = rect.h * fill_;
+        shown.y = rect.y + rect.h - shown.h;
+        src.y = 1 - fill_;
+        src.h = fill_;
+    }
+    if (shown.w <= 0 || shown.h <= 0) return;
+
+    if (!sprite.empty()) {
+        const Renderer::Picture& p = r.picture(sprite);
+        if (!p.texture) return;
+        Rect dst = rect;
+        if (preserveAspect && p.width > 0 && p.height > 0) {
+            float k = std::min(rect.w / p.width, rect.h / p.height);
+            dst = {rect.x + (rect.w - p.width * k) * 0.5f, rect.y + (rect.h - p.height * k) * 0.5f, p.width * k, p.height * k};
+        }
+        if (fillMethod != Fill::None) {
+            // Show the filled share of the picture, in place.
+            Rect part{dst.x + dst.w * src.x, dst.y + dst.h * src.y, dst.w * src.w, dst.h * src.h};
+            r.drawPicture(p, part, faded(color, alpha), gameObject().rotation() * -1.0f, false, &src);
+            return;
+        }
+        r.drawPicture(p, dst, faded(color, alpha), -gameObject().rotation());
+        return;
+    }
+
+    // A box: shadow, border, body. A partial fill clips the same rounded shape.
+    bool clipped = fillMethod != Fill::None && fill_ < 1;
+    if (clipped) r.pushClip(shown);
+    if (shadowOffset > 0) {
+        Rect s = rect;
+        s.y += shadowOffset;
+        r.fillRoundedRect(s, cornerRadius, faded(Color{0, 0, 0, 45}, alpha));
+    }
+    Color bottom = gradient ? colorBottom : color;
+    if (outlineWidth > 0) {
+        r.fillRoundedRect(rect, cornerRadius, faded(outlineColor, alpha));
+        Rect in{rect.x + outlineWidth, rect.y + outlineWidth, rect.w - 2 * outlineWidth, rect.h - 2 * outlineWidth};
+        r.fillRoundedRect(in, std::max(0.0f, cornerRadius - outlineWidth), faded(color, alpha), faded(bottom, alpha));
+    } else {
+        r.fillRoundedRect(rect, cornerRadius, faded(color, alpha), faded(bottom, alpha));
+    }
+    if (clipped) r.popClip();
+}
+
+} // namespace eng

@@ -1,0 +1,39 @@
+// A picture or a rounded, optionally gradient box; with a fill amount for bars and stars.
+#pragma once
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace eng {
+
+class Image : public Graphic {
+public:
+    enum class Fill { None, Horizontal, Vertical };
+
+    /// Resource path of the picture ("Sprites/coin"); empty draws a box in `color`.
+    std::string sprite;
+    /// Box only: corner radius in canvas pixels and the bottom colour of a vertical gradient
+    /// (same as `color` when unset).
+    float cornerRadius = 0;
+    bool gradient = false;
+    Color colorBottom{255, 255, 255, 255};
+    /// Box only: a border drawn inside the rect.
+    float outlineWidth = 0;
+    Color outlineColor{0, 0, 0, 60};
+    /// Box only: a soft drop shadow this many canvas pixels below.
+    float shadowOffset = 0;
+    /// Keeps the picture's proportions inside the rect.
+    bool preserveAspect = true;
+    Fill fillMethod = Fill::None;
+
+    /// 0..1; the engine keeps it in range.
+    float fillAmount() const { return fill_; }
+    void setFillAmount(float v) { fill_ = clamp01(v); }
+
+    void draw(Renderer& renderer, const Rect& rect, float alpha) override;
+
+private:
+    float fill_ = 1;
+};
+
+} // namespace eng

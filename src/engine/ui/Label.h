@@ -1,0 +1,58 @@
+// A text label with Turkish letters and a minimal rich text (<b>, <color=#RRGGBB>); its layout is cached.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/Graphic.h"
+
+namespace eng {
+
+class Label : public Graphic {
+public:
+    enum class Align { Left, Center, Right };
+    enum class VAlign { Top, Middle, Bottom };
+
+    Label() { raycastTarget = false; }
+
+    std::string text;
+    /// Canvas pixels.
+    float fontSize = 64;
+    std::string font;
+    Align align = Align::Center;
+    VAlign valign = VAlign::Middle;
+    bool wrap = false;
+    /// Shrinks the text (down to `minFontSize`) until it fits the rect.
+    bool bestFit = false;
+    float minFontSize = 24;
+    /// A soft shadow under the letters, canvas pixels (0 = none).
+    float shadowOffset = 0;
+    Color shadowColor{0, 0, 0, 70};
+
+    void draw(Renderer& renderer, const Rect& rect, float alpha) override;
+
+    struct Run {
+        std::string text;
+        Color color;
+        bool bold;
+    };
+    /// Splits rich text into runs; `base` is the colour outside <color> tags.
+    static std::vector<Run> parse(const std::string& rich, Color base);
+
+private:
+    struct Piece {
+        std::string text;
+        bool bold;
+        Color color;
+        float x, y; // target pixels from the rect's top-left
+        const Renderer::Picture* picture;
+    };
+    void layout(Renderer& r, const Rect& rect);
+
+    std::string cachedKey_;
+    const Renderer* cachedRenderer_ = nullptr;
+    unsigned cachedGeneration_ = 0;
+    std::vector<Piece> pieces_;
+};
+
+} // namespace eng

@@ -1,0 +1,29 @@
+// A picture (or a plain rounded shape) standing in the world, drawn in sorting order.
+#pragma once
+#include <string>
+
+#include "engine/world/WorldDrawable.h"
+#include "engine/Math.h"
+
+namespace eng {
+
+class SpriteRenderer : public WorldDrawable {
+public:
+    enum class Shape { Rect, RoundedRect, Circle };
+    /// Resource path of the picture ("Sprites/hero"); empty draws `shape` in `color`.
+    std::string sprite;
+    Shape shape = Shape::RoundedRect;
+    Color color{255, 255, 255, 255};
+    /// Size in world units before the object's scale.
+    Vec2 size{1, 1};
+    int sortingOrder = 0;
+    bool flipX = false;
+
+    /// World-space bounds (axis-aligned, rotation ignored).
+    Rect worldBounds() const;
+
+    int drawOrder() const override { return sortingOrder; }
+    void drawWorld(Renderer& renderer, const Camera& camera) override;
+};
+
+} // namespace eng

@@ -1,0 +1,41 @@
+// Start-up: the tables and the user record, loaded into the play state.
+#include "flow/GameManager.h"
+
+#include <exception>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "storage/CharacterService.h"
+#include "storage/GameLevelService.h"
+#include "storage/UserInfoService.h"
+
+void GameManager::awake() {
+    engine().time().setTimeScale(1.0f);
+    try {
+        StartGame();
+    } catch (const std::exception& e) {
+        eng::Log::error(std::string("Start-up could not use the database: ") + e.what());
+        // The menus read the user record; without one they would have nothing to show.
+        if (!UserInfo) {
+            UserInfo = std::make_shared<::UserInfo>();
+            UserInfo->Gold = 100;
+        }
+    }
+}
+
+void GameManager::StartGame() {
+    // The first access of an install also seeds the database file.
+    CharacterService().CreateDB();
+    GameLevelService().CreateDB();
+    UserInfoService().CreateDB();
+
+    UserInfoService users;
+    if (auto user = users.Get(0)) {
+        UserInfo = user;
+        return;
+    }
+    auto user = std::make_shared<::UserInfo>();
+    user->Gold = 100;
+    UserInfo = user;
+    users.Create(*user);
+}

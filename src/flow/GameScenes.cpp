@@ -1,0 +1,17 @@
+#include "flow/GameScenes.h"
+
+#include "engine/Engine.h"
+#include "flow/EnumSceneManager.h"
+#include "menus/MainMenuScene.h"
+
+namespace {
+void add(eng::Engine& engine, EnumSceneManager id, eng::SceneManager::Builder builder) {
+    engine.scenes().registerScene(toString(id), static_cast<int>(id), std::move(builder));
+}
+} // namespace
+
+void GameScenes::registerAll(eng::Engine& engine) {
+    add(engine, EnumSceneManager::MainMenu, MainMenuScene::build);
+}
+
+std::string GameScenes::firstScene() { return toString(EnumSceneManager::MainMenu); }

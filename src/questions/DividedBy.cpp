@@ -1,0 +1,41 @@
+// Division without remainder: the dividend is made as divisor a times quotient b.
+#include "questions/DividedBy.h"
+
+#include <algorithm>
+
+QuestionDto DividedBy::GenerateQuestion(int Level, int MaxLevel) {
+    QuestionDto dto;
+    int a = 0, b = 0, kind = 0;
+    do {
+        GenerateVarible(a, b, kind, Level, MaxLevel);
+    } while (a == 0 || b == 0);
+    switch (kind) {
+    case 0:
+        dto.Question = Fill("{0}-{1}-=?", a * b, a);
+        dto.Anwers = b;
+        break;
+    case 1:
+        dto.Question = Fill("{0}-?-={1}", a * b, a);
+        dto.Anwers = b;
+        break;
+    default:
+        dto.Question = Fill("?-{0}-={1}", a, b);
+        dto.Anwers = a * b;
+        break;
+    }
+    dto.OperationType = EnumOperationType::DividedBy;
+    AnwersMixed(dto);
+    return dto;
+}
+
+void DividedBy::GenerateVarible(int& a, int& b, int& _questionType, int Level, int) {
+    // Below level 1 every range could be {0} and the redraw would never end.
+    Level = std::max(Level, 1);
+    int from = Level / 5;
+    int top = Level - 1;
+    if (Level <= 10) top = Level + 4;
+    else if (Level > 30) from = 1;
+    a = Draw(from, top);
+    b = Draw(from, top);
+    _questionType = DrawKind(Level);
+}

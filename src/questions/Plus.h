@@ -1,0 +1,13 @@
+// Addition questions: "7+5=?", "7+?=12", "?+5=12".
+#pragma once
+#include "questions/BaseQuestion.h"
+
+class Plus : public BaseQuestion<QuestionDto> {
+public:
+    /// `MaxLevel` is not used.
+    QuestionDto GenerateQuestion(int Level, int MaxLevel) override;
+
+private:
+    /// Draws the two numbers and the place of the "?" for `Level`.
+    void GenerateVarible(int& a, int& b, int& _questionType, int Level, int MaxLevel);
+};

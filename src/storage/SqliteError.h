@@ -1,0 +1,22 @@
+// The failure that every database operation reports: an SQLite result code and its message.
+#pragma once
+#include <stdexcept>
+#include <string>
+
+struct sqlite3;
+
+class SqliteError : public std::runtime_error {
+public:
+    SqliteError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+
+    /// Primary SQLite result code (SQLITE_BUSY, SQLITE_CORRUPT, ...).
+    int code() const { return code_; }
+
+    /// Throws the error of `db` for result `rc`; `what` names the failed step. A database
+    /// that stayed locked through the busy timeout is also reported in the log here, so
+    /// every caller gets the same line.
+    [[noreturn]] static void Throw(sqlite3* db, int rc, const std::string& what);
+
+private:
+    int code_;
+};

@@ -1,0 +1,50 @@
+// The game binary driven headless by a script: dumps, screenshots and script errors.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/RunGame.h"
+
+TEST(ScriptedRunTest, StartsInMainMenuAndDumpsItsObjectTree) {
+    GameRun r = runGame("wait 0.2\nexpect-scene MainMenu\ndump\n", "");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto dumps = r.dumps();
+    ASSERT_EQ(dumps.size(), 1u);
+    const auto& d = dumps[0];
+    EXPECT_EQ(d["activeScene"], "MainMenu");
+    const nlohmann::json* title = findInDump(d, "Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ((*title)["text"], "Numzo");
+    EXPECT_EQ((*title)["path"], "MainMenu/Canvas/Title");
+    EXPECT_TRUE((*title)["active"].get<bool>());
+    for (const char* key : {"tag", "rect", "components", "children"}) EXPECT_TRUE(title->contains(key)) << key;
+    EXPECT_GT((*title)["rect"]["w"].get<double>(), 0);
+}
+
+TEST(ScriptedRunTest, ScriptErrorsNameTheLineAndExitNonZero) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wait 0.1\ntap NoSuchButton\n", "line 2: no active object named 'NoSuchButton'"},
+        {"expect-scene Level\n", "line 1: expected scene Level, active scene is MainMenu"},
+        {"# comment\n\nfly away\n", "line 3: unknown command 'fly'"},
+        {"wait soon\n", "line 1: wait needs a number of seconds"},
+    };
+    for (const Case& c : cases) {
+        GameRun r = runGame(c.script, "");
+        EXPECT_NE(r.exitCode, 0) << c.script;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+TEST(ScriptedRunTest, ScreenshotIsWrittenHeadless) {
+    std::string dir = freshTempDir("shot");
+    std::string file = dir + "/menu.png";
+    GameRun r = runGame("frames 2\nscreenshot " + file + "\necho done\n", "");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("done"), std::string::npos);
+    EXPECT_GT(std::filesystem::file_size(file), 10000u);
+    std::filesystem::remove_all(dir);
+}

@@ -1,0 +1,153 @@
+// Frame-loop semantics the screens rely on: hook order, routines, time scale, deferred destroy, scenes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/Routine.h"
+
+using namespace eng;
+
+namespace {
+
+std::vector<std::string> journal;
+
+struct Recorder : Component {
+    std::string id;
+    explicit Recorder(std::string i) : id(std::move(i)) {}
+    void awake() override { journal.push_back("awake " + id); }
+    void start() override { journal.push_back("start " + id); }
+    void onDestroy() override { journal.push_back("destroy " + id); }
+};
+
+struct Waiter : Component {
+    std::vector<long long> resumedAt;
+    float seconds;
+    explicit Waiter(float s) : seconds(s) {}
+    Routine run() {
+        co_await WaitForSeconds(seconds);
+        resumedAt.push_back(engine().time().frameCount());
+        co_await NextFrame();
+        resumedAt.push_back(engine().time().frameCount());
+    }
+    void start() override { startRoutine(run()); }
+};
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { journal.clear(); }
+    Engine engine;
+};
+
+TEST_F(LifecycleTest, EveryCreationHookOfASceneRunsBeforeAnyFirstFrameHook) {
+    engine.scenes().registerScene("A", 0, [](Scene& s) {
+        auto& a = s.createObject("a");
+        a.addComponent<Recorder>("a");
+        auto& b = s.createObject("b", &a);
+        b.addComponent<Recorder>("b");
+        s.createObject("c").addComponent<Recorder>("c");
+    });
+    engine.scenes().loadScene("A");
+    engine.step(kFrame);
+    EXPECT_EQ(journal, (std::vector<std::string>{"awake a", "awake b", "awake c", "start a", "start b", "start c"}));
+}
+
+TEST_F(LifecycleTest, ScaledWaitStandsStillAtTimeScaleZeroAndOneFrameWaitResumesNextFrame) {
+    engine.scenes().registerScene("A", 0, [](Scene& s) { s.createObject("w").addComponent<Waiter>(0.1f); });
+    engine.scenes().loadScene("A");
+    engine.step(kFrame); // frame 1: start, routine waits
+    auto* w = engine.find("w")->getComponent<Waiter>();
+    engine.time().setTimeScale(0);
+    for (int i = 0; i < 30; ++i) engine.step(kFrame);
+    EXPECT_TRUE(w->resumedAt.empty());
+    engine.time().setTimeScale(1);
+    int frames = 0;
+    while (w->resumedAt.empty() && frames < 20) {
+        engine.step(kFrame);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 6, 1); // 0.1 s of 1/60 s frames
+    ASSERT_EQ(w->resumedAt.size(), 1u);
+    long long at = w->resumedAt[0];
+    engine.step(kFrame);
+    ASSERT_EQ(w->resumedAt.size(), 2u);
+    EXPECT_EQ(w->resumedAt[1], at + 1);
+}
+
+TEST_F(LifecycleTest, RoutineEndsWithItsObject) {
+    engine.scenes().registerScene("A", 0, [](Scene& s) { s.createObject("w").addComponent<Waiter>(0.5f); });
+    engine.scenes().loadScene("A");
+    engine.step(kFrame);
+    GameObject* obj = engine.find("w");
+    engine.destroy(*obj);
+    engine.step(kFrame);
+    EXPECT_EQ(engine.find("w"), nullptr);
+    for (int i = 0; i < 60; ++i) engine.step(kFrame); // a leftover routine would touch freed memory here
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndDelayedDestroyFiresOnTime) {
+    engine.scenes().registerScene("A", 0, [](Scene& s) {
+        s.createObject("now").addComponent<Recorder>("now");
+        s.createObject("later").addComponent<Recorder>("later");
+    });
+    engine.scenes().loadScene("A");
+    engine.step(kFrame);
+    GameObject* now = engine.find("now");
+    Ref<GameObject> later(engine.find("later"));
+    engine.destroy(*now);
+    EXPECT_EQ(engine.scenes().activeScene()->roots().size(), 2u); // still there until the frame ends
+    engine.destroy(*later, 0.5f);
+    engine.step(kFrame);
+    EXPECT_EQ(engine.find("now"), nullptr);
+    int frames = 0;
+    while (later && frames < 100) {
+        engine.step(kFrame);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 30, 1);
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "destroy later"), journal.end());
+}
+
+TEST_F(LifecycleTest, AdditiveLoadRunsBeforeActivationAndActiveSceneChangesOnlyWhenSet) {
+    engine.scenes().registerScene("Base", 0, [](Scene& s) { s.createObject("base"); });
+    engine.scenes().registerScene("Game", 2, [](Scene& s) { s.createObject("g").addComponent<Recorder>("g"); });
+    engine.scenes().loadScene("Base");
+    engine.step(kFrame);
+    auto op = engine.scenes().loadSceneAdditiveAsync(2);
+    ASSERT_TRUE(op);
+    int frames = 0;
+    while (!op->isDone() && frames < 10) {
+        engine.step(kFrame);
+        ++frames;
+    }
+    EXPECT_GT(frames, 1);
+    engine.step(kFrame);
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "start g"), journal.end());
+    EXPECT_EQ(engine.scenes().activeScene()->name(), "Base");
+    EXPECT_TRUE(engine.scenes().setActiveScene(op->scene()));
+    EXPECT_EQ(engine.scenes().activeScene()->name(), "Game");
+    EXPECT_EQ(engine.scenes().loaded().size(), 2u);
+}
+
+TEST_F(LifecycleTest, FullLoadReplacesEveryLoadedSceneButKeepsPersistentObjects) {
+    engine.scenes().registerScene("A", 0, [](Scene& s) {
+        s.createObject("keep").addComponent<Recorder>("keep");
+        s.createObject("drop").addComponent<Recorder>("drop");
+    });
+    engine.scenes().registerScene("B", 1, [](Scene&) {});
+    engine.scenes().loadScene("A");
+    engine.step(kFrame);
+    engine.dontDestroyOnLoad(*engine.find("keep"));
+    EXPECT_FALSE(engine.scenes().loadScene("Nope"));
+    engine.scenes().loadScene("B");
+    engine.step(kFrame);
+    EXPECT_EQ(engine.scenes().activeScene()->name(), "B");
+    EXPECT_NE(engine.find("keep"), nullptr);
+    EXPECT_EQ(engine.find("drop"), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+// The numzo-worksheet tool from outside: its output, its repeatability and its refusals.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace {
+
+struct ToolRun {
+    int status;
+    std::string out;
+};
+
+ToolRun run(const std::string& args, bool withErrors = false) {
+    const std::string command = std::string(NUMZO_WORKSHEET_BINARY) + " " + args + (withErrors ? " 2>&1" : " 2>/dev/null");
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {-1, ""};
+    std::string out;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+std::vector<nlohmann::json> jsonLines(const std::string& out) {
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+TEST(WorksheetToolTest, JsonQuestionsCarryTheRecordFields) {
+    const ToolRun r = run("--operation Mixed --level 30 --count 40 --seed 7 --json");
+    ASSERT_EQ(r.status, 0);
+    const auto lines = jsonLines(r.out);
+    ASSERT_EQ(lines.size(), 40u);
+    for (const auto& q : lines) {
+        const std::string text = q.at("Question");
+        EXPECT_EQ(std::count(text.begin(), text.end(), '?'), 1) << text;
+        const int answer = q.at("Anwers");
+        const auto options = q.at("Options").get<std::vector<std::string>>();
+        ASSERT_EQ(options.size(), 4u);
+        EXPECT_EQ(std::count(options.begin(), options.end(), std::to_string(answer)), 1);
+        const int op = q.at("OperationType");
+        EXPECT_GE(op, 1);
+        EXPECT_LE(op, 4);
+    }
+}
+
+TEST(WorksheetToolTest, SameSeedPrintsTheSameSheet) {
+    const ToolRun first = run("--operation Plus --level 12 --count 20 --seed 5");
+    const ToolRun second = run("--operation Plus --level 12 --count 20 --seed 5");
+    ASSERT_EQ(first.status, 0);
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_EQ(std::count(first.out.begin(), first.out.end(), '\n'), 20);
+    EXPECT_NE(first.out.find("answer:"), std::string::npos);
+    EXPECT_NE(run("--operation Plus --level 12 --count 20 --seed 6").out, first.out);
+}
+
+TEST(WorksheetToolTest, NumberSetsAndBubblePairs) {
+    const auto numbers = jsonLines(run("--numbers --level 3 --json").out);
+    ASSERT_EQ(numbers.size(), 1u);
+    EXPECT_EQ(numbers[0].at("Numbers").get<std::vector<int>>(),
+              (std::vector<int>{20, 21, 22, 23, 24, 25, 26, 27, 28, 29}));
+
+    const ToolRun bubble = run("--bubble --level 95 --count 5 --seed 1 --json");
+    ASSERT_EQ(bubble.status, 0);
+    const auto pairs = jsonLines(bubble.out);
+    ASSERT_EQ(pairs.size(), 5u);
+    for (const auto& p : pairs) {
+        EXPECT_GE(p.at("Destination").get<int>(), 950);
+        EXPECT_LE(p.at("Source").get<int>(), 949);
+    }
+}
+
+TEST(WorksheetToolTest, BadArgumentsAreRefusedWithAMessage) {
+    for (const char* args : {"", "--operation Plus", "--operation Foo --level 3", "--operation None --level 3",
+                             "--operation Plus --level 0", "--operation Plus --level 101", "--operation Plus --level x",
+                             "--operation Plus --level 3 --count 0", "--operation Plus --level 3 --seed -1",
+                             "--operation Plus --numbers --level 3", "--level", "--operation Plus --level 3 --bogus"}) {
+        const ToolRun r = run(args, true);
+        EXPECT_NE(r.status, 0) << args;
+        EXPECT_NE(r.out.find("numzo-worksheet: "), std::string::npos) << args << ": " << r.out;
+    }
+    const ToolRun help = run("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--operation NAME"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,190 @@
+// Seeding the database file from the packaged copy, and what happens when the file is
+// missing, damaged or locked.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <regex>
+
+#include "engine/Log.h"
+#include "storage/DatabaseFile.h"
+#include "storage/GameLevelService.h"
+#include "storage/RawDatabase.h"
+#include "storage/SqliteError.h"
+#include "storage/TempDataDir.h"
+#include "storage/UserInfoService.h"
+
+namespace {
+
+const char* const kPackagedSql =
+    "CREATE TABLE UserInfo (Id integer primary key autoincrement not null, Gold integer, TotalScore integer,"
+    " UserName text, SoundVolume float, MusicVolume float, AppRank integer);"
+    "INSERT INTO UserInfo (Gold, TotalScore, UserName, SoundVolume, MusicVolume, AppRank)"
+    " VALUES (777, 5, 'packaged', 0, 0, 0);";
+
+int userGold() { return UserInfoService().Get(0)->Gold; }
+
+std::vector<std::string> unreadableFiles(const TempDataDir& dir) {
+    std::vector<std::string> found;
+    for (const std::string& name : dir.dataFiles())
+        if (name.find("unreadable") != std::string::npos) found.push_back(name);
+    return found;
+}
+
+TEST(DatabaseFileTest, FreshInstallCopiesThePackagedFileOnceAndLogsBothLines) {
+    TempDataDir dir;
+    dir.package(kPackagedSql);
+    eng::LogCapture log;
+
+    EXPECT_EQ(userGold(), 777);
+    EXPECT_EQ(TempDataDir::read(dir.database()), TempDataDir::read(dir.packaged()));
+    ASSERT_GE(log.lines().size(), 2u);
+    EXPECT_EQ(log.lines()[0].text, "Database not in Persistent path");
+    EXPECT_EQ(log.lines()[1].text, "Database written");
+
+    // Later operations use the copy: the package is not read again.
+    std::filesystem::remove(dir.packaged());
+    EXPECT_EQ(userGold(), 777);
+    GameLevelService().CreateDB();
+    EXPECT_EQ(log.count("Database not in Persistent path"), 1);
+    EXPECT_EQ(log.count("Database written"), 1);
+    EXPECT_EQ(log.lines().size(), 2u);
+}
+
+TEST(DatabaseFileTest, MissingPackagedCopyGivesAnEmptyDatabaseAndALogLine) {
+    TempDataDir dir;
+    eng::LogCapture log;
+
+    UserInfoService users;
+    users.CreateDB();
+    EXPECT_EQ(users.Get(0), nullptr);
+    EXPECT_EQ(log.count("Database not in Persistent path"), 1);
+    EXPECT_EQ(log.count("Database written"), 0);
+    EXPECT_TRUE(log.contains("Packaged database " + dir.packaged() + " not found"));
+    EXPECT_TRUE(std::filesystem::exists(dir.database()));
+}
+
+struct Damage {
+    const char* name;
+    // Turns the bytes of a good database file into a damaged one.
+    std::string (*spoil)(const std::string& good);
+};
+
+class DamagedFileTest : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedFileTest, IsKeptUnderATimeStampedNameAndReplacedByAFreshSeed) {
+    TempDataDir dir;
+    dir.package(kPackagedSql);
+    {
+        // A player's file with enough rows to span several pages.
+        RawDatabase player(dir.database());
+        player.exec(kPackagedSql);
+        player.exec("UPDATE UserInfo SET Gold = 5");
+        player.exec("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 400)"
+                    " INSERT INTO UserInfo (Gold, UserName) SELECT x, printf('%0300d', x) FROM n;");
+    }
+    const std::string damaged = GetParam().spoil(TempDataDir::read(dir.database()));
+    TempDataDir::write(dir.database(), damaged);
+    eng::LogCapture log;
+
+    EXPECT_EQ(userGold(), 777) << "fresh seed in use";
+
+    const auto aside = unreadableFiles(dir);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(std::regex_match(aside[0], std::regex(R"(Numzo\.unreadable-\d{8}-\d{6}\.db)"))) << aside[0];
+    EXPECT_EQ(TempDataDir::read(dir.data() + "/" + aside[0]), damaged) << "kept byte for byte";
+    int recoveryLines = 0;
+    for (const auto& line : log.lines())
+        if (line.text.find("cannot be read") != std::string::npos) {
+            ++recoveryLines;
+            EXPECT_EQ(line.level, eng::Log::Level::Error);
+            EXPECT_NE(line.text.find(aside[0]), std::string::npos) << line.text;
+        }
+    EXPECT_EQ(recoveryLines, 1);
+
+    // The fresh file is healthy: nothing more is moved on the next operations.
+    UserInfoService().CreateDB();
+    EXPECT_EQ(unreadableFiles(dir).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedFileTest,
+    ::testing::Values(Damage{"NotADatabase", [](const std::string&) { return std::string("these are my notes\n"); }},
+                      Damage{"HeaderOnly", [](const std::string& good) { return good.substr(0, 100); }},
+                      Damage{"CutInTheMiddleOfAPage", [](const std::string& good) { return good.substr(0, 6000); }},
+                      Damage{"CutAtAPageBoundary", [](const std::string& good) { return good.substr(0, 8192); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DatabaseFileTest, TwoRecoveriesInOneSecondKeepBothFiles) {
+    TempDataDir dir;
+    eng::LogCapture log;
+    TempDataDir::write(dir.database(), "first broken file");
+    UserInfoService().CreateDB();
+    TempDataDir::write(dir.database(), "second broken file");
+    UserInfoService().CreateDB();
+
+    const auto aside = unreadableFiles(dir);
+    ASSERT_EQ(aside.size(), 2u);
+    std::vector<std::string> contents;
+    for (const auto& name : aside) contents.push_back(TempDataDir::read(dir.data() + "/" + name));
+    EXPECT_NE(contents[0], contents[1]);
+}
+
+TEST(DatabaseFileTest, BrokenPackagedCopyFallsBackToAnEmptyDatabase) {
+    TempDataDir dir;
+    TempDataDir::write(dir.packaged(), "not a database either");
+    TempDataDir::write(dir.database(), "broken");
+    eng::LogCapture log;
+
+    UserInfoService users;
+    users.CreateDB();
+    EXPECT_EQ(users.Get(0), nullptr);
+    EXPECT_TRUE(log.contains("Packaged database " + dir.packaged() + " cannot be read"));
+    EXPECT_EQ(unreadableFiles(dir).size(), 1u);
+}
+
+TEST(DatabaseFileTest, LockedFileIsWaitedForThenReportedAndLeftInPlace) {
+    TempDataDir dir;
+    eng::LogCapture log;
+    {
+        UserInfoService users;
+        users.CreateDB();
+        UserInfo u;
+        u.Gold = 42;
+        users.Create(u);
+    }
+    const int savedTimeout = DatabaseFile::BusyTimeoutMs();
+    DatabaseFile::SetBusyTimeoutMs(60);
+    log.clear();
+    {
+        RawDatabase other(dir.database());
+        other.exec("BEGIN EXCLUSIVE");
+
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            UserInfoService().Get(0);
+            ADD_FAILURE() << "a locked file must fail the operation";
+        } catch (const SqliteError& e) {
+            EXPECT_EQ(e.code(), SQLITE_BUSY);
+        }
+        const auto waited = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(waited, std::chrono::milliseconds(50)) << "retried for the busy timeout first";
+        EXPECT_TRUE(log.contains("is locked by another program"));
+        other.exec("ROLLBACK");
+    }
+    DatabaseFile::SetBusyTimeoutMs(savedTimeout);
+
+    EXPECT_TRUE(unreadableFiles(dir).empty());
+    EXPECT_EQ(userGold(), 42) << "the player's file is untouched";
+}
+
+TEST(DatabaseFileTest, UnusableDataFolderIsReportedAsSqliteError) {
+    TempDataDir dir;
+    TempDataDir::write(dir.data() + "/file", "x");
+    eng::Paths::setDataDir(dir.data() + "/file/sub");
+    eng::LogCapture log;
+    EXPECT_THROW(UserInfoService().CreateDB(), SqliteError);
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+#include "support/RunGame.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+std::vector<nlohmann::json> GameRun::dumps() const {
+    std::vector<nlohmann::json> out;
+    std::istringstream in(this->out);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] != '{') continue;
+        auto j = nlohmann::json::parse(line, nullptr, false);
+        if (!j.is_discarded()) out.push_back(std::move(j));
+    }
+    return out;
+}
+
+std::string freshTempDir(const std::string& tag) {
+    static std::mt19937_64 rng(std::random_device{}());
+    fs::path p = fs::temp_directory_path() / ("numzo-" + tag + "-" + std::to_string(rng()));
+    fs::remove_all(p);
+    fs::create_directories(p);
+    return p.string();
+}
+
+namespace {
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+} // namespace
+
+GameRun runGame(const std::string& script, const std::string& dataDir, const std::string& extraArgs) {
+    std::string dir = freshTempDir("run");
+    fs::path scriptFile = fs::path(dir) / "script.txt";
+    std::ofstream(scriptFile) << script;
+    fs::path outFile = fs::path(dir) / "out.txt", errFile = fs::path(dir) / "err.txt";
+    std::string data = dataDir.empty() ? (fs::path(dir) / "data").string() : dataDir;
+    std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + NUMZO_BINARY +
+                      "' --headless --script - --data-dir '" + data + "' " + extraArgs + " < '" + scriptFile.string() +
+                      "' > '" + outFile.string() + "' 2> '" + errFile.string() + "'";
+    int status = std::system(cmd.c_str());
+    GameRun r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = slurp(outFile);
+    r.err = slurp(errFile);
+    fs::remove_all(dir);
+    return r;
+}
+
+namespace {
+const nlohmann::json* findObject(const nlohmann::json& obj, const std::string& name) {
+    if (obj.value("name", "") == name) return &obj;
+    if (obj.contains("children"))
+        for (const auto& c : obj["children"])
+            if (auto* f = findObject(c, name)) return f;
+    return nullptr;
+}
+} // namespace
+
+const nlohmann::json* findInDump(const nlohmann::json& dump, const std::string& name) {
+    for (const auto& s : dump["scenes"])
+        for (const auto& o : s["objects"])
+            if (auto* f = findObject(o, name)) return f;
+    return nullptr;
+}
