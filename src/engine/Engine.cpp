@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/AdsProvider.h"
+#include "engine/ads/AdsProvider.h"
 #include "engine/Analytics.h"
-#include "engine/AudioSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/world/Camera.h"
 #include "engine/Component.h"
 #include "engine/input/EventSystem.h"
@@ -55,8 +55,13 @@ void Engine::registerComponent(Component* c) {
         pendingAwake_.push_back(c);
     } else {
         c->awoken_ = true;
-        c->awake();
+        guarded(c, "awake", [c] { c->awake(); });
     }
+}
+
+void Engine::reportFailure(const Component* c, const char* hook, const char* what) {
+    std::string who = c ? c->typeName() + " on " + c->gameObject().path() : std::string("engine");
+    Log::error(who + ": " + hook + " failed: " + what);
 }
 
 void Engine::unregisterComponent(Component* c) {
@@ -79,7 +84,7 @@ void Engine::awakePending() {
     for (Component* c : list) {
         if (!c || c->awoken_) continue;
         c->awoken_ = true;
-        c->awake();
+        guarded(c, "awake", [c] { c->awake(); });
     }
 }
 
@@ -94,7 +99,7 @@ void Engine::runStarts() {
         Component* c = components_[i];
         if (runnable(c) && !c->started_) {
             c->started_ = true;
-            c->start();
+            guarded(c, "start", [c] { c->start(); });
         }
     }
 }
@@ -103,7 +108,7 @@ void Engine::runHook(void (Component::*hook)()) {
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (runnable(c) && c->started_) (c->*hook)();
+        if (runnable(c) && c->started_) guarded(c, "frame hook", [c, hook] { (c->*hook)(); });
     }
 }
 
@@ -116,7 +121,7 @@ void Engine::startRoutine(Component* owner, Routine routine) {
     RoutineEntry& ref = *e;
     routines_.push_back(std::move(e));
     // A routine runs at once up to its first wait, as the caller expects.
-    ref.routine.resume();
+    guarded(owner, "routine", [&ref] { ref.routine.resume(); });
     if (!ref.routine.done()) ref.remaining = ref.routine.wait().seconds;
 }
 
@@ -146,7 +151,7 @@ void Engine::runRoutines() {
         case RoutineWait::Kind::Until: ready = !w.condition || w.condition(); break;
         }
         if (!ready) continue;
-        e.routine.resume();
+        guarded(e.owner, "routine", [&e] { e.routine.resume(); });
         if (!e.routine.done()) e.remaining = e.routine.wait().seconds;
     }
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
@@ -220,7 +225,7 @@ void Engine::notifyDestroy(GameObject& root) {
         if (c->destroyed_) continue;
         c->destroyed_ = true;
         dropRoutines(c.get());
-        if (c->awoken_) c->onDestroy();
+        if (c->awoken_) guarded(c.get(), "onDestroy", [&c] { c->onDestroy(); });
     }
 }
 

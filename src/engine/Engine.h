@@ -1,5 +1,6 @@
 // The engine: owns time, scenes, input, physics, audio, preferences and the frame loop step().
 #pragma once
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
@@ -87,6 +88,10 @@ public:
     void beginConstruction();
     void endConstruction();
 
+    /// Runs `f` for `c`'s `hook`; an exception is logged with the component and hook names
+    /// instead of ending the game.
+    template <class F> static void guarded(const Component* c, const char* hook, F&& f);
+
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -95,6 +100,8 @@ public:
 
     /// Visits every loaded object depth-first (scenes in load order, persistent last).
     template <class F> void forEachObject(F&& f) const;
+
+    static void reportFailure(const Component* c, const char* hook, const char* what);
 
     // Called by GameObject.
     void registerComponent(Component* c);
@@ -146,6 +153,16 @@ private:
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+
+template <class F> void eng::Engine::guarded(const Component* c, const char* hook, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        reportFailure(c, hook, e.what());
+    } catch (...) {
+        reportFailure(c, hook, "unknown error");
+    }
+}
 
 template <class F> void eng::Engine::forEachObject(F&& f) const {
     struct Walk {

@@ -32,7 +32,8 @@ void Gui::runFrame() {
     engine_.forEachObject([](GameObject& o) {
         if (!o.activeInHierarchy()) return;
         for (auto& c : o.components())
-            if (c->enabled && c->isStarted()) c->onGUI(o.engine().gui());
+            if (c->enabled && c->isStarted())
+                Engine::guarded(c.get(), "onGUI", [&] { c->onGUI(o.engine().gui()); });
     });
 }
 

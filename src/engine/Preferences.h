@@ -1,6 +1,40 @@
-// Integer and float preferences by key (placeholder until the preferences store lands).
+// Integer and float preferences by key, kept as JSON in the data folder ("prefs.json").
 #pragma once
+#include <map>
+#include <string>
+#include <variant>
 
 namespace eng {
-class Preferences {};
+
+/// Read from the file on first use; changes stay in memory until save(). A missing file reads
+/// as empty; a corrupt one reads as empty, logs one line and is kept aside as "<file>.corrupt".
+class Preferences {
+public:
+    Preferences() = default;
+
+    bool hasKey(const std::string& key) const;
+    /// The value under `key`, or `fallback` when absent. A float value reads truncated.
+    int getInt(const std::string& key, int fallback = 0) const;
+    /// The value under `key`, or `fallback` when absent; an integer value reads as a float.
+    float getFloat(const std::string& key, float fallback = 0) const;
+    void setInt(const std::string& key, int value);
+    void setFloat(const std::string& key, float value);
+    void deleteKey(const std::string& key);
+
+    /// Writes every value with an atomic replace of the file (temporary file, then rename).
+    /// Returns false, after one log line, when it cannot be written; the values stay in memory.
+    bool save();
+
+    /// The file it reads and writes (known after first use).
+    const std::string& file() const { return file_; }
+
+private:
+    using Value = std::variant<int, float>;
+    void ensureLoaded() const;
+
+    mutable bool loaded_ = false;
+    mutable std::string file_;
+    mutable std::map<std::string, Value> values_;
+};
+
 } // namespace eng

@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "flow/EnumSceneManager.h"
+#include "flow/LoadingLayout.h"
+#include "menus/DefaultSettings.h"
 #include "menus/MainMenuScene.h"
 
 namespace {
@@ -11,7 +13,9 @@ void add(eng::Engine& engine, EnumSceneManager id, eng::SceneManager::Builder bu
 } // namespace
 
 void GameScenes::registerAll(eng::Engine& engine) {
+    DefaultSettings::ApplySettings(engine);
     add(engine, EnumSceneManager::MainMenu, MainMenuScene::build);
+    add(engine, EnumSceneManager::Loading, LoadingLayout::build);
 }
 
 std::string GameScenes::firstScene() { return toString(EnumSceneManager::MainMenu); }

@@ -27,7 +27,7 @@ public:
         for (int i = 0; i < 3; ++i) {
             std::string wrong;
             do {
-                wrong = std::to_string(eng::Random::range(answer - 10, answer + 11));
+                wrong = std::to_string(eng::Random::range(answer - 10, answer + 10));
             } while (std::find(working.begin(), working.end(), wrong) != working.end());
             working.push_back(wrong);
         }

@@ -59,7 +59,9 @@ Seen sample(BaseQuestion<QuestionDto>& generator, EnumOperationType op, int leve
         s.bMin = std::min(s.bMin, d->b);
         s.bMax = std::max(s.bMax, d->b);
         s.kinds.insert(d->kind);
-        if (op == EnumOperationType::Minus) EXPECT_LE(d->a, d->b) << q.Question;
+        if (op == EnumOperationType::Minus) {
+            EXPECT_LE(d->a, d->b) << q.Question;
+        }
     }
     return s;
 }
@@ -151,8 +153,11 @@ TEST(ArithmeticGeneratorsTest, FactoryMakesTheGeneratorOfEachOperation) {
         auto generator = QuestionFactory::Make(op);
         ASSERT_NE(generator, nullptr) << toString(op);
         const QuestionDto q = generator->GenerateQuestion(40, 100);
-        if (op == EnumOperationType::Mixed) EXPECT_LE(static_cast<int>(q.OperationType), 4);
-        else EXPECT_EQ(q.OperationType, op);
+        if (op == EnumOperationType::Mixed) {
+            EXPECT_LE(static_cast<int>(q.OperationType), 4);
+        } else {
+            EXPECT_EQ(q.OperationType, op);
+        }
     }
     EXPECT_EQ(QuestionFactory::Make(EnumOperationType::None), nullptr);
     EXPECT_EQ(QuestionFactory::Make(static_cast<EnumOperationType>(9)), nullptr);

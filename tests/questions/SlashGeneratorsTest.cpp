@@ -36,7 +36,9 @@ void expectCase(BaseQuestion<QuestionDto>& generator, EnumOperationType op, cons
         ASSERT_TRUE(d.has_value()) << "not a true, exact division: " << q.Question << " answer " << q.Anwers;
         EXPECT_GT(d->b, d->a) << q.Question;
         // Asking for the divisor needs a quotient other than 0, or any divisor would do.
-        if (d->kind == 1) EXPECT_GT(d->a, 0) << q.Question;
+        if (d->kind == 1) {
+            EXPECT_GT(d->a, 0) << q.Question;
+        }
         aMin = std::min(aMin, d->a);
         aMax = std::max(aMax, d->a);
         bMax = std::max(bMax, d->b);

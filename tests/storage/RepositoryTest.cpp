@@ -228,7 +228,6 @@ TEST_F(RepositoryTest, CharacterListsAllRowsAndGetsTheFirst) {
 
 TEST_F(RepositoryTest, UnsupportedOperationsThrowNotImplemented) {
     UserInfo user;
-    GameLevel gameLevel;
     Character character;
     GameType gameType;
     const std::vector<std::pair<const char*, std::function<void()>>> calls = {

@@ -52,7 +52,7 @@ template <class F> void sendTo(GameObject* target, F&& f) {
     std::vector<Component*> list;
     for (auto& c : target->components())
         if (c->enabled) list.push_back(c.get());
-    for (Component* c : list) f(*c);
+    for (Component* c : list) Engine::guarded(c, "pointer event", [&] { f(*c); });
 }
 } // namespace
 

@@ -16,7 +16,7 @@ public:
     /// Destroys the object once a burst has played and all its particles have died.
     bool destroyWhenDone = false;
     /// Moves on with unscaled frame time: result screens celebrate while the game stands still.
-    bool unscaledTime = true;
+    bool unscaledTime = false;
 
     UIParticles() { raycastTarget = false; }
     explicit UIParticles(ParticleSettings s) : UIParticles() { settings = std::move(s); }

@@ -1,0 +1,143 @@
+#include "engine/ads/AdsProvider.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/ads/AdsView.h"
+
+namespace eng {
+namespace {
+const char* resultName(ShowResult r) {
+    switch (r) {
+    case ShowResult::Failed: return "Failed";
+    case ShowResult::Skipped: return "Skipped";
+    case ShowResult::Finished: return "Finished";
+    }
+    return "?";
+}
+} // namespace
+
+AdsProvider::AdsProvider(Engine& engine) : engine_(engine) {
+    const std::string mode = engine.setting("ads", "ready");
+    if (mode == "never")
+        readiness_ = Readiness::Never;
+    else if (mode == "slow")
+        readiness_ = Readiness::Slow;
+    else if (mode != "ready")
+        Log::error("Unknown ads setting \"" + mode + "\" (ready, never, slow): ads are always ready");
+}
+
+AdsProvider::~AdsProvider() = default;
+
+double AdsProvider::now() const { return engine_.time().unscaledTime(); }
+
+AdsView& AdsProvider::view() {
+    if (!view_) view_.reset(&AdsView::create(engine_));
+    return *view_;
+}
+
+void AdsProvider::initialize(const std::string& gameId, bool testMode) {
+    if (initialized_) return;
+    initialized_ = true;
+    gameId_ = gameId;
+    testMode_ = testMode;
+    initializedAt_ = now();
+    view();
+    Log::info("Ads ready to serve locally (game " + gameId + (testMode ? ", test mode)" : ")"));
+}
+
+void AdsProvider::setListener(AdsListener* listener) {
+    listener_ = listener;
+    listenerAlive_ = listener ? listener->listenerToken() : std::weak_ptr<int>{};
+}
+
+bool AdsProvider::isReady(const std::string& placement) {
+    if (placement.empty()) return false;
+    asked_.insert(placement);
+    if (!initialized_) return false;
+    switch (readiness_) {
+    case Readiness::Ready: return true;
+    case Readiness::Never: return false;
+    case Readiness::Slow: return now() - initializedAt_ >= kSlowReadySeconds - 1e-9;
+    }
+    return false;
+}
+
+void AdsProvider::post(std::function<void(AdsListener&)> call) {
+    pending_.push_back(std::move(call));
+    view(); // its frame hook delivers the call
+}
+
+void AdsProvider::fail(const std::string& placement, const std::string& message) {
+    post([message](AdsListener& l) { l.onError(message); });
+    post([placement](AdsListener& l) { l.onFinished(placement, ShowResult::Failed); });
+}
+
+void AdsProvider::show(const std::string& placement) {
+    if (!initialized_) return fail(placement, "Ads are not initialized");
+    if (showing_) return fail(placement, "An ad is already showing");
+    if (!isReady(placement)) return fail(placement, "Placement " + placement + " is not ready");
+    showing_ = Showing{placement, now()};
+    view().showOverlay(testMode_);
+    view().setCountdown(kAdSeconds, kAdSeconds);
+    Log::info("Showing ad " + placement);
+    post([placement](AdsListener& l) { l.onStarted(placement); });
+}
+
+double AdsProvider::countdownLeft() const {
+    if (!showing_) return 0;
+    return std::max(0.0, kAdSeconds - (now() - showing_->shownAt));
+}
+
+void AdsProvider::close(ShowResult result) {
+    if (!showing_) return;
+    const std::string placement = showing_->placement;
+    showing_.reset();
+    if (view_) view_->hideOverlay();
+    Log::info("Ad " + placement + " closed: " + resultName(result));
+    post([placement, result](AdsListener& l) { l.onFinished(placement, result); });
+}
+
+void AdsProvider::closeTapped() {
+    if (showing_) close(countdownLeft() <= 1e-9 ? ShowResult::Finished : ShowResult::Skipped);
+}
+
+void AdsProvider::finishCurrent(ShowResult result) { close(result); }
+
+void AdsProvider::setBannerPosition(BannerPosition position) {
+    bannerPosition_ = position;
+    if (bannerVisible_) view().showBanner(position);
+}
+
+void AdsProvider::showBanner(const std::string& placement) {
+    if (!isReady(placement)) {
+        post([placement](AdsListener& l) { l.onError("Banner placement " + placement + " is not ready"); });
+        return;
+    }
+    bannerVisible_ = true;
+    view().showBanner(bannerPosition_);
+}
+
+void AdsProvider::hideBanner() {
+    bannerVisible_ = false;
+    if (view_) view_->hideBanner();
+}
+
+void AdsProvider::frame() {
+    if (showing_ && view_) view_->setCountdown(countdownLeft(), kAdSeconds);
+    for (const std::string& p : asked_)
+        if (!announced_.count(p) && isReady(p)) {
+            announced_.insert(p);
+            post([p](AdsListener& l) { l.onReady(p); });
+        }
+    // A callback may call back into the provider and queue more: those wait for the next frame.
+    auto calls = std::move(pending_);
+    pending_.clear();
+    for (auto& call : calls) {
+        if (!listener_ || listenerAlive_.expired()) continue;
+        call(*listener_);
+    }
+}
+
+} // namespace eng

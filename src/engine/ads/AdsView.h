@@ -1,0 +1,44 @@
+// What the local ads provider puts on screen: a full-screen ad with a countdown and a close
+// button, and a banner strip; built once in the persistent scene so scene loads keep it.
+#pragma once
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/ads/AdsListener.h"
+
+namespace eng {
+
+class Image;
+class Label;
+
+class AdsView : public Component {
+public:
+    /// Above every screen canvas.
+    static constexpr int kSortingOrder = 32000;
+    /// Banner strip size, canvas pixels.
+    static constexpr float kBannerWidth = 900;
+    static constexpr float kBannerHeight = 150;
+
+    /// Builds the view (hidden) as a root "Ads" of the persistent scene.
+    static AdsView& create(Engine& engine);
+
+    void showOverlay(bool testMode);
+    void hideOverlay();
+    /// Shows the seconds left (rounded up) and the bar; "Bitti!" once over.
+    void setCountdown(double secondsLeft, double total);
+    void showBanner(BannerPosition position);
+    void hideBanner();
+
+    void update() override;
+
+private:
+    void build();
+    void buildOverlay(GameObject& root);
+
+    Ref<GameObject> overlay_;
+    Ref<GameObject> banner_;
+    Ref<GameObject> testBadge_;
+    Ref<Label> countdown_;
+    Ref<Image> bar_;
+};
+
+} // namespace eng

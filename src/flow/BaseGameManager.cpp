@@ -1,0 +1,14 @@
+#include "flow/BaseGameManager.h"
+
+#include "storage/CoinController.h"
+#include "storage/ScoreController.h"
+
+ICoin* BaseGameManager::coinManager() {
+    if (!_coinManager) _coinManager = getComponent<CoinController>();
+    return _coinManager;
+}
+
+IScore* BaseGameManager::scoreManager() {
+    if (!_scoreManager) _scoreManager = getComponent<ScoreController>();
+    return _scoreManager;
+}

@@ -1,0 +1,54 @@
+// The in-game controller every mini-game scene carries: level labels, pause menu, result screen,
+// saving the result and the run's gold and score, the interstitial after each run.
+#pragma once
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Routine.h"
+#include "flow/IGameOver.h"
+#include "flow/IPauseMenu.h"
+
+namespace eng {
+class Animator;
+class GameObject;
+class Label;
+} // namespace eng
+class Banner_Ads;
+class Interstitial_Ads;
+
+class GameController : public eng::Component, public IPauseMenu, public IGameOver {
+public:
+    eng::Animator* StarAnimationController = nullptr;
+    Interstitial_Ads* InterstitialAds = nullptr;
+    Banner_Ads* BannerAds = nullptr;
+    eng::GameObject* GameCompletePanel = nullptr;
+    eng::GameObject* PauseMenu = nullptr;
+    eng::GameObject* AgainButton = nullptr;
+    eng::GameObject* NewGameButton = nullptr;
+    eng::GameObject* ViewLoading = nullptr;
+    std::vector<eng::Label*> txtGameLevels;
+    bool HasLoadingView = false;
+    bool IsFinishLevel = false;
+    bool hasCliclNextLevel = false;
+    /// The result screen's labels for the run's coins and score (scene content).
+    eng::Label* ResultCoinText = nullptr;
+    eng::Label* ResultScoreText = nullptr;
+
+    void SetLevel(eng::Label* LevelText) override;
+    void PauseToogle() override;
+    void Resume() override;
+    void Restart() override;
+    void LevelMenu() override;
+    void StarAnimation(int SetStar) override;
+    void GameOver(bool IsFinish, int starCount, int bestScore, int coin, int totalScore) override;
+    void NextLevel();
+    void GoToHome();
+
+    void start() override;
+    void update() override;
+
+private:
+    eng::Routine LoadingView();
+    void storeResult(int starCount, int bestScore);
+    void addToUser(int coin, int totalScore);
+};

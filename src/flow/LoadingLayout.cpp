@@ -1,0 +1,54 @@
+#include "flow/LoadingLayout.h"
+
+#include "engine/Engine.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiFactory.h"
+#include "flow/LoadingScene.h"
+#include "menus/SceneKit.h"
+
+using namespace eng;
+
+void LoadingLayout::build(Scene& scene) {
+    GameObject& cam = SceneKit::camera(scene);
+    SceneKit::settings(scene);
+
+    // Drawn above the game scene that loads beside it.
+    GameObject& canvas = UiFactory::canvas(scene, "LoadingCanvas", 100);
+    CanvasGroup& group = canvas.addComponent<CanvasGroup>();
+    SceneKit::background(canvas, SceneKit::Sky, SceneKit::Cream);
+    UiFactory::picture(canvas, "Sun", "Sprites/sun", 0.8f, 0.12f, 240, 240);
+    UiFactory::picture(canvas, "Cloud1", "Sprites/cloud", 0.2f, 0.2f, 260, 200);
+    UiFactory::picture(canvas, "Cloud2", "Sprites/cloud", 0.65f, 0.3f, 200, 150);
+
+    Image& rocket = UiFactory::picture(canvas, "LoadingIcon", "Sprites/rocket", 0.5f, 0.44f, 300, 300);
+    Animator& bob = rocket.gameObject().addComponent<Animator>();
+    bob.unscaledTime = true;
+    bob.addState(AnimationClip("Bob", 1.0f, true)
+                     .position("", {{0, {0, 0}}, {0.5f, {0, -40}}, {1.0f, {0, 0}}}, Ease::InOut)
+                     .rotation("", {{0, -6}, {0.5f, 6}, {1.0f, -6}}, Ease::InOut));
+
+    Label& title = UiFactory::label(canvas, "LoadingTitle", "Hazırlanıyor...", 96, SceneKit::Ink, 0.5f, 0.6f, 1000, 150);
+    title.shadowOffset = 6;
+
+    GameObject& barObj = UiFactory::rect(canvas, "loadingImagePercent", 0.5f, 0.7f, 860, 120);
+    Slider& bar = barObj.addComponent<Slider>();
+    bar.minValue = 0;
+    bar.maxValue = 100;
+    bar.wholeNumbers = true;
+    bar.interactable = false;
+    bar.trackHeight = 70;
+    bar.handleSize = 110;
+    bar.fillColor = SceneKit::Green;
+    Label& percent = UiFactory::label(canvas, "LoadingpercentText", "0%", 80, SceneKit::Orange, 0.5f, 0.78f, 400, 120);
+    percent.shadowOffset = 5;
+
+    LoadingScene& loading = canvas.addComponent<LoadingScene>();
+    loading.loadingImagePercent = &bar;
+    loading.LoadingpercentText = &percent;
+    loading.canvasGroup = &group;
+    loading.LoadingSceneCamera = &cam;
+}

@@ -1,0 +1,75 @@
+#include "flow/LoadingScene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "flow/GameManager.h"
+#include "flow/SceneOperation.h"
+#include "menus/UIBackgroundMusicManager.h"
+
+void LoadingScene::start() {
+    if (eng::GameObject* music = UIBackgroundMusicManager::UIBackgroundMusicManagerObject.get())
+        engine().destroy(*music);
+    _camera = engine().find("Main Camera");
+    if (!GameManager::ThisGameType) {
+        SceneOperation::GoScene(engine(), EnumSceneManager::MainMenu);
+        return;
+    }
+    const int index = static_cast<int>(GameManager::ThisGameType->SceneId);
+    if (!engine().scenes().hasScene(index)) {
+        eng::Log::error("The " + toString(GameManager::ThisGameType->SceneId) +
+                        " game is not built yet; back to the level map");
+        SceneOperation::GoScene(engine(), EnumSceneManager::Level);
+        return;
+    }
+    asyncOperation = engine().scenes().loadSceneAdditiveAsync(index);
+    startRoutine(LoadingScenes());
+    loadingCount = 0.02f;
+}
+
+eng::Routine LoadingScene::LoadingScenes() {
+    for (;;) {
+        co_await eng::WaitForSeconds(loadingCount);
+        float shown = std::floor(std::clamp(percent, 0.0f, 100.0f));
+        if (loadingImagePercent) loadingImagePercent->setValueWithoutNotify(shown);
+        if (LoadingpercentText) LoadingpercentText->text = std::to_string(static_cast<int>(shown)) + "%";
+        percent += 2;
+        if (percent >= 100) {
+            Finish();
+            co_return;
+        }
+    }
+}
+
+void LoadingScene::Finish() {
+    if (LoadingSceneCamera) LoadingSceneCamera->setActive(false);
+    // The bar is timed; a load still running is waited for before the game scene takes over.
+    startRoutine(ActivateWhenLoaded());
+}
+
+eng::Routine LoadingScene::ActivateWhenLoaded() {
+    while (asyncOperation && !asyncOperation->isDone()) co_await eng::NextFrame();
+    if (asyncOperation && asyncOperation->scene()) engine().scenes().setActiveScene(asyncOperation->scene());
+    startRoutine(FadeLoadingScreen(0, 0.5f));
+}
+
+eng::Routine LoadingScene::FadeLoadingScreen(float targetValue, float duration) {
+    if (_camera) {
+        engine().destroy(*_camera);
+        _camera = nullptr;
+    }
+    float from = canvasGroup ? canvasGroup->alpha : 1.0f;
+    float t = 0;
+    while (t < duration) {
+        if (canvasGroup) canvasGroup->alpha = from + (targetValue - from) * (t / duration);
+        t += engine().time().deltaTime();
+        co_await eng::NextFrame();
+    }
+    if (canvasGroup) canvasGroup->alpha = targetValue;
+    engine().destroy(gameObject());
+}

@@ -1,0 +1,34 @@
+// The loading screen: a timed bar from 0 to 98 %, the game scene loaded beside it, then a fade.
+#pragma once
+#include <memory>
+
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+namespace eng {
+class AsyncLoad;
+class CanvasGroup;
+class GameObject;
+class Label;
+class Slider;
+} // namespace eng
+
+class LoadingScene : public eng::Component {
+public:
+    eng::Slider* loadingImagePercent = nullptr;
+    eng::Label* LoadingpercentText = nullptr;
+    std::shared_ptr<eng::AsyncLoad> asyncOperation;
+    eng::GameObject* _camera = nullptr;
+    float percent = 0;
+    float loadingCount = 0;
+    eng::CanvasGroup* canvasGroup = nullptr;
+    eng::GameObject* LoadingSceneCamera = nullptr;
+
+    void start() override;
+    eng::Routine LoadingScenes();
+    void Finish();
+    eng::Routine FadeLoadingScreen(float targetValue, float duration);
+
+private:
+    eng::Routine ActivateWhenLoaded();
+};

@@ -1,0 +1,64 @@
+// Analytics: one JSON line per event in the data folder; a failed write is logged and nothing else.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Analytics.h"
+#include "engine/Log.h"
+#include "storage/TempDataDir.h"
+
+using namespace eng;
+
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+TEST(AnalyticsTest, EachEventAppendsOneLineWithUtcTimeAndName) {
+    TempDataDir dir;
+    TempDataDir::write(dir.data() + "/analytics.jsonl", "{\"time\": \"2026-01-01T00:00:00Z\", \"name\": \"earlier\"}\n");
+    Analytics analytics;
+    analytics.setClock([] { return std::int64_t{1797987723}; });
+    analytics.logEvent("OperationType_Plus");
+    analytics.logEvent("Level_\"3\"");
+    analytics.setClock([] { return std::int64_t{0}; });
+    analytics.logEvent("GameType_War");
+
+    auto lines = linesOf(TempDataDir::read(dir.data() + "/analytics.jsonl"));
+    ASSERT_EQ(lines.size(), 4u) << "appended, earlier lines kept";
+    EXPECT_EQ(lines[1], R"({"time": "2026-12-23T01:02:03Z", "name": "OperationType_Plus"})");
+    EXPECT_EQ(nlohmann::json::parse(lines[2])["name"], "Level_\"3\"");
+    EXPECT_EQ(lines[3], R"({"time": "1970-01-01T00:00:00Z", "name": "GameType_War"})");
+    EXPECT_EQ(analytics.events(), (std::vector<std::string>{"OperationType_Plus", "Level_\"3\"", "GameType_War"}));
+
+    Analytics wallClock;
+    wallClock.logEvent("now");
+    std::string time = nlohmann::json::parse(linesOf(TempDataDir::read(dir.data() + "/analytics.jsonl")).back())["time"];
+    EXPECT_TRUE(std::regex_match(time, std::regex(R"(20\d\d-[01]\d-[0-3]\dT[0-2]\d:[0-5]\d:[0-6]\dZ)"))) << time;
+}
+
+TEST(AnalyticsTest, FailedWriteLogsOneLineAndNeverThrows) {
+    TempDataDir dir;
+    TempDataDir::write(dir.data() + "/blocked", "a file, not a folder");
+    Paths::setDataDir(dir.data() + "/blocked");
+    LogCapture log;
+    Analytics analytics;
+    EXPECT_NO_THROW(analytics.logEvent("Level_1"));
+    EXPECT_NO_THROW(analytics.logEvent("Level_2"));
+    int about = 0;
+    for (const auto& l : log.lines())
+        if (l.text.find("analytics.jsonl") != std::string::npos) ++about;
+    EXPECT_EQ(about, 2) << "one line per failed event";
+    EXPECT_EQ(analytics.events().size(), 2u);
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+// Drawing through the offscreen renderer: images, Turkish labels and widget states land where
+// their rects say, in their colours.
+#include <SDL_ttf.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Fonts.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "engine/UiFixture.h"
+
+using namespace eng;
+
+namespace {
+
+const Color kBackground = Color::hex(0xBFE8FF); // drawn when the scene has no camera
+
+class RenderTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        std::string pattern = (std::filesystem::temp_directory_path() / "numzo-render-XXXXXX").string();
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        ASSERT_NE(mkdtemp(name.data()), nullptr);
+        dir = name.data();
+        renderer = Renderer::offscreen(1080, 1920, 1080, 1920);
+        ASSERT_NE(renderer, nullptr);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    /// Renders one frame and keeps it as a PNG in the temp folder.
+    void render() {
+        frames();
+        engine.render(*renderer);
+        const std::string shot = dir + "/shot.png";
+        ASSERT_TRUE(renderer->saveScreenshot(shot));
+        EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    }
+    /// Renderers blend a little differently: a few steps per channel are allowed.
+    static void expectColour(Color got, Color want, const char* where) {
+        EXPECT_NEAR(got.r, want.r, 3) << where;
+        EXPECT_NEAR(got.g, want.g, 3) << where;
+        EXPECT_NEAR(got.b, want.b, 3) << where;
+    }
+    static bool isBackground(Color c) {
+        return std::abs(c.r - kBackground.r) <= 3 && std::abs(c.g - kBackground.g) <= 3 && std::abs(c.b - kBackground.b) <= 3;
+    }
+    int inkIn(const Rect& r) {
+        int n = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); y += 2)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); x += 2)
+                n += isBackground(renderer->pixelAt(x, y)) ? 0 : 1;
+        return n;
+    }
+
+    std::string dir;
+    std::unique_ptr<Renderer> renderer;
+};
+
+TEST_F(RenderTest, ImagesAndATurkishLabelLandInTheirRects) {
+    const Color red{230, 40, 40}, blue{30, 80, 220};
+    box("Red", nullptr, {100, 100, 300, 200}, red);
+    box("Blue", nullptr, {500, 100, 300, 200}, blue);
+    auto& label = widget("Title", nullptr, {90, 600, 900, 160}).addComponent<Label>();
+    label.text = "Çıkarma İşlem ğüşöç";
+    label.fontSize = 80;
+    label.color = Color::hex(0x27446E);
+    render();
+
+    expectColour(renderer->pixelAt(250, 200), red, "red image");
+    expectColour(renderer->pixelAt(105, 295), red, "red image corner");
+    expectColour(renderer->pixelAt(650, 200), blue, "blue image");
+    expectColour(renderer->pixelAt(450, 200), kBackground, "between the images");
+    expectColour(renderer->pixelAt(540, 1500), kBackground, "empty canvas");
+    EXPECT_GT(inkIn({90, 600, 900, 160}), 400) << "the label's letters";
+    EXPECT_EQ(inkIn({90, 780, 900, 60}), 0) << "nothing below the label";
+}
+
+TEST_F(RenderTest, DefaultFontHasEveryTurkishLetter) {
+    TTF_Font* font = Fonts::get(Fonts::defaultFont(), 64);
+    ASSERT_NE(font, nullptr);
+    for (Uint32 cp : {0xC7u, 0xE7u, 0x11Eu, 0x11Fu, 0x130u, 0x131u, 0xD6u, 0xF6u, 0x15Eu, 0x15Fu, 0xDCu, 0xFCu})
+        EXPECT_TRUE(TTF_GlyphIsProvided32(font, cp)) << "U+" << std::hex << cp;
+}
+
+TEST_F(RenderTest, ToggleAndSliderShowTheirState) {
+    auto& on = widget("On", nullptr, {100, 300, 240, 130}).addComponent<Toggle>();
+    on.setIsOnWithoutNotify(true);
+    widget("Off", nullptr, {500, 300, 240, 130}).addComponent<Toggle>();
+    auto& slider = widget("Slider", nullptr, {100, 700, 800, 140}).addComponent<Slider>();
+    slider.setValue(0.5f); // handle centre at x = 500
+    render();
+
+    auto green = [](Color c) { return c.g > c.r + 40 && c.g > c.b + 40; };
+    auto grey = [](Color c) { return std::abs(c.r - c.g) < 16 && std::abs(c.g - c.b) < 16 && c.r < 230; };
+    auto white = [](Color c) { return c.r > 240 && c.g > 240 && c.b > 240; };
+    EXPECT_TRUE(green(renderer->pixelAt(150, 365))) << "track of the switch that is on";
+    EXPECT_TRUE(white(renderer->pixelAt(275, 365))) << "its knob, at the right end";
+    EXPECT_TRUE(grey(renderer->pixelAt(690, 365))) << "track of the switch that is off";
+    EXPECT_TRUE(white(renderer->pixelAt(565, 365))) << "its knob, at the left end";
+
+    Color fill = renderer->pixelAt(300, 770), track = renderer->pixelAt(750, 770);
+    EXPECT_GT(fill.b, fill.r + 80) << "filled part left of the handle";
+    EXPECT_GT(track.r, 200) << "pale track right of the handle";
+    EXPECT_TRUE(white(renderer->pixelAt(500, 770))) << "handle";
+}
+
+} // namespace
