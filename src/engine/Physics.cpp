@@ -318,7 +318,7 @@ Collider2D* Physics::overlapPoint(Vec2 world) {
         Collider2D* best = nullptr;
         bool ReportFixture(b2Fixture* f) override {
             Collider2D* c = colliderOf(f);
-            if (c && takesPart(*c) && f->TestPoint(p) && (!best || c->serial_ > best->serial_)) best = c;
+            if (c && f->TestPoint(p) && (!best || c->serial_ > best->serial_)) best = c;
             return true;
         }
     } query;
@@ -344,7 +344,7 @@ RaycastHit Physics::raycast(Vec2 origin, Vec2 direction, float distance) {
         float fraction = 1;
         float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fr) override {
             Collider2D* c = colliderOf(f);
-            if (!c || !takesPart(*c)) return -1; // ignore and go on
+            if (!c) return -1; // ignore and go on
             hit.collider = c;
             hit.point = fromB2(point);
             hit.normal = fromB2(normal);

@@ -42,6 +42,11 @@ const SceneManager::Entry* SceneManager::entry(const std::string& name) const {
     return nullptr;
 }
 
+void SceneManager::unregisterScene(const std::string& name) {
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name; }),
+                   entries_.end());
+}
+
 bool SceneManager::hasScene(const std::string& name) const { return entry(name) != nullptr; }
 bool SceneManager::hasScene(int index) const { return entry(index) != nullptr; }
 

@@ -35,6 +35,8 @@ public:
 
     /// Registers a screen under its name and build index; the builder lays out its objects.
     void registerScene(const std::string& name, int index, Builder builder);
+    /// Forgets a registration (tests, or a screen switched off).
+    void unregisterScene(const std::string& name);
     bool hasScene(const std::string& name) const;
     bool hasScene(int index) const;
     std::string nameOf(int index) const;

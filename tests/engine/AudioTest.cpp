@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -210,6 +211,21 @@ TEST_F(AudioTest, GroupVolumeChangesApplyAtOnceToPlayingSounds) {
     EXPECT_EQ(audio.deviceVolume(music), 0);
     audio.setVoiceVolume(effect, 1);
     EXPECT_EQ(audio.deviceVolume(effect), 64);
+}
+
+TEST_F(AudioTest, ASecondMusicLoopPlaysBesideTheStreamInsteadOfRestartingIt) {
+    Engine engine(withDevice());
+    AudioSystem& audio = engine.audio();
+    if (!audio.deviceOpen()) GTEST_SKIP() << "no dummy audio driver";
+    MixerGroup* music = &audio.mixer().music();
+    int first = audio.startVoice(audio.load("Sounds/menu_music"), music, 1, true, false);
+    int second = audio.startVoice(audio.load("Sounds/menu_music"), music, 1, true, false);
+    EXPECT_TRUE(audio.voicePlaying(first));
+    EXPECT_TRUE(audio.voicePlaying(second));
+    EXPECT_EQ(Mix_Playing(-1), 1) << "the second one took a channel";
+    audio.stopVoice(first);
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_TRUE(audio.voicePlaying(second));
 }
 
 TEST_F(AudioTest, DestroyingTheObjectStopsItsSound) {

@@ -64,19 +64,19 @@ protected:
     Engine engine;
 };
 
-TEST(PhysicsContactTest, FallingBoxAndGroundEachGetOneEnterNamingTheOtherWithANormalTowardsThemselves) {
+TEST_F(PhysicsTest, FallingBoxAndGroundEachGetOneEnterNamingTheOtherWithANormalTowardsThemselves) {
     // Box2D's fixture order follows creation order, so both orders exercise both normal flips.
     for (bool groundFirst : {true, false}) {
         SCOPED_TRACE(groundFirst ? "ground created first" : "box created first");
-        Engine engine;
+        Engine local; // a fresh world per order
         auto makeGround = [&]() -> GameObject& {
-            GameObject& g = engine.createObject("ground");
+            GameObject& g = local.createObject("ground");
             g.addComponent<BoxCollider2D>(Vec2{10, 1});
             g.addComponent<ContactLog>();
             return g;
         };
         auto makeBox = [&]() -> GameObject& {
-            GameObject& b = engine.createObject("box");
+            GameObject& b = local.createObject("box");
             b.setPosition({0.3f, 3});
             b.addComponent<Rigidbody2D>();
             b.addComponent<BoxCollider2D>();
@@ -86,7 +86,7 @@ TEST(PhysicsContactTest, FallingBoxAndGroundEachGetOneEnterNamingTheOtherWithANo
         GameObject* ground = groundFirst ? &makeGround() : nullptr;
         GameObject& box = makeBox();
         if (!ground) ground = &makeGround();
-        for (int i = 0; i < 150; ++i) engine.step(engine.time().fixedDeltaTime());
+        for (int i = 0; i < 150; ++i) local.step(local.time().fixedDeltaTime());
 
         auto& onGround = ground->getComponent<ContactLog>()->collisions;
         auto& onBox = box.getComponent<ContactLog>()->collisions;
@@ -185,9 +185,11 @@ TEST_F(PhysicsTest, HandlersMayDestroyBothSidesAndSpawnBodiesDuringContactDispat
     GameObject& box = boxAt("box", {0, 3}, {1, 1}, BodyType::Dynamic);
     Ref<GameObject> boxRef(&box);
     Ref<GameObject> spawned;
+    bool once = false;
     log(ground).onHit = [&](const Collision2D& c) {
         engine.destroy(*c.gameObject);
-        if (!spawned) spawned.reset(&ballAt("spawned", {2, 4}, 0.5f, BodyType::Dynamic));
+        if (!once) spawned.reset(&ballAt("spawned", {2, 4}, 0.5f, BodyType::Dynamic));
+        once = true;
     };
     log(box).onHit = [&](const Collision2D&) { engine.destroy(box); }; // a second destroy of the same object
     run(40);
@@ -223,7 +225,7 @@ TEST_F(PhysicsTest, ObjectsThatBecomeInactiveStopCollidingAndComeBackWhenActive)
 
 TEST_F(PhysicsTest, ClosedClockwiseEdgeLoopKeepsABouncingBallInside) {
     GameObject& walls = engine.createObject("walls");
-    walls.addComponent<EdgeCollider2D>(std::vector<Vec2>{{-5, -5}, {-5, 5}, {5, 5}, {5, -5}, {-5, -5}});
+    walls.addComponent<EdgeCollider2D>(std::vector<Vec2>{{-5, -5}, {5, -5}, {5, 5}, {-5, 5}, {-5, -5}});
     GameObject& ball = ballAt("ball", {0, 0}, 0.5f, BodyType::Dynamic);
     ball.getComponent<CircleCollider2D>()->bounciness = 1;
     ball.getComponent<CircleCollider2D>()->friction = 0;

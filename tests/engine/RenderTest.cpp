@@ -34,6 +34,8 @@ protected:
         ASSERT_NE(renderer, nullptr);
     }
     void TearDown() override {
+        renderer.reset();
+        Fonts::closeAll(); // fonts are kept open for the whole run otherwise
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
@@ -104,9 +106,9 @@ TEST_F(RenderTest, ToggleAndSliderShowTheirState) {
     auto grey = [](Color c) { return std::abs(c.r - c.g) < 16 && std::abs(c.g - c.b) < 16 && c.r < 230; };
     auto white = [](Color c) { return c.r > 240 && c.g > 240 && c.b > 240; };
     EXPECT_TRUE(green(renderer->pixelAt(150, 365))) << "track of the switch that is on";
-    EXPECT_TRUE(white(renderer->pixelAt(275, 365))) << "its knob, at the right end";
+    EXPECT_TRUE(white(renderer->pixelAt(275, 330))) << "its knob, at the right end";
     EXPECT_TRUE(grey(renderer->pixelAt(690, 365))) << "track of the switch that is off";
-    EXPECT_TRUE(white(renderer->pixelAt(565, 365))) << "its knob, at the left end";
+    EXPECT_TRUE(white(renderer->pixelAt(565, 330))) << "its knob, at the left end";
 
     Color fill = renderer->pixelAt(300, 770), track = renderer->pixelAt(750, 770);
     EXPECT_GT(fill.b, fill.r + 80) << "filled part left of the handle";

@@ -55,13 +55,16 @@ void AdsProvider::setListener(AdsListener* listener) {
 bool AdsProvider::isReady(const std::string& placement) {
     if (placement.empty()) return false;
     asked_.insert(placement);
-    if (!initialized_) return false;
-    switch (readiness_) {
-    case Readiness::Ready: return true;
-    case Readiness::Never: return false;
-    case Readiness::Slow: return now() - initializedAt_ >= kSlowReadySeconds - 1e-9;
+    bool ready = false;
+    if (initialized_) {
+        switch (readiness_) {
+        case Readiness::Ready: ready = true; break;
+        case Readiness::Never: ready = false; break;
+        case Readiness::Slow: ready = now() - initializedAt_ >= kSlowReadySeconds - 1e-9; break;
+        }
     }
-    return false;
+    if (ready && announced_.insert(placement).second) post([placement](AdsListener& l) { l.onReady(placement); });
+    return ready;
 }
 
 void AdsProvider::post(std::function<void(AdsListener&)> call) {
@@ -126,11 +129,9 @@ void AdsProvider::hideBanner() {
 
 void AdsProvider::frame() {
     if (showing_ && view_) view_->setCountdown(countdownLeft(), kAdSeconds);
+    // Placements asked about before they were ready hear when they become so.
     for (const std::string& p : asked_)
-        if (!announced_.count(p) && isReady(p)) {
-            announced_.insert(p);
-            post([p](AdsListener& l) { l.onReady(p); });
-        }
+        if (!announced_.count(p)) isReady(p);
     // A callback may call back into the provider and queue more: those wait for the next frame.
     auto calls = std::move(pending_);
     pending_.clear();

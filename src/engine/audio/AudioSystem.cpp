@@ -64,7 +64,8 @@ int AudioSystem::startVoice(AudioClip* clip, MixerGroup* group, float volume, bo
     if (!open_) return 0;
 
     Voice v{-1, volume, group};
-    const bool stream = loop && group == &mixer_.music();
+    // One stream at a time: a second looping music voice takes a channel, so neither restarts.
+    const bool stream = loop && group == &mixer_.music() && !voicePlaying(musicOwner_);
     if (!decode(*clip, stream)) return 0;
     if (stream) {
         apply(v); // volume first, so the start is never heard too loud

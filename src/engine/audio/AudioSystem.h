@@ -44,7 +44,7 @@ public:
 
     // Voices, for AudioSource. A voice is one play of a clip on the device.
     /// Records the play and, with a device, starts it: a looping clip sent to the music group
-    /// streams, everything else takes a channel. Returns the voice id, or 0 when nothing
+    /// streams (unless another stream plays), everything else takes a channel. Returns the voice id, or 0 when nothing
     /// started on a device (null clip, no device, no free channel, undecodable file).
     int startVoice(AudioClip* clip, MixerGroup* group, float volume, bool loop, bool oneShot);
     bool voicePlaying(int id) const;

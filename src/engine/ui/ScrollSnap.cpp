@@ -1,3 +1,4 @@
+// ScrollSnap: page layout, the snap slide, swipe and flick decisions, page dots.
 #include "engine/ui/ScrollSnap.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ namespace {
 constexpr float kEdgeResistance = 0.35f;
 /// The finger speed at release is measured over this much time.
 constexpr double kVelocityWindow = 0.1;
-constexpr float kDotSize = 24, kActiveDotSize = 36;
+constexpr float kDotSize = 28, kActiveDotSize = 42;
 } // namespace
 
 GameObject* ScrollSnap::contentObject() const {
@@ -106,6 +107,8 @@ void ScrollSnap::update() {
 }
 
 void ScrollSnap::lateUpdate() {
+    // A drag whose end never came (the view was switched off meanwhile) ends with the finger.
+    if (dragging_ && !engine().input().pointerHeld()) onEndDrag({});
     layoutPages();
     updateDots();
 }
@@ -205,7 +208,6 @@ void ScrollSnap::updateDots() {
         dot.addComponent<RectTransform>();
         auto& img = dot.addComponent<Image>();
         img.raycastTarget = false;
-        img.outlineWidth = 3;
     }
     for (int i = 0; i < dots.childCount(); ++i) {
         GameObject& dot = *dots.child(i);
@@ -215,6 +217,8 @@ void ScrollSnap::updateDots() {
         if (auto* rt = dot.getComponent<RectTransform>()) rt->sizeDelta = {size, size};
         if (auto* img = dot.getComponent<Image>()) {
             img->color = active ? activeDotColor : dotColor;
+            img->outlineWidth = active ? 5.0f : 0.0f;
+            img->outlineColor = activeDotRing;
             img->cornerRadius = size * 0.5f;
         }
     }

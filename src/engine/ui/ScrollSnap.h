@@ -15,7 +15,8 @@ class RectTransform;
 /// nor hit). The children of `content` are the pages, in sibling order; each is laid out as
 /// wide and tall as the viewport, side by side, every frame, so pages added at run time just
 /// work. It takes drags but not presses: a tap that does not move still reaches a button on
-/// a page. It draws nothing itself; its whole rect catches swipes.
+/// a page. It draws nothing itself; its whole rect catches swipes. The content must carry a
+/// RectTransform and no LayoutGroup (the view places it).
 class ScrollSnap : public Graphic {
 public:
     ScrollSnap() { color = Color{0, 0, 0, 0}; }
@@ -30,8 +31,9 @@ public:
     float flickVelocity = 800;
     /// Page-indicator dots at the bottom of the viewport (a child named "Dots").
     bool showDots = false;
-    Color dotColor = Color::hex(0xFFFFFF, 140);
+    Color dotColor = Color::hex(0x2F5A8A, 90);
     Color activeDotColor = Color::hex(0xFFFFFF);
+    Color activeDotRing = Color::hex(0x2F5A8A, 200);
     /// Called with the new page as soon as the target page changes (before the slide ends).
     Listeners<int> onPageChanged;
 

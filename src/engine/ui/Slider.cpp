@@ -1,3 +1,4 @@
+// Slider: value clamping, the child parts it builds and places, pointer handling.
 #include "engine/ui/Slider.h"
 
 #include <algorithm>

@@ -27,7 +27,7 @@ public:
 
     /// Look, canvas pixels and colours (applied whenever the slider is drawn).
     float handleSize = 120;
-    float trackHeight = 44;
+    float trackHeight = 48;
     Color trackColor = Color::hex(0xE2EAF3);
     Color fillColor = Color::hex(0x4FC3F7);
     Color handleColor = Color::hex(0xFFFFFF);

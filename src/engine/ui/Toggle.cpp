@@ -1,3 +1,4 @@
+// Toggle: state changes, the knob slide and the drawing of the switch.
 #include "engine/ui/Toggle.h"
 
 #include <algorithm>

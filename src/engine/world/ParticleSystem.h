@@ -3,6 +3,8 @@
 #include "engine/world/ParticleBurst.h"
 #include "engine/world/WorldDrawable.h"
 
+#include <utility>
+
 namespace eng {
 
 class ParticleSystem : public WorldDrawable {

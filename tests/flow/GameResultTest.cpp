@@ -1,0 +1,139 @@
+// The in-game controller: what a game over stores, the result buttons, pause, next level, the overlay.
+#include <gtest/gtest.h>
+
+#include "engine/Analytics.h"
+#include "engine/ui/Label.h"
+#include "flow/GameController.h"
+#include "flow/GameManager.h"
+#include "flow/GameTypeService.h"
+#include "storage/GameLevelService.h"
+#include "storage/UserInfoService.h"
+#include "support/GameFixture.h"
+#include "support/StandInGame.h"
+
+namespace {
+class GameResultTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        registerStandInGame(*engine, "YesNo", 6);
+        GameManager().StartGame(); // tables and the user row with 100 gold
+        for (auto& t : GameTypeService().List())
+            if (t->GameTypeId == EnumGameType::YesNoGame && t->OperationTypeId == EnumOperationType::Plus)
+                GameManager::ThisGameType = t;
+        enterLevel(5);
+    }
+    void enterLevel(int level) {
+        GameLevel q;
+        q.GameTypeId = EnumGameType::YesNoGame;
+        q.OperationTypeId = EnumOperationType::Plus;
+        q.Level = level;
+        auto rows = GameLevelService().List(q);
+        GameManager::GameLevel = rows.empty() ? std::make_shared<GameLevel>(q) : rows.front();
+        load("YesNo");
+        frames(1);
+        controller = find("GameController")->getComponent<GameController>();
+    }
+    std::vector<std::shared_ptr<GameLevel>> rows() {
+        GameLevel q;
+        q.GameTypeId = EnumGameType::YesNoGame;
+        q.OperationTypeId = EnumOperationType::Plus;
+        return GameLevelService().List(q);
+    }
+    bool shown(const char* name) { return find(name) != nullptr; }
+    GameController* controller = nullptr;
+};
+
+TEST_F(GameResultTest, ABetterScoreUpdatesTheRowWithoutLoweringItsStars) {
+    GameLevel stored = *GameManager::GameLevel;
+    stored.StarCount = 3;
+    stored.BestScore = 200;
+    GameLevelService().Create(stored);
+    enterLevel(5);
+    controller->GameOver(true, 2, 300, 10, 300);
+    auto r = rows();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0]->StarCount, 3);
+    EXPECT_EQ(r[0]->BestScore, 300);
+    auto user = UserInfoService().Get(0);
+    EXPECT_EQ(user->Gold, 110);
+    EXPECT_EQ(user->TotalScore, 300);
+    EXPECT_TRUE(shown("NewGameButton"));
+    EXPECT_FALSE(shown("AgainButton"));
+}
+
+TEST_F(GameResultTest, FirstFinishCreatesTheRowAndARestartUpdatesTheSameRow) {
+    controller->GameOver(true, 1, 100, 5, 100);
+    ASSERT_EQ(rows().size(), 1u);
+    int id = rows()[0]->Id;
+    EXPECT_EQ(GameManager::GameLevel->Id, id);
+    controller->Restart();
+    frames(2);
+    controller = find("GameController")->getComponent<GameController>();
+    controller->GameOver(true, 3, 500, 25, 500);
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(rows()[0]->StarCount, 3);
+    EXPECT_EQ(rows()[0]->Id, id);
+}
+
+TEST_F(GameResultTest, NoStarsStoresNothingForTheLevelButAddsGoldAndScore) {
+    controller->GameOver(true, 0, 0, 5, 50);
+    EXPECT_TRUE(rows().empty());
+    EXPECT_TRUE(shown("AgainButton"));
+    EXPECT_FALSE(shown("NewGameButton"));
+    EXPECT_EQ(UserInfoService().Get(0)->Gold, 105);
+    EXPECT_EQ(UserInfoService().Get(0)->TotalScore, 50);
+}
+
+TEST_F(GameResultTest, AnUnfinishedRunStoresNothingAndKeepsTheButtonsAsTheSceneHasThem) {
+    bool again = shown("AgainButton"), next = shown("NewGameButton");
+    controller->GameOver(false, 2, 300, 15, 300);
+    EXPECT_TRUE(rows().empty());
+    EXPECT_EQ(shown("AgainButton"), again);
+    EXPECT_EQ(shown("NewGameButton"), next);
+    EXPECT_EQ(UserInfoService().Get(0)->Gold, 115);
+    controller->NextLevel(); // does nothing after an unfinished run
+    frames(1);
+    EXPECT_EQ(activeScene(), "YesNo");
+}
+
+TEST_F(GameResultTest, NextLevelOnTheLastLevelReentersItOnlyOnce) {
+    enterLevel(100);
+    controller->GameOver(true, 3, 500, 25, 500);
+    size_t before = engine->analytics().events().size();
+    controller->NextLevel();
+    controller->NextLevel();
+    EXPECT_EQ(engine->analytics().events().size(), before + 3);
+    EXPECT_EQ(GameManager::GameLevel->Level, 100);
+    frames(1);
+    EXPECT_EQ(activeScene(), "Loading");
+}
+
+TEST_F(GameResultTest, PauseTogglesTimeAndAfterGameOverOnlyShowsTheMenu) {
+    controller->PauseToogle();
+    EXPECT_EQ(engine->time().timeScale(), 0);
+    EXPECT_TRUE(shown("PauseMenu"));
+    controller->PauseToogle();
+    EXPECT_EQ(engine->time().timeScale(), 1);
+    EXPECT_FALSE(shown("PauseMenu"));
+
+    controller->GameOver(true, 3, 500, 25, 500);
+    controller->PauseToogle();
+    EXPECT_TRUE(shown("PauseMenu"));
+    EXPECT_EQ(engine->time().timeScale(), 1);
+    controller->Resume();
+    EXPECT_TRUE(shown("PauseMenu"));
+}
+
+TEST_F(GameResultTest, TheOverlayStaysTwoSecondsThenTheGameStandsStill) {
+    controller->GameOver(true, 2, 200, 10, 200);
+    frames(1);
+    EXPECT_TRUE(shown("ViewLoading"));
+    EXPECT_EQ(engine->time().timeScale(), 1);
+    wait(2.1f);
+    EXPECT_FALSE(shown("ViewLoading"));
+    EXPECT_EQ(engine->time().timeScale(), 0);
+    EXPECT_EQ(find("ResultCoinText")->getComponent<eng::Label>()->text, "10");
+    EXPECT_EQ(find("ResultLevelText")->getComponent<eng::Label>()->text, "5");
+}
+} // namespace

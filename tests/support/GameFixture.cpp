@@ -1,0 +1,72 @@
+#include "support/GameFixture.h"
+
+#include <filesystem>
+
+#include "engine/Paths.h"
+#include "engine/Random.h"
+#include "engine/automation/AutomationDriver.h"
+#include "engine/input/Input.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "flow/GameManager.h"
+#include "flow/GameScenes.h"
+#include "storage/CoinController.h"
+#include "storage/ScoreController.h"
+#include "support/RunGame.h"
+
+void GameFixture::SetUp() {
+    dataDir = freshTempDir("scene");
+    eng::Paths::setDataDir(dataDir);
+    eng::Random::seed(7);
+    GameManager::ThisGameType.reset();
+    GameManager::GameLevel.reset();
+    GameManager::UserInfo.reset();
+    GameManager::IsGameOver = false;
+    CoinController::Coin = 0;
+    ScoreController::Score = 0;
+    startEngine();
+}
+
+void GameFixture::TearDown() {
+    engine.reset();
+    std::filesystem::remove_all(dataDir);
+}
+
+void GameFixture::startEngine(std::map<std::string, std::string> settings) {
+    engine.reset();
+    eng::EngineOptions o;
+    o.settings = std::move(settings);
+    engine = std::make_unique<eng::Engine>(o);
+    GameScenes::registerAll(*engine);
+}
+
+void GameFixture::frames(int n) {
+    for (int i = 0; i < n; ++i) engine->step(1.0f / 60.0f);
+}
+
+void GameFixture::wait(float seconds) { frames(static_cast<int>(seconds * 60.0f + 0.999f)); }
+
+eng::GameObject* GameFixture::find(const std::string& name) const {
+    return eng::AutomationDriver::findTarget(*engine, name);
+}
+
+void GameFixture::tap(const std::string& name) {
+    eng::GameObject* o = find(name);
+    ASSERT_NE(o, nullptr) << "no active object " << name;
+    eng::LayoutGroup::layoutAll(*engine);
+    eng::Vec2 p = eng::objectCanvasRect(*o).center();
+    engine->input().pushPointerDown(p);
+    frames(1);
+    engine->input().pushPointerUp(p);
+    frames(1);
+}
+
+std::string GameFixture::activeScene() const {
+    eng::Scene* s = engine->scenes().activeScene();
+    return s ? s->name() : "";
+}
+
+void GameFixture::load(const std::string& scene) {
+    engine->scenes().loadScene(scene);
+    frames(1);
+}

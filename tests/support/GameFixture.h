@@ -1,0 +1,29 @@
+// A headless engine with the game's scenes, a fresh data folder and a clean play state; for scene tests.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Makes the engine (call again to "restart the app" on the same data folder).
+    void startEngine(std::map<std::string, std::string> settings = {});
+    void frames(int n);
+    void wait(float seconds);
+    /// Presses and releases on the first active object so named (fails the test when absent).
+    void tap(const std::string& name);
+    eng::GameObject* find(const std::string& name) const;
+    std::string activeScene() const;
+    /// Loads a scene and runs one frame.
+    void load(const std::string& scene);
+
+    std::string dataDir;
+    std::unique_ptr<eng::Engine> engine;
+};

@@ -1,0 +1,18 @@
+#include "support/StandInGame.h"
+
+#include "engine/Engine.h"
+#include "flow/InGameUi.h"
+#include "menus/SceneKit.h"
+#include "storage/CoinController.h"
+#include "storage/ScoreController.h"
+
+void registerStandInGame(eng::Engine& engine, const std::string& name, int index) {
+    engine.scenes().registerScene(name, index, [](eng::Scene& scene) {
+        SceneKit::camera(scene);
+        SceneKit::settings(scene);
+        InGameHud hud = InGameUi::build(scene);
+        eng::GameObject& game = scene.createObject("StandInController");
+        game.addComponent<CoinController>().CoinText = hud.coinText;
+        game.addComponent<ScoreController>().ScoreText = hud.scoreText;
+    });
+}
