@@ -136,7 +136,7 @@ public:
 };
 
 Physics::Physics(Engine&)
-    : world_(std::make_unique<b2World>(b2Vec2{0.0f, -9.81f})), recorder_(std::make_unique<ContactRecorder>()) {
+    : recorder_(std::make_unique<ContactRecorder>()), world_(std::make_unique<b2World>(b2Vec2{0.0f, -9.81f})) {
     world_->SetContactListener(recorder_.get());
 }
 
@@ -245,7 +245,8 @@ void Physics::syncCollider(Collider2D& c) {
         return;
     }
     ShapeFrame frame = frameBetween(o, rb ? rb->gameObject() : o);
-    std::vector<float> key;
+    std::vector<float>& key = scratchKey_;
+    key.clear();
     c.appendShapeKey(key);
     key.insert(key.end(), {frame.origin.x, frame.origin.y, frame.axisX.x, frame.axisX.y, frame.axisY.x,
                            frame.axisY.y, c.isTrigger ? 1.0f : 0.0f, c.friction, c.bounciness});
@@ -276,7 +277,7 @@ void Physics::syncCollider(Collider2D& c) {
     def.restitution = c.bounciness;
     def.density = 1;
     c.buildFixtures(*c.body_, def, frame);
-    c.builtKey_ = std::move(key);
+    c.builtKey_ = key;
 }
 
 void Physics::step(float dt) {

@@ -70,12 +70,15 @@ private:
     void writeBack();
     void dispatchContacts();
 
-    std::unique_ptr<b2World> world_;
+    // The recorder outlives the world that calls it.
     std::unique_ptr<ContactRecorder> recorder_;
+    std::unique_ptr<b2World> world_;
     // In order of arrival so the simulation does not depend on addresses; freed slots are null.
     std::vector<Collider2D*> colliders_;
     std::vector<Rigidbody2D*> bodies_;
     unsigned long nextSerial_ = 0;
+    /// Reused each step to compare a collider's shape with the one it was built with.
+    std::vector<float> scratchKey_;
 };
 
 } // namespace eng

@@ -6,6 +6,8 @@
 #include "ads/Interstitial_Ads.h"
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -52,8 +54,9 @@ AnimationClip starsClip(int stars) {
             clip.scale(path, {{0, {0, 0}}});
         if (i < stars) clip.event(t0 + 0.18f, "StarPop");
     }
+    clip.event(0.05f, stars > 0 ? "Win" : "Lose");
     for (int k = 0; k <= 3; ++k)
-        clip.alpha("ResultTitle" + std::to_string(k), {{0, k == stars ? 1.0f : 0.0f}});
+        clip.alpha("ResultTitle" + std::to_string(k), {{0, k == stars ? 1.0f : 0.0f}, {1.2f, k == stars ? 1.0f : 0.0f}});
     return clip;
 }
 } // namespace
@@ -75,15 +78,15 @@ InGameHud InGameUi::build(Scene& scene) {
     SceneKit::iconButton(bar, "PauseButton", "Sprites/pause", 0, 0.5f, 140, SceneKit::Blue, 95, 0).addListener([&gc] {
         gc.PauseToogle();
     });
-    Image& levelBox = UiFactory::box(bar, "LevelBadge", 0.5f, 0.5f, 260, 120, SceneKit::Purple, 60, -110, 0);
+    Image& levelBox = UiFactory::box(bar, "LevelBadge", 0.5f, 0.5f, 260, 120, SceneKit::Purple, 60, -215, 0);
     levelBox.outlineWidth = 5;
     levelBox.outlineColor = SceneKit::White;
     UiFactory::label(levelBox.gameObject(), "LevelCaption", "Bölüm", 40, SceneKit::White, 0.35f, 0.5f, 150, 80);
     Label& levelText = UiFactory::label(levelBox.gameObject(), "LevelText", "1", 64, SceneKit::White, 0.78f, 0.5f, 110, 100);
     gc.txtGameLevels.push_back(&levelText);
-    hud.coinText = &badge(bar, "CoinText", "Sprites/coin", 1, -420, kGold);
+    hud.coinText = &badge(bar, "CoinText", "Sprites/coin", 1, -400, kGold);
     hud.coinText->gameObject().name = "CoinText";
-    hud.scoreText = &badge(bar, "ScoreText", "Sprites/star", 1, -145, SceneKit::Orange);
+    hud.scoreText = &badge(bar, "ScoreText", "Sprites/star", 1, -140, SceneKit::Orange);
     hud.scoreText->gameObject().name = "ScoreText";
 
     // Pause menu.
@@ -109,6 +112,7 @@ InGameHud InGameUi::build(Scene& scene) {
         Label& t = UiFactory::label(result, "ResultTitle" + std::to_string(k), titles[k], 100, SceneKit::Orange, 0.5f, 0,
                                     820, 150, 0, 120);
         t.shadowOffset = 6;
+        t.bestFit = true;
     }
     GameObject& stars = UiFactory::rect(result, "Stars", 0.5f, 0, 800, 260, 0, 330);
     for (int i = 0; i < 3; ++i) {
@@ -127,6 +131,17 @@ InGameHud InGameUi::build(Scene& scene) {
         starAnim.transitionWhenInteger(Animator::AnyState, std::to_string(s), "star", s);
     }
     gc.StarAnimationController = &starAnim;
+    // Sounds of the result: a fanfare or a soft "never mind", and a sparkle per star.
+    AudioSource& resultSound = result.addComponent<AudioSource>();
+    resultSound.playOnAwake = false;
+    resultSound.outputGroup = &scene.engine().audio().mixer().effect();
+    AudioSystem& audio = scene.engine().audio();
+    AudioClip* win = audio.load("Sounds/win");
+    AudioClip* lose = audio.load("Sounds/lose");
+    AudioClip* pop = audio.load("Sounds/star");
+    starAnim.onEvent("Win", [&resultSound, win] { resultSound.playOneShot(win); });
+    starAnim.onEvent("Lose", [&resultSound, lose] { resultSound.playOneShot(lose); });
+    starAnim.onEvent("StarPop", [&resultSound, pop] { resultSound.playOneShot(pop); });
 
     GameObject& levelLine = UiFactory::rect(result, "ResultLevel", 0.5f, 0, 800, 90, 0, 520);
     UiFactory::label(levelLine, "ResultLevelCaption", "Bölüm", 56, SceneKit::Ink, 0.5f, 0.5f, 300, 90, -60, 0);

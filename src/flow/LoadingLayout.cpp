@@ -41,7 +41,7 @@ void LoadingLayout::build(Scene& scene) {
     bar.wholeNumbers = true;
     bar.interactable = false;
     bar.trackHeight = 70;
-    bar.handleSize = 110;
+    bar.handleSize = 0; // a progress bar, not a control
     bar.fillColor = SceneKit::Green;
     Label& percent = UiFactory::label(canvas, "LoadingpercentText", "0%", 80, SceneKit::Orange, 0.5f, 0.78f, 400, 120);
     percent.shadowOffset = 5;

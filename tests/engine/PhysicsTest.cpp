@@ -225,7 +225,7 @@ TEST_F(PhysicsTest, ObjectsThatBecomeInactiveStopCollidingAndComeBackWhenActive)
 
 TEST_F(PhysicsTest, ClosedClockwiseEdgeLoopKeepsABouncingBallInside) {
     GameObject& walls = engine.createObject("walls");
-    walls.addComponent<EdgeCollider2D>(std::vector<Vec2>{{-5, -5}, {5, -5}, {5, 5}, {-5, 5}, {-5, -5}});
+    walls.addComponent<EdgeCollider2D>(std::vector<Vec2>{{-5, -5}, {-5, 5}, {5, 5}, {5, -5}, {-5, -5}});
     GameObject& ball = ballAt("ball", {0, 0}, 0.5f, BodyType::Dynamic);
     ball.getComponent<CircleCollider2D>()->bounciness = 1;
     ball.getComponent<CircleCollider2D>()->friction = 0;

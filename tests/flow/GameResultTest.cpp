@@ -41,6 +41,7 @@ protected:
         return GameLevelService().List(q);
     }
     bool shown(const char* name) { return find(name) != nullptr; }
+    bool ownFlag(const char* name) { return engine->scenes().activeScene()->find(name, true)->activeSelf(); }
     GameController* controller = nullptr;
 };
 
@@ -86,11 +87,11 @@ TEST_F(GameResultTest, NoStarsStoresNothingForTheLevelButAddsGoldAndScore) {
 }
 
 TEST_F(GameResultTest, AnUnfinishedRunStoresNothingAndKeepsTheButtonsAsTheSceneHasThem) {
-    bool again = shown("AgainButton"), next = shown("NewGameButton");
+    bool again = ownFlag("AgainButton"), next = ownFlag("NewGameButton");
     controller->GameOver(false, 2, 300, 15, 300);
     EXPECT_TRUE(rows().empty());
-    EXPECT_EQ(shown("AgainButton"), again);
-    EXPECT_EQ(shown("NewGameButton"), next);
+    EXPECT_EQ(ownFlag("AgainButton"), again);
+    EXPECT_EQ(ownFlag("NewGameButton"), next);
     EXPECT_EQ(UserInfoService().Get(0)->Gold, 115);
     controller->NextLevel(); // does nothing after an unfinished run
     frames(1);

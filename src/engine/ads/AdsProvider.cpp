@@ -44,7 +44,7 @@ void AdsProvider::initialize(const std::string& gameId, bool testMode) {
     testMode_ = testMode;
     initializedAt_ = now();
     view();
-    Log::info("Ads ready to serve locally (game " + gameId + (testMode ? ", test mode)" : ")"));
+    Log::info("Local ads initialized (game " + gameId + (testMode ? ", test mode)" : ")"));
 }
 
 void AdsProvider::setListener(AdsListener* listener) {

@@ -61,6 +61,7 @@ bool AudioSystem::decode(AudioClip& clip, bool stream) {
 int AudioSystem::startVoice(AudioClip* clip, MixerGroup* group, float volume, bool loop, bool oneShot) {
     if (!clip || !clip->valid()) return 0;
     playLog_.push_back({clip->name(), group ? group->name() : std::string(), oneShot});
+    if (playLog_.size() > kPlayLogSize) playLog_.pop_front();
     if (!open_) return 0;
 
     Voice v{-1, volume, group};

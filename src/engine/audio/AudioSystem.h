@@ -1,6 +1,8 @@
 // The audio device (opened only when asked; silent without one), the clip cache, the mixer and
 // the voices sources start, plus a record of every play for tests and the automation driver.
 #pragma once
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +24,7 @@ class AudioSystem {
 public:
     /// Channels for effects: enough for quick taps overlapping.
     static constexpr int kChannels = 32;
+    static constexpr std::size_t kPlayLogSize = 10000;
 
     /// With `openDevice` it tries to open the audio device; when that fails it logs one line
     /// and everything plays silently.
@@ -39,7 +42,8 @@ public:
     /// Once per frame: forgets voices that have ended.
     void update();
 
-    const std::vector<AudioPlay>& playLog() const { return playLog_; }
+    /// The most recent plays, oldest first (up to kPlayLogSize).
+    const std::deque<AudioPlay>& playLog() const { return playLog_; }
     void clearPlayLog() { playLog_.clear(); }
 
     // Voices, for AudioSource. A voice is one play of a clip on the device.
@@ -73,7 +77,7 @@ private:
     std::vector<int> channelOwner_; // voice id per channel, 0 when free
     int musicOwner_ = 0;
     int nextId_ = 1;
-    std::vector<AudioPlay> playLog_;
+    std::deque<AudioPlay> playLog_;
 };
 
 } // namespace eng

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Engine.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
@@ -21,6 +22,7 @@ nlohmann::ordered_json SceneDump::object(const GameObject& o) {
     j["tag"] = o.tag;
     j["active"] = o.activeInHierarchy();
     if (auto* l = o.getComponent<Label>()) j["text"] = l->text;
+    if (auto* a = o.getComponent<Animator>()) j["state"] = a->currentState();
     if (auto* img = o.getComponent<Image>()) j["fill"] = round1(img->fillAmount() * 100) / 100.0;
     Rect r = objectCanvasRect(o);
     nlohmann::ordered_json rect;

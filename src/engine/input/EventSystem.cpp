@@ -72,6 +72,11 @@ void EventSystem::move(Vec2 p) {
     if (!press_ && !drag_) return;
     if (!dragging_ && drag_ && (p - pressPosition_).length() > dragThreshold) {
         dragging_ = true;
+        // The press became a drag: the pressed widget lets go, as when the finger leaves it.
+        if (GameObject* t = press_.get(); t && !exited_ && t != drag_.get()) {
+            exited_ = true;
+            sendTo(t, [&](Component& c) { if (c.handlesPointer()) c.onPointerExit(e); });
+        }
         sendTo(drag_.get(), [&](Component& c) { if (c.handlesDrag()) c.onBeginDrag(e); });
     }
     if (dragging_ && drag_) sendTo(drag_.get(), [&](Component& c) { if (c.handlesDrag()) c.onDrag(e); });

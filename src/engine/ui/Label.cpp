@@ -15,7 +15,7 @@ std::vector<Label::Run> Label::parse(const std::string& rich, Color base) {
     int bold = 0;
     std::string cur;
     auto flush = [&] {
-        if (!cur.empty()) runs.push_back({cur, colours.back(), bold > 0});
+        if (!cur.empty()) runs.push_back({cur, colours.back().withAlpha(255), bold > 0});
         cur.clear();
     };
     for (size_t i = 0; i < rich.size();) {
@@ -137,16 +137,17 @@ void Label::draw(Renderer& r, const Rect& rect, float alpha) {
         cachedGeneration_ = r.generation();
     }
     const float inv = 1.0f / r.scale();
+    // Runs keep their own colour; the label's alpha (and its groups') fades letters and shadow alike.
+    const float fade = color.a / 255.0f * alpha;
     for (const Piece& p : pieces_) {
         Rect dst{rect.x + p.x * inv, rect.y + p.y * inv, p.picture->width * inv, p.picture->height * inv};
         if (shadowOffset > 0) {
             Rect s = dst;
             s.x += shadowOffset * 0.5f;
             s.y += shadowOffset;
-            r.drawPicture(*p.picture, s, shadowColor.withAlpha(static_cast<std::uint8_t>(shadowColor.a * alpha)));
+            r.drawPicture(*p.picture, s, shadowColor.withAlpha(static_cast<std::uint8_t>(shadowColor.a * fade)));
         }
-        Color c = p.color.withAlpha(static_cast<std::uint8_t>(p.color.a * color.a / 255.0f * alpha));
-        r.drawPicture(*p.picture, dst, c);
+        r.drawPicture(*p.picture, dst, p.color.withAlpha(static_cast<std::uint8_t>(255 * fade)));
     }
 }
 

@@ -1,9 +1,9 @@
 // A burst effect standing in the world (sparkles, confetti, puffs), drawn through the main camera.
 #pragma once
+#include <utility>
+
 #include "engine/world/ParticleBurst.h"
 #include "engine/world/WorldDrawable.h"
-
-#include <utility>
 
 namespace eng {
 

@@ -1,0 +1,62 @@
+#include "menus/OptionsController.h"
+
+#include "engine/Engine.h"
+#include "engine/Preferences.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "menus/DefaultSettings.h"
+
+namespace {
+/// Sets the mixer parameter named like `group` and stores the value under the same name.
+void applyAndStore(eng::Engine& engine, eng::MixerGroup* group, const eng::Slider* slider) {
+    if (!group || !slider) return;
+    if (DefaultSettings::AudioMixer) DefaultSettings::AudioMixer->setFloat(group->name(), slider->value());
+    engine.prefs().setFloat(group->name(), slider->value());
+    engine.prefs().save();
+}
+} // namespace
+
+void OptionsController::start() {
+    if (!DefaultSettings::Music || !DefaultSettings::Effect) return;
+    eng::Preferences& prefs = engine().prefs();
+    const std::string& music = DefaultSettings::Music->name();
+    const std::string& effect = DefaultSettings::Effect->name();
+
+    float musicDb = prefs.getFloat(music, 0);
+    float effectDb = prefs.getFloat(effect, 0);
+    // Only the effects value tells a first start; a stored effects value with no music value
+    // leaves the music at 0 dB.
+    if (!prefs.hasKey(effect)) {
+        musicDb = kFirstMusicDb;
+        effectDb = kFirstEffectDb;
+    }
+    // Restoring must not count as the player moving the controls.
+    if (SliderChangeMusicLevel) SliderChangeMusicLevel->setValueWithoutNotify(musicDb);
+    if (SliderChangeSoundLevel) SliderChangeSoundLevel->setValueWithoutNotify(effectDb);
+    if (IsSwipeControl) IsSwipeControl->setIsOnWithoutNotify(prefs.getInt(kSwipeKey, 0) != 0);
+
+    if (DefaultSettings::AudioMixer) {
+        if (SliderChangeSoundLevel) DefaultSettings::AudioMixer->setFloat(effect, SliderChangeSoundLevel->value());
+        if (SliderChangeMusicLevel) DefaultSettings::AudioMixer->setFloat(music, SliderChangeMusicLevel->value());
+    }
+    CloseOptionMenu();
+}
+
+void OptionsController::OpenOptionMenu() {
+    if (OptionMenuPanel) OptionMenuPanel->setActive(true);
+}
+
+void OptionsController::CloseOptionMenu() {
+    if (OptionMenuPanel) OptionMenuPanel->setActive(false);
+}
+
+void OptionsController::ChangeSoundLevel() { applyAndStore(engine(), DefaultSettings::Effect, SliderChangeSoundLevel); }
+
+void OptionsController::ChangeMusicLevel() { applyAndStore(engine(), DefaultSettings::Music, SliderChangeMusicLevel); }
+
+void OptionsController::ChangeSwipeControl() {
+    if (!IsSwipeControl) return;
+    engine().prefs().setInt(kSwipeKey, IsSwipeControl->isOn() ? 1 : 0);
+    engine().prefs().save();
+}

@@ -1,0 +1,38 @@
+// The options panel: music and effect volumes (dB, on the mixer) and the swipe toggle, kept in
+// the preference store under the mixer group names and "IsSwipeControl".
+#pragma once
+#include "engine/Component.h"
+
+namespace eng {
+class GameObject;
+class Slider;
+class Toggle;
+} // namespace eng
+
+class OptionsController : public eng::Component {
+public:
+    /// Effects volume, decibels; its range is set in the scene.
+    eng::Slider* SliderChangeSoundLevel = nullptr;
+    /// Music volume, decibels.
+    eng::Slider* SliderChangeMusicLevel = nullptr;
+    eng::Toggle* IsSwipeControl = nullptr;
+    eng::GameObject* OptionMenuPanel = nullptr;
+
+    static constexpr const char* kSwipeKey = "IsSwipeControl";
+    /// What the volumes start at before the player ever stored one, decibels.
+    static constexpr float kFirstMusicDb = -45;
+    static constexpr float kFirstEffectDb = -30;
+
+    /// Restores the stored settings onto the controls and the mixer, then closes the panel.
+    /// Does nothing until a DefaultSettings has set the shared mixer groups.
+    void start() override;
+
+    void OpenOptionMenu();
+    void CloseOptionMenu();
+    /// Applies the effects slider to the mixer and stores it.
+    void ChangeSoundLevel();
+    /// Applies the music slider to the mixer and stores it.
+    void ChangeMusicLevel();
+    /// Stores the toggle as 1 (on) or 0 (off).
+    void ChangeSwipeControl();
+};
