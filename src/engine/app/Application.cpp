@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Random.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/backends/HeadlessBackend.h"
 #include "engine/backends/SdlBackend.h"
@@ -34,7 +35,7 @@ Application::Application(AppOptions options) : options_(std::move(options)), sta
     SDL_Init(0);
     EngineOptions eo;
     eo.headless = options_.headless;
-    eo.audio = options_.audio && !options_.headless;
+    eo.audio = false; // opened after the first frame
     eo.settings = options_.settings;
     engine_ = std::make_unique<Engine>(eo);
     if (options_.headless) {
@@ -69,6 +70,7 @@ bool Application::frame() {
     if (++frames_ == 1) {
         auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_).count();
         Log::info("First frame after " + std::to_string(ms) + " ms");
+        if (options_.audio && !options_.headless) engine_->audio().openDevice();
     }
     if (options_.frames >= 0 && frames_ >= options_.frames) return false;
     return !engine_->quitRequested();

@@ -60,6 +60,10 @@ void AudioSource::start() {
 
 void AudioSource::update() {
     if (awakePlayPending_) play();
+    // A loop that began before the device opened starts sounding once it is there.
+    if (main_.started && !main_.id && loop && main_.silentUntil > engine().time().unscaledTime() &&
+        engine().audio().deviceOpen())
+        play();
     oneShots_.erase(std::remove_if(oneShots_.begin(), oneShots_.end(), [this](const Voice& v) { return !sounding(v); }),
                     oneShots_.end());
     if (volume != appliedVolume_) {

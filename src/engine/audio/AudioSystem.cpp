@@ -12,10 +12,12 @@ namespace eng {
 
 AudioSystem::AudioSystem(bool openDevice) {
     mixer_.setOnChange([this] { applyVolumes(); });
-    if (openDevice) open();
+    if (openDevice) this->openDevice();
 }
 
-void AudioSystem::open() {
+void AudioSystem::openDevice() {
+    if (open_ || tried_) return;
+    tried_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::info(std::string("No audio device (") + SDL_GetError() + "); sounds are silent");
         return;

@@ -34,6 +34,9 @@ public:
     AudioSystem& operator=(const AudioSystem&) = delete;
 
     bool deviceOpen() const { return open_; }
+    /// Opens the device now (the game does it after its first frame, so probing a machine
+    /// without sound never delays the first picture). Later calls do nothing.
+    void openDevice();
     /// The clip for a resource path ("Sounds/click"), loaded once and kept; never null, but a
     /// missing file gives a null clip (see AudioClip::valid) and logs once.
     AudioClip* load(const std::string& resourcePath);
@@ -64,13 +67,14 @@ private:
         float volume = 1;
         MixerGroup* group = nullptr;
     };
-    void open();
+
     int mixVolume(const Voice& v) const;
     void apply(const Voice& v) const;
     void applyVolumes();
     bool decode(AudioClip& clip, bool stream);
 
     bool open_ = false;
+    bool tried_ = false;
     AudioMixer mixer_;
     std::map<std::string, std::unique_ptr<AudioClip>> clips_;
     std::map<int, Voice> voices_;
