@@ -18,8 +18,9 @@ std::vector<GameObject*> EventSystem::raycastAll(Vec2 p) const {
         for (Canvas* c : CanvasOrder::canvases(engine_, world))
             CanvasOrder::walk(c->gameObject(), [&](const CanvasOrder::Visit& v) {
                 if (!v.hittable) return;
-                auto* g = v.object->getComponent<Graphic>();
-                if (!g || !g->enabled || !g->raycastTarget) return;
+                bool takesHits = false;
+                for (auto* g : v.object->getComponents<Graphic>()) takesHits = takesHits || (g->enabled && g->raycastTarget);
+                if (!takesHits) return;
                 if (v.clipped && !v.clip.contains(p)) return;
                 auto* rt = v.object->getComponent<RectTransform>();
                 if (rt && rt->canvasRect().contains(p)) hits.push_back(v.object);

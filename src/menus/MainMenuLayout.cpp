@@ -1,0 +1,152 @@
+#include "menus/MainMenuLayout.h"
+
+#include "ads/Banner_Ads.h"
+#include "ads/Rewarded_Ads.h"
+#include "engine/Engine.h"
+#include "engine/Template.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollSnap.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/world/SpriteRenderer.h"
+#include "engine/world/UIParticles.h"
+#include "flow/GameManager.h"
+#include "menus/BackGroundController.h"
+#include "menus/FPSDisplay.h"
+#include "menus/GameCardLayout.h"
+#include "menus/GameSelectManager.h"
+#include "menus/MenuPanelsLayout.h"
+#include "menus/MenuWidgets.h"
+#include "menus/OptionsController.h"
+#include "menus/SceneKit.h"
+#include "menus/VSGameController.h"
+#include "storage/CoinController.h"
+#include "storage/ScoreController.h"
+
+using namespace eng;
+
+namespace {
+constexpr float kSnapTop = 340, kSnapHeight = 1400;
+
+/// The pictures the background sets fill in: three on the canvas, one in the world.
+BackGroundController& background(Scene& scene, GameObject& canvas) {
+    GameObject& world = scene.createObject("Bg4");
+    world.setPosition({-2.6f, -6.2f});
+    SpriteRenderer& bg4 = world.addComponent<SpriteRenderer>();
+    bg4.size = {6.0f, 6.0f};
+    bg4.color = Color{255, 255, 255, 170};
+    bg4.sortingOrder = -10;
+
+    BackGroundController& ctrl = scene.createObject("BackGroundController").addComponent<BackGroundController>();
+    ctrl.Bg4 = &bg4;
+    const struct {
+        const char* name;
+        float x, y, size;
+    } spots[] = {{"Bg1", 935, 262, 150}, {"Bg2", 150, 268, 150}, {"Bg3", 540, 1845, 150}};
+    Image* images[3];
+    for (int i = 0; i < 3; ++i) {
+        Image& img = UiFactory::picture(canvas, spots[i].name, "", 0, 0, spots[i].size, spots[i].size, spots[i].x, spots[i].y);
+        img.raycastTarget = false;
+        images[i] = &img;
+    }
+    ctrl.Bg1 = images[0];
+    ctrl.Bg2 = images[1];
+    ctrl.Bg3 = images[2];
+    ctrl.backGrounds = {
+        {"Sprites/sun", "Sprites/cloud", "Sprites/cloud", "Sprites/rainbow"},
+        {"Sprites/kite", "Sprites/balloon", "Sprites/cloud", "Sprites/tree"},
+        {"Sprites/butterfly", "Sprites/flower", "Sprites/sun", "Sprites/tree"},
+    };
+    return ctrl;
+}
+} // namespace
+
+Template MainMenuLayout::coinsEffect() {
+    return Template{"GetCoinsEffect", [](GameObject& root) {
+                        root.addComponent<RectTransform>().stretch();
+                        GameObject& burst = UiFactory::rect(root, "CoinBurst", 0.5f, 0.45f, 10, 10);
+                        ParticleSettings coins = ParticleSettings::sparkles();
+                        coins.sprite = "Sprites/coin";
+                        coins.count = 24;
+                        coins.speed = {5, 9};
+                        coins.startSize = {0.9f, 1.3f};
+                        coins.endSizeScale = 0.6f;
+                        coins.gravity = {0, -9};
+                        coins.lifetime = {1.0f, 1.4f};
+                        coins.spin = {-180, 180};
+                        burst.addComponent<UIParticles>(coins);
+
+                        Image& pill = UiFactory::box(root, "GetCoinsBadge", 0.5f, 0.45f, 420, 190, MenuWidgets::Gold, 95);
+                        pill.raycastTarget = false;
+                        pill.outlineWidth = 8;
+                        pill.outlineColor = SceneKit::White;
+                        pill.shadowOffset = 12;
+                        UiFactory::picture(pill.gameObject(), "GetCoinsIcon", "Sprites/coin", 0, 0.5f, 130, 130, 100, 0)
+                            .raycastTarget = false;
+                        UiFactory::label(pill.gameObject(), "GetCoinsText", "+50", 110, SceneKit::White, 0.5f, 0.5f, 230,
+                                         160, 65, 0)
+                            .shadowOffset = 5;
+                        pill.gameObject().addComponent<Animator>().addState(
+                            AnimationClip("Rise", 1.6f)
+                                .scale("", {{0, {0.3f, 0.3f}}, {0.25f, {1.15f, 1.15f}}, {0.4f, {1, 1}}})
+                                .position("", {{0, {0, 0}}, {0.9f, {0, 0}}, {1.6f, {0, -260}}}, Ease::InOut)
+                                .alpha("", {{0, 1}, {1.1f, 1}, {1.6f, 0}}));
+                    }};
+}
+
+void MainMenuLayout::build(Scene& scene) {
+    SceneKit::camera(scene, Color::hex(0xBFE8FF));
+    SceneKit::settings(scene);
+    scene.createObject("GameManager").addComponent<GameManager>();
+    MenuWidgets::menuMusic(scene);
+    scene.createObject("VSGameController").addComponent<VSGameController>();
+    // A developer's overlay, off unless the engine setting "fps" is "on".
+    scene.createObject("FPSDisplay").addComponent<FPSDisplay>().enabled = scene.engine().setting("fps") == "on";
+
+    GameObject& canvas = UiFactory::canvas(scene, "Canvas");
+    background(scene, canvas);
+    Label& title = UiFactory::label(canvas, "Title", "Numzo", 130, SceneKit::Orange, 0.5f, 0, 600, 150, 0, 265);
+    title.shadowOffset = 8;
+
+    // Snap's pages slide under everything drawn after it.
+    GameObject& snapObj = UiFactory::rect(canvas, "Snap", 0.5f, 0, 1080, kSnapHeight, 0, kSnapTop + kSnapHeight * 0.5f);
+    ScrollSnap& snap = snapObj.addComponent<ScrollSnap>();
+    snap.showDots = true;
+    GameObject& content = UiFactory::fill(snapObj, "Parent");
+    snap.content.reset(&content);
+    GameCardLayout::pages(content);
+    MenuWidgets::pageArrows(canvas, snap, kSnapTop + kSnapHeight - 60);
+
+    // Top bar: gold, score, coins for a video, settings.
+    GameObject& manager = UiFactory::fill(canvas, "GameSelectManager");
+    GameSelectManager& select = manager.addComponent<GameSelectManager>();
+    manager.addComponent<CoinController>().CoinText = &MenuWidgets::badge(canvas, "CoinText", "Sprites/coin", 160, 100, MenuWidgets::Gold);
+    manager.addComponent<ScoreController>().ScoreText =
+        &MenuWidgets::badge(canvas, "ScoreText", "Sprites/star", 445, 100, SceneKit::Orange);
+    select.Snap = &snap;
+    select.Parent = &content;
+    select.AdsBannerPosition = BannerPosition::BottomCenter;
+    select.BannerAds = &manager.addComponent<Banner_Ads>();
+    select.RewardedAds = &manager.addComponent<Rewarded_Ads>();
+    select.GetCoinsEffect = coinsEffect();
+
+    Button& video = SceneKit::button(canvas, "WatchVideoButton", "", 0, 0, 240, 140, SceneKit::Green, 720, 100);
+    UiFactory::picture(video.gameObject(), "WatchVideoIcon", "Sprites/video", 0, 0.5f, 92, 92, 62, 0).raycastTarget = false;
+    UiFactory::label(video.gameObject(), "WatchVideoText", "+50", 64, SceneKit::White, 1, 0.5f, 130, 110, -72, 0)
+        .shadowOffset = 4;
+    Rewarded_Ads* rewarded = select.RewardedAds;
+    video.addListener([rewarded] { rewarded->RequestAds(); });
+
+    OptionsController& options = MenuPanelsLayout::options(canvas);
+    SceneKit::iconButton(canvas, "SettingsButton", "Sprites/settings", 0, 0, 150, SceneKit::Purple, 965, 100)
+        .addListener([&options] { options.OpenOptionMenu(); });
+    // Panels over the settings button they open from.
+    GameObject& optionsPanel = *options.OptionMenuPanel;
+    optionsPanel.setAsLastSibling();
+    MenuPanelsLayout::rating(canvas);
+    // The coin effect plays over the cards and the top bar.
+    manager.setAsLastSibling();
+}
