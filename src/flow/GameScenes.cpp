@@ -4,7 +4,8 @@
 #include "flow/EnumSceneManager.h"
 #include "flow/LoadingLayout.h"
 #include "menus/DefaultSettings.h"
-#include "menus/MainMenuScene.h"
+#include "menus/LevelLayout.h"
+#include "menus/MainMenuLayout.h"
 
 namespace {
 void add(eng::Engine& engine, EnumSceneManager id, eng::SceneManager::Builder builder) {
@@ -14,7 +15,8 @@ void add(eng::Engine& engine, EnumSceneManager id, eng::SceneManager::Builder bu
 
 void GameScenes::registerAll(eng::Engine& engine) {
     DefaultSettings::ApplySettings(engine);
-    add(engine, EnumSceneManager::MainMenu, MainMenuScene::build);
+    add(engine, EnumSceneManager::MainMenu, MainMenuLayout::build);
+    add(engine, EnumSceneManager::Level, LevelLayout::build);
     add(engine, EnumSceneManager::Loading, LoadingLayout::build);
 }
 

@@ -15,7 +15,7 @@
 using namespace eng;
 
 namespace {
-constexpr float kRowTop = 300, kRowHeight = 176, kRowGap = 24;
+constexpr float kRowTop = 290, kRowHeight = 170, kRowGap = 22;
 
 Image& decoration(Image& img) {
     img.raycastTarget = false;
@@ -72,8 +72,8 @@ void GameCardLayout::operationCard(GameObject& page, const MenuPage& info, EnumO
     Label& symbol = UiFactory::label(sign.gameObject(), "OperationSymbol", MenuCatalog::operationSymbol(op), 96,
                                      SceneKit::White, 0.5f, 0.5f, 130, 130, 0, -4);
     symbol.bestFit = true;
-    decoration(UiFactory::picture(c, "GameIcon", info.picture, 0, 0.5f, 84, 84, 200, 38));
-    Label& title = UiFactory::label(c, "Title", MenuCatalog::operationTitle(op), 72, SceneKit::Ink, 0, 0.5f, 430, 140,
+    decoration(UiFactory::picture(c, "GameIcon", info.picture, 0, 0.5f, 84, 84, 204, 40));
+    Label& title = UiFactory::label(c, "Title", MenuCatalog::operationTitle(op), 72, SceneKit::Ink, 0, 0.5f, 450, 140,
                                     490, 0);
     title.align = Label::Align::Left;
     title.bestFit = true;
@@ -93,15 +93,17 @@ void GameCardLayout::bigCard(GameObject& page, const MenuPage& info) {
     Label& title = UiFactory::label(c, "Title", info.title, 96, info.accent, 0.5f, 0, 800, 170, 0, 130);
     title.bestFit = true;
     title.shadowOffset = 4;
-    decoration(UiFactory::box(c, "PictureGlow", 0.5f, 0, 560, 560, Color{255, 255, 255, 190}, 280, 0, 530));
-    decoration(UiFactory::picture(c, "Picture", info.picture, 0.5f, 0, 470, 470, 0, 530));
+    decoration(UiFactory::box(c, "PictureGlow", 0.5f, 0, 520, 520, Color{255, 255, 255, 190}, 260, 0, 530));
+    decoration(UiFactory::picture(c, "Picture", info.picture, 0.5f, 0, 390, 390, 0, 530));
 
     GameObject& number = levelBadge(c, info.accent, 0.5f, 1, 250, 170, -190, -145);
-    Image& play = decoration(UiFactory::box(c, "PlayBadge", 0.5f, 1, 330, 170, SceneKit::Green, 85, 150, -145));
+    Image& play = decoration(UiFactory::box(c, "PlayBadge", 0.5f, 1, 360, 170, SceneKit::Green, 85, 160, -145));
     play.outlineWidth = 6;
     play.outlineColor = SceneKit::White;
-    decoration(UiFactory::picture(play.gameObject(), "PlayIcon", "Sprites/play", 0, 0.5f, 110, 110, 80, 0));
-    UiFactory::label(play.gameObject(), "PlayText", "Oyna", 72, SceneKit::White, 0.5f, 0.5f, 190, 120, 55, 0).shadowOffset = 4;
+    decoration(UiFactory::picture(play.gameObject(), "PlayIcon", "Sprites/play", 0, 0.5f, 96, 96, 80, 0));
+    Label& playText = UiFactory::label(play.gameObject(), "PlayText", "Oyna", 72, SceneKit::White, 0.5f, 0.5f, 210, 120, 62, 0);
+    playText.shadowOffset = 4;
+    playText.bestFit = true;
     wire(c, page, EnumOperationType::None, number);
 }
 

@@ -34,9 +34,9 @@ constexpr float kSnapTop = 340, kSnapHeight = 1400;
 /// The pictures the background sets fill in: three on the canvas, one in the world.
 BackGroundController& background(Scene& scene, GameObject& canvas) {
     GameObject& world = scene.createObject("Bg4");
-    world.setPosition({-2.6f, -6.2f});
+    world.setPosition({-3.3f, -7.6f});
     SpriteRenderer& bg4 = world.addComponent<SpriteRenderer>();
-    bg4.size = {6.0f, 6.0f};
+    bg4.size = {4.0f, 4.0f};
     bg4.color = Color{255, 255, 255, 170};
     bg4.sortingOrder = -10;
 
@@ -118,7 +118,7 @@ void MainMenuLayout::build(Scene& scene) {
     GameObject& content = UiFactory::fill(snapObj, "Parent");
     snap.content.reset(&content);
     GameCardLayout::pages(content);
-    MenuWidgets::pageArrows(canvas, snap, kSnapTop + kSnapHeight - 60);
+    MenuWidgets::pageArrows(canvas, snap, kSnapTop + kSnapHeight - 50);
 
     // Top bar: gold, score, coins for a video, settings.
     GameObject& manager = UiFactory::fill(canvas, "GameSelectManager");

@@ -48,7 +48,7 @@ std::string MenuCatalog::operationTitle(EnumOperationType op) {
 std::string MenuCatalog::operationSymbol(EnumOperationType op) {
     switch (op) {
     case Op::Plus: return "+";
-    case Op::Minus: return "-";
+    case Op::Minus: return "−";
     case Op::Multiply: return "×";
     case Op::DividedBy:
     case Op::DividedByOperation: return "÷";

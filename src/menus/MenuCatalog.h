@@ -28,7 +28,7 @@ public:
     static const MenuPage* page(EnumSceneManager scene);
     /// "Toplama", "Çıkarma", ...; "" for None.
     static std::string operationTitle(EnumOperationType op);
-    /// "+", "-", "×", "÷" or "+×" for the mixed operations; "" for None.
+    /// "+", "−", "×", "÷" or "+×" for the mixed operations; "" for None.
     static std::string operationSymbol(EnumOperationType op);
     static eng::Color operationColor(EnumOperationType op);
 };

@@ -23,20 +23,21 @@ void OptionsController::start() {
     const std::string& music = DefaultSettings::Music->name();
     const std::string& effect = DefaultSettings::Effect->name();
 
-    float musicDb = prefs.getFloat(music, 0);
-    float effectDb = prefs.getFloat(effect, 0);
     // Only the effects value tells a first start; a stored effects value with no music value
     // leaves the music at 0 dB.
-    if (!prefs.hasKey(effect)) {
-        musicDb = kFirstMusicDb;
-        effectDb = kFirstEffectDb;
-    }
-    // Restoring must not count as the player moving the controls.
-    if (SliderChangeMusicLevel) SliderChangeMusicLevel->setValueWithoutNotify(musicDb);
-    if (SliderChangeSoundLevel) SliderChangeSoundLevel->setValueWithoutNotify(effectDb);
+    const bool firstStart = !prefs.hasKey(effect);
+    // Restoring is not the player moving the controls.
+    if (SliderChangeMusicLevel) SliderChangeMusicLevel->setValueWithoutNotify(prefs.getFloat(music, 0));
+    if (SliderChangeSoundLevel) SliderChangeSoundLevel->setValueWithoutNotify(prefs.getFloat(effect, 0));
     if (IsSwipeControl) IsSwipeControl->setIsOnWithoutNotify(prefs.getInt(kSwipeKey, 0) != 0);
-
-    if (DefaultSettings::AudioMixer) {
+    if (firstStart) {
+        if (SliderChangeMusicLevel) SliderChangeMusicLevel->setValueWithoutNotify(kFirstMusicDb);
+        if (SliderChangeSoundLevel) SliderChangeSoundLevel->setValueWithoutNotify(kFirstEffectDb);
+        // Stored now, so a later start that finds only the music moved still restores it
+        // instead of taking the first-start values again. This also sets the mixer.
+        ChangeSoundLevel();
+        ChangeMusicLevel();
+    } else if (DefaultSettings::AudioMixer) {
         if (SliderChangeSoundLevel) DefaultSettings::AudioMixer->setFloat(effect, SliderChangeSoundLevel->value());
         if (SliderChangeMusicLevel) DefaultSettings::AudioMixer->setFloat(music, SliderChangeMusicLevel->value());
     }
