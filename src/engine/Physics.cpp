@@ -249,7 +249,8 @@ void Physics::syncCollider(Collider2D& c) {
     key.clear();
     c.appendShapeKey(key);
     key.insert(key.end(), {frame.origin.x, frame.origin.y, frame.axisX.x, frame.axisX.y, frame.axisY.x,
-                           frame.axisY.y, c.isTrigger ? 1.0f : 0.0f, c.friction, c.bounciness});
+                           frame.axisY.y, c.isTrigger ? 1.0f : 0.0f, c.friction, c.bounciness,
+                           static_cast<float>(c.category), static_cast<float>(c.mask)});
     bool placed = rb ? (c.body_ == rb->body_ && !c.ownsBody_) : (c.body_ && c.ownsBody_);
     if (placed && key == c.builtKey_) {
         if (c.ownsBody_ && c.seenVersion_ != o.transformVersion()) {
@@ -276,6 +277,8 @@ void Physics::syncCollider(Collider2D& c) {
     def.friction = c.friction;
     def.restitution = c.bounciness;
     def.density = 1;
+    def.filter.categoryBits = c.category;
+    def.filter.maskBits = c.mask;
     c.buildFixtures(*c.body_, def, frame);
     c.builtKey_ = key;
 }

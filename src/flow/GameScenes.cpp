@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "flow/EnumSceneManager.h"
 #include "flow/LoadingLayout.h"
+#include "games/arithmetic/war/WarGameLayout.h"
 #include "menus/DefaultSettings.h"
 #include "menus/LevelLayout.h"
 #include "menus/MainMenuLayout.h"
@@ -17,6 +18,7 @@ void GameScenes::registerAll(eng::Engine& engine) {
     DefaultSettings::ApplySettings(engine);
     add(engine, EnumSceneManager::MainMenu, MainMenuLayout::build);
     add(engine, EnumSceneManager::Level, LevelLayout::build);
+    add(engine, EnumSceneManager::WarGame, WarGameLayout::build);
     add(engine, EnumSceneManager::Loading, LoadingLayout::build);
 }
 

@@ -22,11 +22,11 @@ constexpr Color kDim{20, 30, 60, 150};
 constexpr Color kGold = Color::hex(0xFFC83D);
 
 Label& badge(GameObject& parent, const std::string& name, const std::string& icon, float ax, float dx, Color color) {
-    Image& box = UiFactory::box(parent, name, ax, 0.5f, 250, 120, Color{255, 255, 255, 235}, 60, dx, 0);
+    Image& box = UiFactory::box(parent, name + "Badge", ax, 0.5f, 250, 120, Color{255, 255, 255, 235}, 60, dx, 0);
     box.outlineWidth = 5;
     box.outlineColor = color;
     UiFactory::picture(box.gameObject(), name + "Icon", icon, 0, 0.5f, 90, 90, 60, 0);
-    Label& text = UiFactory::label(box.gameObject(), name + "Value", "0", 60, SceneKit::Ink, 0.5f, 0.5f, 150, 100, 40, 0);
+    Label& text = UiFactory::label(box.gameObject(), name, "0", 60, SceneKit::Ink, 0.5f, 0.5f, 150, 100, 40, 0);
     text.bestFit = true;
     return text;
 }
@@ -85,9 +85,7 @@ InGameHud InGameUi::build(Scene& scene) {
     Label& levelText = UiFactory::label(levelBox.gameObject(), "LevelText", "1", 64, SceneKit::White, 0.78f, 0.5f, 110, 100);
     gc.txtGameLevels.push_back(&levelText);
     hud.coinText = &badge(bar, "CoinText", "Sprites/coin", 1, -400, kGold);
-    hud.coinText->gameObject().name = "CoinText";
     hud.scoreText = &badge(bar, "ScoreText", "Sprites/star", 1, -140, SceneKit::Orange);
-    hud.scoreText->gameObject().name = "ScoreText";
 
     // Pause menu.
     GameObject& pause = panel(canvas, "PauseMenu", 1050);

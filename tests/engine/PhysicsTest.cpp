@@ -127,6 +127,27 @@ TEST_F(PhysicsTest, TriggerReportsEnterOnBothSidesWithoutNormalAndLetsTheBodyThr
     EXPECT_LT(ball.position().y, -2.0f);
 }
 
+TEST_F(PhysicsTest, CollidersOutsideEachOthersMaskPassThroughAndAMaskChangedLaterTakesEffect) {
+    GameObject& floor = boxAt("floor", {0, 0}, {6, 1});
+    GameObject& ghost = ballAt("ghost", {-1, 2}, 0.25f, BodyType::Dynamic);
+    GameObject& ball = ballAt("ball", {1, 2}, 0.25f, BodyType::Dynamic);
+    ghost.getComponent<CircleCollider2D>()->category = 0x0002;
+    floor.getComponent<BoxCollider2D>()->mask = 0xFFFF & ~0x0002;
+    run(60);
+    EXPECT_TRUE(log(ghost).collisions.empty());
+    EXPECT_LT(ghost.position().y, -1.0f) << "fell through the floor";
+    ASSERT_EQ(log(ball).collisions.size(), 1u);
+    EXPECT_GT(ball.position().y, 0.4f);
+
+    // Opening the mask again stops the next one that falls on it.
+    floor.getComponent<BoxCollider2D>()->mask = 0xFFFF;
+    ghost.setPosition({-1, 2});
+    ghost.getComponent<Rigidbody2D>()->setVelocity({0, 0});
+    run(60);
+    EXPECT_EQ(log(ghost).collisions.size(), 1u);
+    EXPECT_GT(ghost.position().y, 0.4f);
+}
+
 TEST_F(PhysicsTest, PointAndRayQueriesFindTheRightColliderBeforeAnyStepAndSkipInactiveOnes) {
     GameObject& a = boxAt("a", {0, 0}, {1, 1});
     GameObject& b = ballAt("b", {5, 0}, 1);

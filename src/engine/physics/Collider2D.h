@@ -1,5 +1,6 @@
 // Base of the 2D colliders: trigger flag, surface material and the fixtures that stand for it in the world.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
@@ -38,6 +39,10 @@ public:
     float friction = 0.4f;
     /// Restitution: 0 keeps no speed after an impact, 1 bounces back elastically.
     float bounciness = 0;
+    /// Collision filtering: two colliders touch only when each one's category is in the
+    /// other's mask. By default everything touches everything.
+    uint16_t category = 0x0001;
+    uint16_t mask = 0xFFFF;
 
     /// The rigidbody this collider moves with (on its object or the nearest ancestor), or nullptr.
     Rigidbody2D* attachedRigidbody() const;
