@@ -1,0 +1,138 @@
+// What one answer does to the question card and the enemy line: the division layout's life,
+// the enemy check after every answer, and a wrong answer with the field empty.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/ui/Label.h"
+#include "flow/GameManager.h"
+#include "games/arithmetic/war/EnemyController.h"
+#include "games/arithmetic/war/Player.h"
+#include "games/arithmetic/war/WarGameController.h"
+#include "games/war/WarFixture.h"
+
+namespace {
+
+class WarAnswerTest : public WarFixture {
+protected:
+    /// The question split at its dashes, as the three boxes should show it.
+    static std::vector<std::string> pieces(const std::string& question) {
+        std::vector<std::string> out{""};
+        for (char c : question) {
+            if (c == '-') out.emplace_back();
+            else out.back() += c;
+        }
+        out.resize(3);
+        return out;
+    }
+
+    void expectDivisionShown() {
+        ASSERT_NE(game->clonedividedBy, nullptr);
+        EXPECT_EQ(game->clonedividedBy->parent(), &game->TextQuestion->gameObject());
+        EXPECT_EQ(game->TextQuestion->text, "") << "the boxes stand in for the question text";
+        auto expected = pieces(game->questionDto.Question);
+        const char* names[] = {"1", "2", "3"};
+        for (int i = 0; i < 3; ++i) {
+            eng::GameObject* box = game->clonedividedBy->findChild(names[i]);
+            ASSERT_NE(box, nullptr) << names[i];
+            EXPECT_EQ(box->getComponent<eng::Label>()->text, expected[i]) << names[i];
+        }
+    }
+
+    void emptyTheField() {
+        for (auto& child : enemies->gameObject().children()) engine->destroy(*child);
+        frames(1);
+        ASSERT_EQ(enemies->EnemyCount(), 0);
+    }
+};
+
+TEST_F(WarAnswerTest, DivisionShowsThreeBoxesAndEachAnswerReplacesThem) {
+    enter(EnumOperationType::DividedBy, 30);
+    expectDivisionShown();
+    eng::GameObject* first = game->clonedividedBy;
+    int firstSeen = count("dividedBy");
+    EXPECT_EQ(firstSeen, 1);
+
+    answer(false);
+    frames(1);
+    EXPECT_EQ(count("dividedBy"), 1) << "the old boxes are gone, the new question has its own";
+    EXPECT_NE(game->clonedividedBy, first);
+    expectDivisionShown();
+}
+
+TEST_F(WarAnswerTest, MixedShowsBoxesOnlyForItsDivisionQuestions) {
+    enter(EnumOperationType::Mixed, 20);
+    bool sawDivision = false, sawOther = false;
+    for (int i = 0; i < 40 && !(sawDivision && sawOther) && !GameManager::IsGameOver; ++i) {
+        if (game->questionDto.OperationType == EnumOperationType::DividedBy) {
+            sawDivision = true;
+            expectDivisionShown();
+        } else {
+            sawOther = true;
+            EXPECT_EQ(game->clonedividedBy, nullptr);
+            EXPECT_EQ(game->TextQuestion->text, game->questionDto.Question);
+        }
+        // Wrong answers keep the run going; settling lets the shots land so the hero stays alive.
+        answer(false);
+        frames(1);
+        if (i % 3 == 2) settle();
+        if (!player()) break;
+    }
+    EXPECT_TRUE(sawDivision);
+    EXPECT_TRUE(sawOther);
+}
+
+TEST_F(WarAnswerTest, NoEnemyIsAddedAfterAnAnswerWhileThreeOrMoreStand) {
+    enter(EnumOperationType::Plus, 5);
+    while (enemies->EnemyCount() < 3) enemies->CreateEnemy();
+    frames(1);
+    for (bool right : {false, true}) {
+        const int before = enemies->EnemyCount();
+        answer(right);
+        EXPECT_EQ(enemies->EnemyCount(), before) << (right ? "right" : "wrong") << " answer";
+    }
+    // With two left, the answer brings a third.
+    settle();
+    while (enemies->EnemyCount() > 2) {
+        engine->destroy(*enemies->gameObject().children().back());
+        frames(1);
+    }
+    while (enemies->EnemyCount() < 2) enemies->CreateEnemy();
+    answer(false);
+    EXPECT_EQ(enemies->EnemyCount(), 3);
+}
+
+TEST_F(WarAnswerTest, AWrongAnswerWithTheFieldEmptyStillBringsAnEnemyItsShotAndTheNextQuestion) {
+    enter(EnumOperationType::Minus, 8);
+    emptyTheField();
+    const std::string question = game->questionDto.Question;
+    const auto options = game->questionDto.Options;
+    answer(false);
+    EXPECT_GE(enemies->EnemyCount(), 1);
+    EXPECT_TRUE(game->questionDto.Question != question || game->questionDto.Options != options)
+        << "a new question follows";
+    EXPECT_EQ(game->TextQuestion->text, game->questionDto.Question);
+    ASSERT_TRUE(until([this] { return player() && player()->InstantHeal() == 4; })) << "the newcomer fires";
+}
+
+TEST_F(WarAnswerTest, TwoQuickWrongAnswersAtTheSameEnemyCostTwoHealth) {
+    enter(EnumOperationType::Plus, 5);
+    emptyTheField();
+    enemies->CreateEnemy();
+    frames(20);
+    answer(false);
+    frames(5); // mid-attack: its first shot has not left yet
+    // Three stand again after the first answer; keep only the attacker so the second asks it too.
+    while (enemies->EnemyCount() > 1) {
+        engine->destroy(*enemies->gameObject().children().back());
+        frames(1);
+    }
+    answer(false);
+    ASSERT_TRUE(until([this] { return !player() || player()->InstantHeal() == 3; })) << "one shot was swallowed";
+    settle();
+    EXPECT_EQ(player()->InstantHeal(), 3);
+}
+
+} // namespace
