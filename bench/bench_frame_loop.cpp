@@ -12,7 +12,7 @@ struct Spinner : eng::Component {
 void BM_FrameWithThousandObjects(benchmark::State& state) {
     eng::Engine engine;
     engine.scenes().registerScene("Bench", 0, [](eng::Scene& s) {
-        for (int i = 0; i < 1000; ++i) s.createObject("o" + std::to_string(i)).addComponent<Spinner>();
+        for (int i = 0; i < 1000; ++i) s.createObject(std::string("o").append(std::to_string(i))).addComponent<Spinner>();
     });
     engine.scenes().loadScene("Bench");
     engine.step(1.0f / 60);
