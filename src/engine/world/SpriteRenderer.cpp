@@ -9,6 +9,14 @@
 
 namespace eng {
 
+SpriteRenderer& SpriteRenderer::addTo(GameObject& o, const std::string& picture, float size, int order) {
+    SpriteRenderer& s = o.addComponent<SpriteRenderer>();
+    s.sprite = picture;
+    s.size = {size, size};
+    s.sortingOrder = order;
+    return s;
+}
+
 Rect SpriteRenderer::worldBounds() const {
     Vec2 p = gameObject().position();
     Vec2 s = gameObject().lossyScale();

@@ -19,6 +19,9 @@ public:
     int sortingOrder = 0;
     bool flipX = false;
 
+    /// Adds a square picture `size` units wide to `o`, drawn at `order`.
+    static SpriteRenderer& addTo(GameObject& o, const std::string& picture, float size, int order);
+
     /// World-space bounds (axis-aligned, rotation ignored).
     Rect worldBounds() const;
 

@@ -28,14 +28,6 @@ using namespace eng;
 namespace {
 constexpr int kEffectOrder = 20;
 
-SpriteRenderer& sprite(GameObject& o, const std::string& picture, float size, int order) {
-    SpriteRenderer& s = o.addComponent<SpriteRenderer>();
-    s.sprite = picture;
-    s.size = {size, size};
-    s.sortingOrder = order;
-    return s;
-}
-
 void sound(GameObject& o, const std::string& clip, float volume = 1) {
     AudioSource& a = o.addComponent<AudioSource>();
     a.clip = o.engine().audio().load(clip);
@@ -58,7 +50,7 @@ BaseBullet& addBullet(GameObject& o, int kind) {
 Template WarEffects::bullet(int kind, bool fromHero) {
     return Template{"Bullet_" + std::to_string(kind), [kind, fromHero](GameObject& root) {
                         root.tag = "Bullet";
-                        sprite(root, "Sprites/bullet_" + std::to_string(kind), 0.6f, 15);
+                        SpriteRenderer::addTo(root, "Sprites/bullet_" + std::to_string(kind), 0.6f, 15);
                         Rigidbody2D& body = root.addComponent<Rigidbody2D>(BodyType::Dynamic);
                         body.setGravityScale(0);
                         body.setFreezeRotation(true);
@@ -75,7 +67,7 @@ Template WarEffects::bullet(int kind, bool fromHero) {
 
 Template WarEffects::muzzleFlare() {
     return Template{"MuzzleFlare", [](GameObject& root) {
-                        sprite(root, "Sprites/sparkle", 0.9f, kEffectOrder);
+                        SpriteRenderer::addTo(root, "Sprites/sparkle", 0.9f, kEffectOrder);
                         root.addComponent<Animator>().addState(
                             AnimationClip("Flash", 0.3f)
                                 .scale("", {{0, {0.4f, 0.4f}}, {0.1f, {1.3f, 1.3f}}, {0.3f, {0.8f, 0.8f}}})
@@ -86,7 +78,7 @@ Template WarEffects::muzzleFlare() {
 
 Template WarEffects::impact() {
     return Template{"Impact", [](GameObject& root) {
-                        sprite(root, "Sprites/impact", 1.1f, kEffectOrder + 1);
+                        SpriteRenderer::addTo(root, "Sprites/impact", 1.1f, kEffectOrder + 1);
                         root.addComponent<Animator>().addState(
                             AnimationClip("Burst", 0.5f)
                                 .scale("", {{0, {0.3f, 0.3f}}, {0.12f, {1.25f, 1.25f}}, {0.5f, {0.9f, 0.9f}}}, Ease::InOut)

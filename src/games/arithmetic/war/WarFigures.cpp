@@ -47,14 +47,6 @@ constexpr int kEnemyBullets[] = {5, 3, 2, 4};
 constexpr bool kEnemyFlip[] = {false, false, false, false};
 constexpr float kEnemySizes[] = {1.6f, 1.6f, 1.8f, 1.7f};
 
-SpriteRenderer& sprite(GameObject& o, const std::string& picture, float size, int order) {
-    SpriteRenderer& s = o.addComponent<SpriteRenderer>();
-    s.sprite = picture;
-    s.size = {size, size};
-    s.sortingOrder = order;
-    return s;
-}
-
 BaseWeapon& addWeapon(GameObject& o, bool right, int kind) {
     if (right) {
         switch (kind) {
@@ -91,7 +83,7 @@ std::vector<GameObject*> arm(Engine& engine, GameObject& body, bool right, Vec2 
         GameObject& holder = engine.createObject(side + "WeaponHolder" + std::to_string(k), &armObj);
         holder.setActive(false);
         GameObject& weapon = engine.createObject("Weapon_" + side + "_" + std::to_string(k), &holder);
-        SpriteRenderer& look = sprite(weapon, "Sprites/weapon_" + std::to_string(k), 1.0f, order);
+        SpriteRenderer& look = SpriteRenderer::addTo(weapon, "Sprites/weapon_" + std::to_string(k), 1.0f, order);
         look.flipX = kWeaponLooks[k - 1].flip;
         weapon.setLocalRotation(kWeaponLooks[k - 1].rotation);
         addWeapon(weapon, right, k).Bullet = WarEffects::bullet(right ? kRightBullets[k - 1] : kLeftBullets[k - 1], true);
@@ -160,7 +152,7 @@ Player& WarFigures::player(Scene& scene, float x, float y) {
     root.addComponent<HealController>();
 
     GameObject& look = engine.createObject("Body", &root);
-    sprite(look, "Sprites/hero", 2.6f, kFigureOrder);
+    SpriteRenderer::addTo(look, "Sprites/hero", 2.6f, kFigureOrder);
     player.LeftWeapons = arm(engine, look, false, {1.05f, -0.1f}, kFigureOrder - 1);
     player.RigthWeapons = arm(engine, look, true, {1.1f, -0.8f}, kFigureOrder + 1);
     healthBar(root, -1.6f, 200);
@@ -195,7 +187,7 @@ Template WarFigures::enemy(int kind) {
                         root.addComponent<HealController>();
 
                         GameObject& look = engine.createObject("Body", &root);
-                        sprite(look, "Sprites/enemy_" + std::to_string(kind), kEnemySizes[kind - 1], kFigureOrder)
+                        SpriteRenderer::addTo(look, "Sprites/enemy_" + std::to_string(kind), kEnemySizes[kind - 1], kFigureOrder)
                             .flipX = kEnemyFlip[kind - 1];
                         GameObject& muzzle = engine.createObject("BulletReferance", &root);
                         muzzle.setLocalPosition({-0.7f, 1.3f});
