@@ -1,0 +1,44 @@
+// The game binary running headless under a test's control: script lines go in one at a time
+// and dumps come back as they happen, so a test can read the screen before its next move.
+#pragma once
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+class GameSession {
+public:
+    /// Starts NUMZO_BINARY --headless --script - --data-dir `dataDir` --seed `seed` --ads never
+    /// plus `extraArgs`. Its standard error goes to a file; see `errors()`.
+    GameSession(const std::string& dataDir, unsigned seed, const std::vector<std::string>& extraArgs = {});
+    /// Kills the game if it is still running.
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    /// Sends one script line. Throws when the game is gone.
+    void run(const std::string& line);
+    /// The game's dump of its scenes now (after every line sent before). Throws, with the
+    /// game's standard error, when the game ends or stays silent for `kReadTimeoutSeconds`.
+    nlohmann::json dump();
+    /// Sends `quit`, waits for the game to end and returns its exit code (-signal when killed).
+    int close();
+
+    /// What the game wrote on standard error so far.
+    std::string errors() const;
+
+    static constexpr int kReadTimeoutSeconds = 30;
+
+private:
+    /// Reads standard output up to the line `marker`; returns the lines before it.
+    std::vector<std::string> readUntil(const std::string& marker);
+    [[noreturn]] void fail(const std::string& what) const;
+    void reap(bool kill);
+
+    pid_t pid_ = -1;
+    int in_ = -1;  // the game's standard input
+    int out_ = -1; // the game's standard output
+    std::string dir_, errPath_, pending_;
+    int markers_ = 0, exitCode_ = -1;
+};
