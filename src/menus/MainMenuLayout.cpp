@@ -56,7 +56,7 @@ BackGroundController& background(Scene& scene, GameObject& canvas) {
     ctrl.Bg2 = images[1];
     ctrl.Bg3 = images[2];
     ctrl.backGrounds = {
-        {"Sprites/sun", "Sprites/cloud", "Sprites/cloud", "Sprites/rainbow"},
+        {"Sprites/sun", "Sprites/cloud", "Sprites/cloud", "Sprites/flower"},
         {"Sprites/kite", "Sprites/balloon", "Sprites/cloud", "Sprites/tree"},
         {"Sprites/butterfly", "Sprites/flower", "Sprites/sun", "Sprites/tree"},
     };
