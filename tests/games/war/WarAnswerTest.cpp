@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Label.h"
 #include "flow/GameManager.h"
 #include "games/arithmetic/war/EnemyController.h"
@@ -133,6 +134,25 @@ TEST_F(WarAnswerTest, TwoQuickWrongAnswersAtTheSameEnemyCostTwoHealth) {
     ASSERT_TRUE(until([this] { return !player() || player()->InstantHeal() == 3; })) << "one shot was swallowed";
     settle();
     EXPECT_EQ(player()->InstantHeal(), 3);
+}
+
+TEST_F(WarAnswerTest, TheSameFiringMotionAskedForAgainWhilePlayingFiresAgain) {
+    enter(EnumOperationType::Plus, 5);
+    emptyTheField();
+    // With the field empty the shots fly on to the screen edge, so they can be counted.
+    auto flying = [this] {
+        int n = 0;
+        engine->forEachObject([&](eng::GameObject& o) { n += o.tag == "Bullet" && !o.isDestroyed(); });
+        return n;
+    };
+    player()->BeforeFire1();
+    frames(10); // its one shot has left
+    ASSERT_EQ(flying(), 1);
+    player()->BeforeFire1();
+    frames(10);
+    EXPECT_EQ(flying(), 2);
+    settle();
+    EXPECT_EQ(playerAnimator()->currentState(), "Idle");
 }
 
 } // namespace

@@ -31,7 +31,11 @@ void Player::start() {
 }
 
 void Player::setCondition(int value) {
-    if (animator) animator->setInteger("condition", value);
+    if (!animator) return;
+    // The motion playing, asked for again, starts over: without this the state machine stays
+    // where it is and a quick second right answer would fire nothing.
+    if (value != 0 && animator->getInteger("condition") == value) animator->play(animator->currentState());
+    animator->setInteger("condition", value);
 }
 
 void Player::BeforeFire() { setCondition(eng::Random::range(1, 5)); }
