@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "menus/MenuCatalog.h"
@@ -11,13 +10,6 @@
 #include "support/RunGame.h"
 
 namespace {
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 TEST(MenuFlowTest, EveryCardLeadsToItsLevelMapAndABoughtLevelIsEntered) {
     std::ostringstream script;
@@ -43,7 +35,7 @@ TEST(MenuFlowTest, EveryCardLeadsToItsLevelMapAndABoughtLevelIsEntered) {
     EXPECT_NE(r.out.find("entered"), std::string::npos);
 
     EXPECT_EQ(RawDatabase(data + "/Numzo.db").number("SELECT Gold FROM UserInfo"), 50);
-    const std::string events = slurp(data + "/analytics.jsonl");
+    const std::string events = readFile(data + "/analytics.jsonl");
     EXPECT_NE(events.find("GameType_BigOrSmallGame"), std::string::npos) << events;
     EXPECT_NE(events.find("Level_2"), std::string::npos) << events;
     std::filesystem::remove_all(data);

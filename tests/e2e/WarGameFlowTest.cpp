@@ -16,21 +16,6 @@ using nlohmann::json;
 
 namespace {
 
-const json* byPath(const json& object, const std::string& path) {
-    if (object.value("path", "") == path) return &object;
-    if (object.contains("children"))
-        for (const auto& c : object["children"])
-            if (auto* f = byPath(c, path)) return f;
-    return nullptr;
-}
-
-const json* byPathInDump(const json& dump, const std::string& path) {
-    for (const auto& s : dump["scenes"])
-        for (const auto& o : s["objects"])
-            if (auto* f = byPath(o, path)) return f;
-    return nullptr;
-}
-
 const json* child(const json& object, const std::string& name) {
     for (const auto& c : object["children"])
         if (c.value("name", "") == name) return &c;
@@ -202,7 +187,7 @@ TEST_F(WarGameFlowTest, LevelsArePlayedSavedAndContinuedFromTheMainMenu) {
     d = waitFor(
         game,
         [](const json& now) {
-            const json* bar = byPathInDump(now, kHeroDamage);
+            const json* bar = findPathInDump(now, kHeroDamage);
             return bar && bar->value("fill", 0.0) > 0 && shownQuestion(now);
         },
         "the enemy's shot to hit the hero");

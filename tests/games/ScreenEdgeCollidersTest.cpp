@@ -27,8 +27,9 @@ protected:
         ScreenEdgeColliders::topRight = ScreenEdgeColliders::bottomRight = kEarlier;
     }
     /// Orthographic at the origin, spanning x -5..5 and y -3..3.
-    Camera& addCamera() {
-        GameObject& o = engine.createObject("Main Camera");
+    Camera& addCamera() { return addCamera(engine); }
+    static Camera& addCamera(Engine& e) {
+        GameObject& o = e.createObject("Main Camera");
         o.tag = "MainCamera";
         auto& cam = o.addComponent<Camera>();
         cam.orthographicSize = 3;
@@ -97,12 +98,7 @@ TEST_F(ScreenEdgeCollidersTest, OnlyObjectsTaggedExactlyBulletAreDestroyedOnTouc
                                            {"bullet", false, false}, {"Enemy", false, false}}) {
         SCOPED_TRACE(t.tag + (t.trigger ? " (trigger)" : ""));
         Engine local;
-        GameObject& cam = local.createObject("Main Camera");
-        cam.tag = "MainCamera";
-        auto& c = cam.addComponent<Camera>();
-        c.orthographicSize = 3;
-        c.pixelWidth = 1000;
-        c.pixelHeight = 600;
+        addCamera(local);
         local.createObject("Edges").addComponent<ScreenEdgeColliders>();
 
         GameObject& shot = local.createObject("shot");

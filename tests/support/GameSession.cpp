@@ -6,10 +6,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <poll.h>
 #include <spawn.h>
-#include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
@@ -92,12 +90,7 @@ GameSession::~GameSession() {
     fs::remove_all(dir_, ignored);
 }
 
-std::string GameSession::errors() const {
-    std::ifstream in(errPath_);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+std::string GameSession::errors() const { return readFile(errPath_); }
 
 void GameSession::fail(const std::string& what) const {
     throw std::runtime_error("GameSession: " + what + "\n--- game stderr ---\n" + errors());

@@ -29,14 +29,12 @@ std::string freshTempDir(const std::string& tag) {
     return p.string();
 }
 
-namespace {
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p);
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
 }
-} // namespace
 
 GameRun runGame(const std::string& script, const std::string& dataDir, const std::string& extraArgs) {
     std::string dir = freshTempDir("run");
@@ -50,25 +48,33 @@ GameRun runGame(const std::string& script, const std::string& dataDir, const std
     int status = std::system(cmd.c_str());
     GameRun r;
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = slurp(outFile);
-    r.err = slurp(errFile);
+    r.out = readFile(outFile.string());
+    r.err = readFile(errFile.string());
     fs::remove_all(dir);
     return r;
 }
 
 namespace {
-const nlohmann::json* findObject(const nlohmann::json& obj, const std::string& name) {
-    if (obj.value("name", "") == name) return &obj;
+const nlohmann::json* findObject(const nlohmann::json& obj, const char* key, const std::string& value) {
+    if (obj.value(key, "") == value) return &obj;
     if (obj.contains("children"))
         for (const auto& c : obj["children"])
-            if (auto* f = findObject(c, name)) return f;
+            if (auto* f = findObject(c, key, value)) return f;
+    return nullptr;
+}
+
+const nlohmann::json* findInScenes(const nlohmann::json& dump, const char* key, const std::string& value) {
+    for (const auto& s : dump["scenes"])
+        for (const auto& o : s["objects"])
+            if (auto* f = findObject(o, key, value)) return f;
     return nullptr;
 }
 } // namespace
 
 const nlohmann::json* findInDump(const nlohmann::json& dump, const std::string& name) {
-    for (const auto& s : dump["scenes"])
-        for (const auto& o : s["objects"])
-            if (auto* f = findObject(o, name)) return f;
-    return nullptr;
+    return findInScenes(dump, "name", name);
+}
+
+const nlohmann::json* findPathInDump(const nlohmann::json& dump, const std::string& path) {
+    return findInScenes(dump, "path", path);
 }

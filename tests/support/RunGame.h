@@ -22,3 +22,8 @@ std::string freshTempDir(const std::string& tag);
 
 /// The first object named `name` in a dump (depth-first over all scenes), or null.
 const nlohmann::json* findInDump(const nlohmann::json& dump, const std::string& name);
+/// The object whose whole path is `path` ("WarGame/player/CanvasHealBar"), or null.
+const nlohmann::json* findPathInDump(const nlohmann::json& dump, const std::string& path);
+
+/// The whole text of a file ("" when it cannot be read).
+std::string readFile(const std::string& path);

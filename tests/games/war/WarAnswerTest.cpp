@@ -140,17 +140,12 @@ TEST_F(WarAnswerTest, TheSameFiringMotionAskedForAgainWhilePlayingFiresAgain) {
     enter(EnumOperationType::Plus, 5);
     emptyTheField();
     // With the field empty the shots fly on to the screen edge, so they can be counted.
-    auto flying = [this] {
-        int n = 0;
-        engine->forEachObject([&](eng::GameObject& o) { n += o.tag == "Bullet" && !o.isDestroyed(); });
-        return n;
-    };
     player()->BeforeFire1();
     frames(10); // its one shot has left
-    ASSERT_EQ(flying(), 1);
+    ASSERT_EQ(flyingBullets(), 1);
     player()->BeforeFire1();
     frames(10);
-    EXPECT_EQ(flying(), 2);
+    EXPECT_EQ(flyingBullets(), 2);
     settle();
     EXPECT_EQ(playerAnimator()->currentState(), "Idle");
 }

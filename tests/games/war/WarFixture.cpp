@@ -49,9 +49,7 @@ void WarFixture::settle() {
     frames(1);
     bool calm = until([this] {
         eng::Animator* a = playerAnimator();
-        bool flying = false;
-        engine->forEachObject([&](eng::GameObject& o) { flying = flying || (o.tag == "Bullet" && !o.isDestroyed()); });
-        return !flying && (!a || a->getInteger("condition") == 0);
+        return flyingBullets() == 0 && (!a || a->getInteger("condition") == 0);
     });
     ASSERT_TRUE(calm) << "shots still going on";
 }
@@ -63,6 +61,12 @@ void WarFixture::wrongAndHit() {
     answer(false);
     ASSERT_TRUE(until([&] { return !player() || player()->InstantHeal() == before - 1; })) << "the enemy bullet missed";
     settle();
+}
+
+int WarFixture::flyingBullets() const {
+    int n = 0;
+    engine->forEachObject([&](eng::GameObject& o) { n += o.tag == "Bullet" && !o.isDestroyed(); });
+    return n;
 }
 
 int WarFixture::count(const std::string& name) const {

@@ -32,6 +32,8 @@ protected:
     void settle();
     /// A wrong answer, then waits until its bullet has hit the hero.
     void wrongAndHit();
+    /// Bullets of either side in flight.
+    int flyingBullets() const;
     /// Objects alive whose name is `name`, in any loaded scene.
     int count(const std::string& name) const;
     /// Stored rows of the war game's current operation.
