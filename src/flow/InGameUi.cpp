@@ -18,29 +18,11 @@
 using namespace eng;
 
 namespace {
-constexpr Color kDim{20, 30, 60, 150};
-constexpr Color kGold = Color::hex(0xFFC83D);
-
-Label& badge(GameObject& parent, const std::string& name, const std::string& icon, float ax, float dx, Color color) {
-    Image& box = UiFactory::box(parent, name + "Badge", ax, 0.5f, 250, 120, Color{255, 255, 255, 235}, 60, dx, 0);
-    box.outlineWidth = 5;
-    box.outlineColor = color;
-    UiFactory::picture(box.gameObject(), name + "Icon", icon, 0, 0.5f, 90, 90, 60, 0);
-    Label& text = UiFactory::label(box.gameObject(), name, "0", 60, SceneKit::Ink, 0.5f, 0.5f, 150, 100, 40, 0);
-    text.bestFit = true;
-    return text;
-}
-
+/// A hidden modal panel 900 wide; returns its card.
 GameObject& panel(GameObject& canvas, const std::string& name, float h) {
-    GameObject& layer = UiFactory::fill(canvas, name);
-    Image& dim = layer.addComponent<Image>();
-    dim.color = kDim;
-    Image& card = UiFactory::box(layer, name + "Card", 0.5f, 0.5f, 900, h, SceneKit::Cream, 60);
-    card.outlineWidth = 10;
-    card.outlineColor = SceneKit::Orange;
-    card.shadowOffset = 16;
-    layer.setActive(false);
-    return card.gameObject();
+    GameObject& card = SceneKit::modal(canvas, name, 900, h);
+    card.parent()->setActive(false);
+    return card;
 }
 
 AnimationClip starsClip(int stars) {
@@ -84,8 +66,8 @@ InGameHud InGameUi::build(Scene& scene) {
     UiFactory::label(levelBox.gameObject(), "LevelCaption", "Bölüm", 40, SceneKit::White, 0.35f, 0.5f, 150, 80);
     Label& levelText = UiFactory::label(levelBox.gameObject(), "LevelText", "1", 64, SceneKit::White, 0.78f, 0.5f, 110, 100);
     gc.txtGameLevels.push_back(&levelText);
-    hud.coinText = &badge(bar, "CoinText", "Sprites/coin", 1, -400, kGold);
-    hud.scoreText = &badge(bar, "ScoreText", "Sprites/star", 1, -140, SceneKit::Orange);
+    hud.coinText = &SceneKit::badge(bar, "CoinText", "Sprites/coin", 1, 0.5f, -420, 0, SceneKit::Gold);
+    hud.scoreText = &SceneKit::badge(bar, "ScoreText", "Sprites/star", 1, 0.5f, -140, 0, SceneKit::Orange);
 
     // Pause menu.
     GameObject& pause = panel(canvas, "PauseMenu", 1050);

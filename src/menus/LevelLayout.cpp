@@ -51,7 +51,7 @@ void lockFace(GameObject& button) {
     faceImage(face, "LockImage", Color::hex(0xC9D6E6), Color::hex(0xA9BACF));
     Image& price = decoration(UiFactory::box(face, "Price", 1, 0.5f, 226, 116, SceneKit::White, 58, -130, 0));
     price.outlineWidth = 5;
-    price.outlineColor = MenuWidgets::Gold;
+    price.outlineColor = SceneKit::Gold;
     Label& text = UiFactory::label(price.gameObject(), "PriceText", "0", 64, SceneKit::Ink, 1, 0.5f, 130, 96, -74, 0);
     text.bestFit = true;
     decoration(UiFactory::picture(price.gameObject(), "PriceCoin", "Sprites/coin", 0, 0.5f, 84, 84, 52, 0));
@@ -160,9 +160,9 @@ void LevelLayout::build(Scene& scene) {
     ctrl.pageScrollView = &view;
     ctrl.LevelPage = levelPage();
     ctrl.LevelButton = levelButton();
-    ctrlObj.addComponent<CoinController>().CoinText = &MenuWidgets::badge(canvas, "CoinText", "Sprites/coin", 640, 100, MenuWidgets::Gold);
+    ctrlObj.addComponent<CoinController>().CoinText = &SceneKit::badge(canvas, "CoinText", "Sprites/coin", 0, 0, 640, 100, SceneKit::Gold);
     ctrlObj.addComponent<ScoreController>().ScoreText =
-        &MenuWidgets::badge(canvas, "ScoreText", "Sprites/star", 925, 100, SceneKit::Orange);
+        &SceneKit::badge(canvas, "ScoreText", "Sprites/star", 0, 0, 925, 100, SceneKit::Orange);
 
     SceneKit::iconButton(canvas, "HomeButton", "Sprites/home", 0, 0, 150, SceneKit::Blue, 100, 100).addListener([&ctrl] {
         ctrl.GoToHome();

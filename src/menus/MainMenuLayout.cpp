@@ -79,7 +79,7 @@ Template MainMenuLayout::coinsEffect() {
                         coins.spin = {-180, 180};
                         burst.addComponent<UIParticles>(coins);
 
-                        Image& pill = UiFactory::box(root, "GetCoinsBadge", 0.5f, 0.45f, 420, 190, MenuWidgets::Gold, 95);
+                        Image& pill = UiFactory::box(root, "GetCoinsBadge", 0.5f, 0.45f, 420, 190, SceneKit::Gold, 95);
                         pill.raycastTarget = false;
                         pill.outlineWidth = 8;
                         pill.outlineColor = SceneKit::White;
@@ -123,9 +123,9 @@ void MainMenuLayout::build(Scene& scene) {
     // Top bar: gold, score, coins for a video, settings.
     GameObject& manager = UiFactory::fill(canvas, "GameSelectManager");
     GameSelectManager& select = manager.addComponent<GameSelectManager>();
-    manager.addComponent<CoinController>().CoinText = &MenuWidgets::badge(canvas, "CoinText", "Sprites/coin", 160, 100, MenuWidgets::Gold);
+    manager.addComponent<CoinController>().CoinText = &SceneKit::badge(canvas, "CoinText", "Sprites/coin", 0, 0, 160, 100, SceneKit::Gold);
     manager.addComponent<ScoreController>().ScoreText =
-        &MenuWidgets::badge(canvas, "ScoreText", "Sprites/star", 445, 100, SceneKit::Orange);
+        &SceneKit::badge(canvas, "ScoreText", "Sprites/star", 0, 0, 445, 100, SceneKit::Orange);
     select.Snap = &snap;
     select.Parent = &content;
     select.AdsBannerPosition = BannerPosition::BottomCenter;

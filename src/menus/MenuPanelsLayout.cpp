@@ -35,7 +35,7 @@ Slider& volumeSlider(GameObject& card, const std::string& name, float y, Color f
 } // namespace
 
 OptionsController& MenuPanelsLayout::options(GameObject& canvas) {
-    GameObject& card = MenuWidgets::modal(canvas, "OptionMenuPanel", 940, 1180);
+    GameObject& card = SceneKit::modal(canvas, "OptionMenuPanel", 940, 1180);
     GameObject& panel = *card.parent();
     Label& title = UiFactory::label(card, "OptionsTitle", "Ayarlar", 100, SceneKit::Orange, 0.5f, 0, 800, 140, 0, 110);
     title.shadowOffset = 5;
@@ -68,7 +68,7 @@ OptionsController& MenuPanelsLayout::options(GameObject& canvas) {
 }
 
 RankMenuController& MenuPanelsLayout::rating(GameObject& canvas) {
-    GameObject& card = MenuWidgets::modal(canvas, "RankPanel", 960, 860);
+    GameObject& card = SceneKit::modal(canvas, "RankPanel", 960, 860);
     GameObject& panel = *card.parent();
     UiFactory::picture(card, "RankHeart", "Sprites/heart", 0.5f, 0, 170, 170, 0, 130).raycastTarget = false;
     Label& title = UiFactory::label(card, "RankTitle", "Oyunu sevdin mi?", 88, SceneKit::Orange, 0.5f, 0, 860, 130, 0, 300);

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/world/Camera.h"
 #include "menus/ButtonSoundController.h"
@@ -51,6 +52,30 @@ Button& SceneKit::iconButton(GameObject& parent, const std::string& name, const 
     UiFactory::picture(b.gameObject(), name + "Icon", sprite, 0.5f, 0.5f, size * 0.62f, size * 0.62f).raycastTarget = false;
     addClick(b.gameObject());
     return b;
+}
+
+Label& SceneKit::badge(GameObject& parent, const std::string& labelName, const std::string& icon, float ax, float ay,
+                       float dx, float dy, Color ring) {
+    Image& box = UiFactory::box(parent, labelName + "Badge", ax, ay, 270, 124, Color{255, 255, 255, 240}, 62, dx, dy);
+    box.outlineWidth = 6;
+    box.outlineColor = ring;
+    box.shadowOffset = 6;
+    box.raycastTarget = false;
+    UiFactory::picture(box.gameObject(), labelName + "Icon", icon, 0, 0.5f, 96, 96, 62, 0).raycastTarget = false;
+    Label& text = UiFactory::label(box.gameObject(), labelName, "0", 64, Ink, 0.5f, 0.5f, 150, 100, 48, 0);
+    text.bestFit = true;
+    return text;
+}
+
+GameObject& SceneKit::modal(GameObject& canvas, const std::string& name, float w, float h) {
+    GameObject& layer = UiFactory::fill(canvas, name);
+    // The dim layer takes the taps meant for what lies under it.
+    layer.addComponent<Image>().color = Color{20, 30, 60, 150};
+    Image& card = UiFactory::box(layer, name + "Card", 0.5f, 0.5f, w, h, Cream, 60);
+    card.outlineWidth = 10;
+    card.outlineColor = Orange;
+    card.shadowOffset = 16;
+    return card.gameObject();
 }
 
 GameObject& SceneKit::background(GameObject& canvas, Color top, Color bottom) {
