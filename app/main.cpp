@@ -1,8 +1,8 @@
 // The game binary: reads the options and runs the game; everything else lives in the libraries.
 #include <iostream>
 
-#include "engine/Paths.h"
 #include "engine/app/Application.h"
+#include "engine/platform/Paths.h"
 #include "flow/GameScenes.h"
 
 int main(int argc, char** argv) {

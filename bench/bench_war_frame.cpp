@@ -11,9 +11,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Paths.h"
 #include "engine/Random.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Paths.h"
 #include "engine/render/Renderer.h"
 #include "flow/GameManager.h"
 #include "flow/GameScenes.h"

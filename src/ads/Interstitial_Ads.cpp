@@ -1,8 +1,8 @@
 #include "ads/Interstitial_Ads.h"
 
 #include "engine/Engine.h"
-#include "engine/Gui.h"
 #include "engine/ads/AdsProvider.h"
+#include "engine/debug/Gui.h"
 #include "menus/DefaultSettings.h"
 
 void Interstitial_Ads::start() { engine().ads().initialize(DefaultSettings::GameId, testModu); }

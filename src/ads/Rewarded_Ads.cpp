@@ -1,9 +1,9 @@
 #include "ads/Rewarded_Ads.h"
 
 #include "engine/Engine.h"
-#include "engine/Gui.h"
 #include "engine/Log.h"
 #include "engine/ads/AdsProvider.h"
+#include "engine/debug/Gui.h"
 #include "menus/DefaultSettings.h"
 
 void Rewarded_Ads::start() {

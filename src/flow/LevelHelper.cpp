@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/Analytics.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/platform/Analytics.h"
 #include "flow/GameManager.h"
 #include "flow/SceneOperation.h"
 #include "storage/GameLevelService.h"

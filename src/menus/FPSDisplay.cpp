@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "engine/Engine.h"
-#include "engine/Gui.h"
+#include "engine/debug/Gui.h"
 
 void FPSDisplay::update() { deltaTime += (engine().time().unscaledDeltaTime() - deltaTime) * 0.1f; }
 

@@ -1,8 +1,8 @@
 #include "menus/OptionsController.h"
 
 #include "engine/Engine.h"
-#include "engine/Preferences.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/platform/Preferences.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "menus/DefaultSettings.h"

@@ -1,8 +1,8 @@
 #include "menus/RankMenuController.h"
 
 #include "engine/Engine.h"
-#include "engine/Preferences.h"
-#include "engine/WebLink.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/WebLink.h"
 #include "menus/DefaultSettings.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The in-game controller: what a game over stores, the result buttons, pause, next level, the overlay.
 #include <gtest/gtest.h>
 
-#include "engine/Analytics.h"
+#include "engine/platform/Analytics.h"
 #include "engine/ui/Label.h"
 #include "flow/GameController.h"
 #include "flow/GameManager.h"

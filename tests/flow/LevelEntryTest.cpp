@@ -1,7 +1,7 @@
 // Level entry: the clamp, a stored row reused, a new record unsaved, the three events in order.
 #include <gtest/gtest.h>
 
-#include "engine/Analytics.h"
+#include "engine/platform/Analytics.h"
 #include "flow/GameManager.h"
 #include "flow/GameTypeService.h"
 #include "flow/LevelHelper.h"

@@ -6,9 +6,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Physics.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/world/Camera.h"
 #include "games/arithmetic/ScreenEdgeColliders.h"

@@ -6,9 +6,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Preferences.h"
 #include "engine/ads/AdsProvider.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Preferences.h"
 #include "engine/ui/ScrollSnap.h"
 #include "flow/GameManager.h"
 #include "flow/GameTypeModel.h"

@@ -1,6 +1,6 @@
 #include "menus/MenuFixture.h"
 
-#include "engine/WebLink.h"
+#include "engine/platform/WebLink.h"
 #include "engine/ui/Label.h"
 #include "flow/GameManager.h"
 #include "flow/GameTypeService.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
-#include "engine/Preferences.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/platform/Preferences.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"

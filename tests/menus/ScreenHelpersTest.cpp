@@ -4,8 +4,8 @@
 #include <set>
 
 #include "engine/Engine.h"
-#include "engine/Gui.h"
 #include "engine/Random.h"
+#include "engine/debug/Gui.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/world/SpriteRenderer.h"

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "engine/Paths.h"
 #include "engine/Random.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Paths.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/GameManager.h"

@@ -8,12 +8,12 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Paths.h"
 #include "engine/Random.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/backends/HeadlessBackend.h"
 #include "engine/backends/SdlBackend.h"
+#include "engine/platform/Paths.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Renderer.h"
 

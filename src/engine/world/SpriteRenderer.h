@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
-#include "engine/world/WorldDrawable.h"
 #include "engine/Math.h"
+#include "engine/world/WorldDrawable.h"
 
 namespace eng {
 

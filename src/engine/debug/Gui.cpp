@@ -1,4 +1,4 @@
-#include "engine/Gui.h"
+#include "engine/debug/Gui.h"
 
 #include "engine/Component.h"
 #include "engine/Engine.h"

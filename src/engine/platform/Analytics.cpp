@@ -1,4 +1,4 @@
-#include "engine/Analytics.h"
+#include "engine/platform/Analytics.h"
 
 #include <chrono>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
-#include "engine/Paths.h"
+#include "engine/platform/Paths.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "engine/Preferences.h"
+#include "engine/platform/Preferences.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
-#include "engine/Paths.h"
+#include "engine/platform/Paths.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "engine/WebLink.h"
+#include "engine/platform/WebLink.h"
 
 #include <SDL.h>
 

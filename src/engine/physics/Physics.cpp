@@ -1,5 +1,5 @@
 // Physics world: keeps Box2D bodies in step with the scene objects, steps, and reports contacts.
-#include "engine/Physics.h"
+#include "engine/physics/Physics.h"
 
 #include <algorithm>
 #include <cassert>
