@@ -1,9 +1,9 @@
 // The game binary: reads the options and runs the game; everything else lives in the libraries.
 #include <iostream>
 
+#include "app/GameScenes.h"
 #include "engine/app/Application.h"
 #include "engine/platform/Paths.h"
-#include "flow/GameScenes.h"
 
 int main(int argc, char** argv) {
     eng::AppOptions options = eng::CommandLine::parse(argc, argv);

@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Random.h"
-#include "flow/EnumOperationType.h"
+#include "model/EnumOperationType.h"
 #include "questions/BubbleQuestionGenerate.h"
 #include "questions/GenerateNumbers.h"
 #include "questions/QuestionFactory.h"

@@ -2,8 +2,6 @@
 
 #include <exception>
 
-#include "ads/Banner_Ads.h"
-#include "ads/Interstitial_Ads.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/anim/Animator.h"
@@ -11,6 +9,8 @@
 #include "flow/GameManager.h"
 #include "flow/LevelHelper.h"
 #include "flow/SceneOperation.h"
+#include "flow/ads/Banner_Ads.h"
+#include "flow/ads/Interstitial_Ads.h"
 #include "storage/GameLevelService.h"
 #include "storage/UserInfoService.h"
 

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "ads/Banner_Ads.h"
-#include "ads/Interstitial_Ads.h"
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -13,7 +11,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
 #include "flow/GameController.h"
-#include "menus/SceneKit.h"
+#include "flow/ads/Banner_Ads.h"
+#include "flow/ads/Interstitial_Ads.h"
+#include "kit/SceneKit.h"
 
 using namespace eng;
 

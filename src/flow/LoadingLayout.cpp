@@ -8,7 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiFactory.h"
 #include "flow/LoadingScene.h"
-#include "menus/SceneKit.h"
+#include "kit/SceneKit.h"
 
 using namespace eng;
 

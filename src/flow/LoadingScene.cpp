@@ -10,7 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "flow/GameManager.h"
 #include "flow/SceneOperation.h"
-#include "menus/UIBackgroundMusicManager.h"
+#include "kit/UIBackgroundMusicManager.h"
 
 void LoadingScene::start() {
     if (eng::GameObject* music = UIBackgroundMusicManager::UIBackgroundMusicManagerObject.get())

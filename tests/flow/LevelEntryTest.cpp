@@ -3,9 +3,9 @@
 
 #include "engine/platform/Analytics.h"
 #include "flow/GameManager.h"
-#include "flow/GameTypeService.h"
 #include "flow/LevelHelper.h"
 #include "storage/GameLevelService.h"
+#include "storage/GameTypeService.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/GameScenes.h"
 #include "engine/Random.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/input/Input.h"
@@ -9,9 +10,8 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/GameManager.h"
-#include "flow/GameScenes.h"
-#include "storage/CoinController.h"
-#include "storage/ScoreController.h"
+#include "kit/CoinController.h"
+#include "kit/ScoreController.h"
 #include "support/RunGame.h"
 
 void GameFixture::SetUp() {

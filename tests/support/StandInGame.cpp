@@ -2,9 +2,9 @@
 
 #include "engine/Engine.h"
 #include "flow/InGameUi.h"
-#include "menus/SceneKit.h"
-#include "storage/CoinController.h"
-#include "storage/ScoreController.h"
+#include "kit/CoinController.h"
+#include "kit/SceneKit.h"
+#include "kit/ScoreController.h"
 
 void registerStandInGame(eng::Engine& engine, const std::string& name, int index) {
     engine.scenes().registerScene(name, index, [](eng::Scene& scene) {

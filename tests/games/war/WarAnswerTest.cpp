@@ -9,10 +9,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Label.h"
 #include "flow/GameManager.h"
-#include "games/arithmetic/war/EnemyController.h"
-#include "games/arithmetic/war/Player.h"
-#include "games/arithmetic/war/WarGameController.h"
+#include "games/war/EnemyController.h"
+#include "games/war/Player.h"
 #include "games/war/WarFixture.h"
+#include "games/war/WarGameController.h"
 
 namespace {
 

@@ -1,0 +1,14 @@
+// A weapon's shot.
+#include "games/war/BaseWeapon.h"
+
+#include "engine/Engine.h"
+#include "engine/physics/Rigidbody2D.h"
+
+void BaseWeapon::Shooter() {
+    if (!Bullet) return;
+    eng::GameObject& bullet = engine().instantiate(Bullet, nullptr, gameObject().position());
+    if (auto* body = bullet.getComponent<eng::Rigidbody2D>()) {
+        body->addForce(eng::Vec2{1, 0} * engine().time().deltaTime() * 100.0f);
+        body->setVelocity({10, 0});
+    }
+}
