@@ -6,20 +6,26 @@
 #include "kit/DefaultSettings.h"
 #include "levelmap/LevelLayout.h"
 #include "mainmenu/MainMenuLayout.h"
-#include "model/EnumSceneManager.h"
 
-namespace {
-void add(eng::Engine& engine, EnumSceneManager id, eng::SceneManager::Builder builder) {
-    engine.scenes().registerScene(toString(id), static_cast<int>(id), std::move(builder));
+const std::vector<GameScenes::Entry>& GameScenes::list() {
+    static const std::vector<Entry> scenes{
+        {EnumSceneManager::MainMenu, MainMenuLayout::build},
+        {EnumSceneManager::Level, LevelLayout::build},
+        {EnumSceneManager::WarGame, WarGameLayout::build},
+        {EnumSceneManager::Loading, LoadingLayout::build},
+    };
+    return scenes;
 }
-} // namespace
 
 void GameScenes::registerAll(eng::Engine& engine) {
     DefaultSettings::ApplySettings(engine);
-    add(engine, EnumSceneManager::MainMenu, MainMenuLayout::build);
-    add(engine, EnumSceneManager::Level, LevelLayout::build);
-    add(engine, EnumSceneManager::WarGame, WarGameLayout::build);
-    add(engine, EnumSceneManager::Loading, LoadingLayout::build);
+    for (const Entry& e : list()) engine.scenes().registerScene(toString(e.scene), static_cast<int>(e.scene), e.build);
 }
 
 std::string GameScenes::firstScene() { return toString(EnumSceneManager::MainMenu); }
+
+std::vector<std::string> GameScenes::names() {
+    std::vector<std::string> out;
+    for (const Entry& e : list()) out.push_back(toString(e.scene));
+    return out;
+}

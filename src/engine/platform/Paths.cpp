@@ -46,7 +46,6 @@ std::string Paths::dataDir() {
 
 std::string Paths::assetDir() {
     if (!assetOverride().empty()) return assetOverride();
-    if (const char* env = std::getenv("NUMZO_ASSETS"); env && *env) return env;
     if (!executable().empty()) {
         std::error_code ec;
         fs::path beside = fs::path(executable()).parent_path() / "assets";

@@ -11,8 +11,8 @@ public:
     static std::string dataDir();
     static void setDataDir(const std::string& dir);
 
-    /// The packaged (read-only) assets folder: $NUMZO_ASSETS, else "assets" beside the
-    /// executable, else the source tree's assets folder.
+    /// The packaged (read-only) assets folder: the one set with setAssetDir, else "assets"
+    /// beside the executable, else the source tree's assets folder.
     static std::string assetDir();
     static void setAssetDir(const std::string& dir);
 
