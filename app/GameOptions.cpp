@@ -20,15 +20,17 @@ std::vector<eng::CommandLineOption> makeOptions() {
             for (const std::string& n : GameScenes::names()) names += (names.empty() ? "" : ", ") + n;
             o.help += " (" + names + ")";
         }
-    eng::CommandLineOption ads = setting("--ads", "MODE", "local ads readiness: ready (default), never or slow",
-                                         "NUMZO_ADS", "ads");
+    eng::CommandLineOption ads =
+        setting("--ads", "MODE", "local ads readiness: ready (default), never or slow", "NUMZO_ADS", "ads");
     ads.apply = [](eng::AppOptions& o, const std::string& v) {
         o.settings["ads"] = v;
-        return v == "ready" || v == "never" || v == "slow" ? std::string() : std::string("--ads takes ready, never or slow");
+        return v == "ready" || v == "never" || v == "slow" ? std::string()
+                                                           : std::string("--ads takes ready, never or slow");
     };
     list.push_back(ads);
     list.push_back(setting("--ad-game-id", "ID", "ad game identifier", "NUMZO_AD_GAME_ID", "ad-game-id"));
-    list.push_back(setting("--store-url", "URL", "store page address for the rating panel", "NUMZO_STORE_URL", "store-url"));
+    list.push_back(
+        setting("--store-url", "URL", "store page address for the rating panel", "NUMZO_STORE_URL", "store-url"));
     return list;
 }
 } // namespace

@@ -23,4 +23,6 @@ class InGameUi {
 public:
     /// Builds the HUD, pause menu and result screen on a canvas drawn above the game.
     static InGameHud build(eng::Scene& scene);
+    /// Sorting order of its canvas: above a game's own canvases.
+    static constexpr int kCanvasOrder = 10;
 };

@@ -15,8 +15,11 @@ using namespace eng;
 
 void MenuWidgets::pageArrows(GameObject& parent, ScrollSnap& snap, float y) {
     Ref<ScrollSnap> view(&snap);
-    Button& prev = SceneKit::button(parent, "PrevPage", "<", 0, 0, 150, 150, SceneKit::Orange, 110, y, 96);
-    Button& next = SceneKit::button(parent, "NextPage", ">", 0, 0, 150, 150, SceneKit::Orange, 970, y, 96);
+    const ButtonStyle arrow{.color = SceneKit::Orange, .fontSize = 96};
+    Button& prev =
+        SceneKit::button(parent, "PrevPage", "<", {.anchor = {0, 0}, .size = {150, 150}, .offset = {110, y}}, arrow);
+    Button& next =
+        SceneKit::button(parent, "NextPage", ">", {.anchor = {0, 0}, .size = {150, 150}, .offset = {970, y}}, arrow);
     prev.addListener([view] {
         if (view) view->changePage(view->currentPage() - 1);
     });

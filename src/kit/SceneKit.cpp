@@ -38,44 +38,47 @@ void SceneKit::addClick(GameObject& button) {
     button.addComponent<ButtonSoundController>();
 }
 
-Button& SceneKit::button(GameObject& parent, const std::string& name, const std::string& text, float ax, float ay,
-                         float w, float h, Color color, float dx, float dy, float fontSize) {
-    Button& b = UiFactory::button(parent, name, text, ax, ay, w, h, color, dx, dy, fontSize);
+Button& SceneKit::button(GameObject& parent, const std::string& name, const std::string& text, const Placement& at,
+                         const ButtonStyle& style) {
+    Button& b = UiFactory::button(parent, name, text, at, style);
     addClick(b.gameObject());
     return b;
 }
 
-Button& SceneKit::iconButton(GameObject& parent, const std::string& name, const std::string& sprite, float ax, float ay,
-                             float size, Color color, float dx, float dy) {
-    Button& b = UiFactory::button(parent, name, "", ax, ay, size, size, color, dx, dy);
+Button& SceneKit::iconButton(GameObject& parent, const std::string& name, const std::string& sprite,
+                             const Placement& at, Color color) {
+    const float size = at.size.x;
+    Button& b = UiFactory::button(parent, name, "", {.anchor = at.anchor, .size = {size, size}, .offset = at.offset},
+                                  {.color = color});
     b.gameObject().getComponent<Image>()->cornerRadius = size * 0.5f;
-    UiFactory::picture(b.gameObject(), name + "Icon", sprite, 0.5f, 0.5f, size * 0.62f, size * 0.62f).raycastTarget = false;
+    UiFactory::picture(b.gameObject(), name + "Icon", sprite, {.size = {size * 0.62f, size * 0.62f}},
+                       {.raycastTarget = false});
     addClick(b.gameObject());
     return b;
 }
 
-Label& SceneKit::badge(GameObject& parent, const std::string& labelName, const std::string& icon, float ax, float ay,
-                       float dx, float dy, Color ring) {
-    Image& box = UiFactory::box(parent, labelName + "Badge", ax, ay, 270, 124, Color{255, 255, 255, 240}, 62, dx, dy);
-    box.outlineWidth = 6;
-    box.outlineColor = ring;
-    box.shadowOffset = 6;
-    box.raycastTarget = false;
-    UiFactory::picture(box.gameObject(), labelName + "Icon", icon, 0, 0.5f, 96, 96, 62, 0).raycastTarget = false;
-    Label& text = UiFactory::label(box.gameObject(), labelName, "0", 64, Ink, 0.5f, 0.5f, 150, 100, 48, 0);
-    text.bestFit = true;
-    return text;
+Label& SceneKit::badge(GameObject& parent, const std::string& labelName, const BadgeDef& def) {
+    Image& box =
+        UiFactory::box(parent, labelName + "Badge", {.anchor = def.anchor, .size = kBadgeSize, .offset = def.offset},
+                       {.color = Color{255, 255, 255, 240},
+                        .radius = 62,
+                        .outline = 6,
+                        .outlineColor = def.ring,
+                        .shadow = 6,
+                        .raycastTarget = false});
+    UiFactory::picture(box.gameObject(), labelName + "Icon", def.icon,
+                       {.anchor = {0, 0.5f}, .size = {96, 96}, .offset = {62, 0}}, {.raycastTarget = false});
+    return UiFactory::label(box.gameObject(), labelName, "0", {.size = {150, 100}, .offset = {48, 0}},
+                            {.size = 64, .color = Ink, .bestFit = true});
 }
 
-GameObject& SceneKit::modal(GameObject& canvas, const std::string& name, float w, float h) {
+GameObject& SceneKit::modal(GameObject& canvas, const std::string& name, const Placement& card) {
     GameObject& layer = UiFactory::fill(canvas, name);
     // The dim layer takes the taps meant for what lies under it.
     layer.addComponent<Image>().color = Color{20, 30, 60, 150};
-    Image& card = UiFactory::box(layer, name + "Card", 0.5f, 0.5f, w, h, Cream, 60);
-    card.outlineWidth = 10;
-    card.outlineColor = Orange;
-    card.shadowOffset = 16;
-    return card.gameObject();
+    return UiFactory::box(layer, name + "Card", card,
+                          {.color = Cream, .radius = 60, .outline = 10, .outlineColor = Orange, .shadow = 16})
+        .gameObject();
 }
 
 GameObject& SceneKit::background(GameObject& canvas, Color top, Color bottom) {

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
 
 namespace eng {
 class Button;
@@ -11,6 +13,8 @@ class GameObject;
 class Label;
 class Scene;
 } // namespace eng
+
+struct BadgeDef;
 
 class SceneKit {
 public:
@@ -26,26 +30,35 @@ public:
     static constexpr eng::Color White = eng::Color::hex(0xFFFFFF);
     static constexpr eng::Color Gold = eng::Color::hex(0xFFC83D);
 
+    static constexpr eng::Vec2 kBadgeSize{270, 124};
+
     /// "Main Camera" tagged MainCamera; orthographic, `halfHeight` world units up and down.
     static eng::GameObject& camera(eng::Scene& scene, eng::Color background = Sky, float halfHeight = 9.6f);
     /// The object with DefaultSettings (click sound, mixer and its two groups).
     static eng::GameObject& settings(eng::Scene& scene);
     /// A big rounded button that clicks when pressed.
-    static eng::Button& button(eng::GameObject& parent, const std::string& name, const std::string& text, float ax,
-                               float ay, float w, float h, eng::Color color, float dx = 0, float dy = 0,
-                               float fontSize = 64);
-    /// A round picture button (pause, home, ...), at least 140 canvas pixels.
+    static eng::Button& button(eng::GameObject& parent, const std::string& name, const std::string& text,
+                               const eng::Placement& at, const eng::ButtonStyle& style);
+    /// A round picture button (pause, home, ...) as wide as `at.size.x`, at least 140 canvas
+    /// pixels.
     static eng::Button& iconButton(eng::GameObject& parent, const std::string& name, const std::string& sprite,
-                                   float ax, float ay, float size, eng::Color color, float dx = 0, float dy = 0);
-    /// A white pill with `icon` at its left and a number label named `labelName`, the pill
-    /// being "<labelName>Badge"; placed like UiFactory::box (anchor, then offset).
-    static eng::Label& badge(eng::GameObject& parent, const std::string& labelName, const std::string& icon, float ax,
-                             float ay, float dx, float dy, eng::Color ring);
-    /// A full-screen dimmed layer named `name` holding a cream card `w` x `h`; returns the
-    /// card (the layer is its parent). The layer starts shown.
-    static eng::GameObject& modal(eng::GameObject& canvas, const std::string& name, float w, float h);
+                                   const eng::Placement& at, eng::Color color);
+    /// A number label named `labelName` on a pill "<labelName>Badge" of kBadgeSize.
+    static eng::Label& badge(eng::GameObject& parent, const std::string& labelName, const BadgeDef& def);
+    /// A full-screen dimmed layer named `name` holding a cream card placed by `card`; returns
+    /// the card (the layer is its parent). The layer starts shown.
+    static eng::GameObject& modal(eng::GameObject& canvas, const std::string& name, const eng::Placement& card);
     /// A full-canvas gradient background named "Background".
     static eng::GameObject& background(eng::GameObject& canvas, eng::Color top, eng::Color bottom);
     /// Gives an existing button the shared click sound.
     static void addClick(eng::GameObject& button);
+};
+
+/// A number badge: a white pill with `icon` at its left and a ring in `ring`, its centre at
+/// `anchor` of the parent moved by `offset` (canvas pixels, y down).
+struct BadgeDef {
+    std::string icon{};
+    eng::Vec2 anchor{};
+    eng::Vec2 offset{};
+    eng::Color ring = SceneKit::Gold;
 };

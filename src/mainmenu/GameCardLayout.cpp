@@ -17,21 +17,18 @@ using namespace eng;
 namespace {
 constexpr float kRowTop = 290, kRowHeight = 170, kRowGap = 22;
 
-Image& decoration(Image& img) {
-    img.raycastTarget = false;
-    return img;
-}
-
 /// "Bölüm" over the next level number; returns the number's object.
-GameObject& levelBadge(GameObject& parent, Color color, float ax, float ay, float w, float h, float dx, float dy) {
-    Image& box = decoration(UiFactory::box(parent, "LevelBadge", ax, ay, w, h, color, 40, dx, dy));
-    box.outlineWidth = 5;
-    box.outlineColor = SceneKit::White;
-    UiFactory::label(box.gameObject(), "LevelCaption", "Bölüm", 38, SceneKit::White, 0.5f, 0, w, 50, 0, 34);
-    Label& number = UiFactory::label(box.gameObject(), "GameLevel", "1", 72, SceneKit::White, 0.5f, 1, w - 20, 80, 0, -48);
-    number.bestFit = true;
-    number.shadowOffset = 4;
-    return number.gameObject();
+GameObject& levelBadge(GameObject& parent, Color color, const Placement& at) {
+    Image& box = UiFactory::box(
+        parent, "LevelBadge", at,
+        {.color = color, .radius = 40, .outline = 5, .outlineColor = SceneKit::White, .raycastTarget = false});
+    const float w = at.size.x;
+    UiFactory::label(box.gameObject(), "LevelCaption", "Bölüm",
+                     {.anchor = {0.5f, 0}, .size = {w, 50}, .offset = {0, 34}}, {.size = 38, .color = SceneKit::White});
+    return UiFactory::label(box.gameObject(), "GameLevel", "1",
+                            {.anchor = {0.5f, 1}, .size = {w - 20, 80}, .offset = {0, -48}},
+                            {.size = 72, .color = SceneKit::White, .bestFit = true, .shadow = 4})
+        .gameObject();
 }
 } // namespace
 
@@ -43,67 +40,73 @@ void GameCardLayout::pages(GameObject& content) {
             bigCard(page, info);
             continue;
         }
-        // The page's title with the game's picture; the cards below name the operations.
-        Image& head = decoration(UiFactory::box(page, "PageTitle", 0.5f, 0, 960, 200, info.tint, 60, 0, 150));
-        head.outlineWidth = 6;
-        head.outlineColor = info.accent;
-        decoration(UiFactory::picture(head.gameObject(), "PageIcon", info.picture, 0, 0.5f, 170, 170, 110, 0));
-        Label& title = UiFactory::label(head.gameObject(), "PageTitleText", info.title, 80, info.accent, 0.5f, 0.5f, 720,
-                                        170, 90, 0);
-        title.bestFit = true;
-        title.shadowOffset = 3;
-        for (size_t i = 0; i < info.operations.size(); ++i) operationCard(page, info, info.operations[i], static_cast<int>(i));
+        pageTitle(page, info);
+        for (size_t i = 0; i < info.operations.size(); ++i)
+            operationCard(page, info, info.operations[i], static_cast<int>(i));
     }
+}
+
+void GameCardLayout::pageTitle(GameObject& page, const MenuPage& info) {
+    Image& head = UiFactory::box(
+        page, "PageTitle", {.anchor = {0.5f, 0}, .size = {960, 200}, .offset = {0, 150}},
+        {.color = info.tint, .radius = 60, .outline = 6, .outlineColor = info.accent, .raycastTarget = false});
+    UiFactory::picture(head.gameObject(), "PageIcon", info.picture,
+                       {.anchor = {0, 0.5f}, .size = {170, 170}, .offset = {110, 0}}, {.raycastTarget = false});
+    UiFactory::label(head.gameObject(), "PageTitleText", info.title, {.size = {720, 170}, .offset = {90, 0}},
+                     {.size = 80, .color = info.accent, .bestFit = true, .shadow = 3});
 }
 
 void GameCardLayout::operationCard(GameObject& page, const MenuPage& info, EnumOperationType op, int row) {
     const std::string name = "Card_" + toString(info.scene) + "_" + toString(op);
     const Color color = MenuCatalog::operationColor(op);
-    Image& card = UiFactory::box(page, name, 0.5f, 0, 940, kRowHeight, SceneKit::White, 52, 0,
-                                 kRowTop + kRowHeight * 0.5f + static_cast<float>(row) * (kRowHeight + kRowGap));
-    card.outlineWidth = 7;
-    card.outlineColor = color;
-    card.shadowOffset = 10;
+    const float top = kRowTop + kRowHeight * 0.5f + static_cast<float>(row) * (kRowHeight + kRowGap);
+    Image& card =
+        UiFactory::box(page, name, {.anchor = {0.5f, 0}, .size = {940, kRowHeight}, .offset = {0, top}},
+                       {.color = SceneKit::White, .radius = 52, .outline = 7, .outlineColor = color, .shadow = 10});
     GameObject& c = card.gameObject();
 
-    Image& sign = decoration(UiFactory::box(c, "OperationSign", 0, 0.5f, 136, 136, color, 68, 96, 0));
-    sign.outlineWidth = 5;
-    sign.outlineColor = SceneKit::White;
-    Label& symbol = UiFactory::label(sign.gameObject(), "OperationSymbol", MenuCatalog::operationSymbol(op), 96,
-                                     SceneKit::White, 0.5f, 0.5f, 130, 130, 0, -4);
-    symbol.bestFit = true;
-    decoration(UiFactory::picture(c, "GameIcon", info.picture, 0, 0.5f, 84, 84, 204, 40));
-    Label& title = UiFactory::label(c, "Title", MenuCatalog::operationTitle(op), 72, SceneKit::Ink, 0, 0.5f, 450, 140,
-                                    490, 0);
-    title.align = Label::Align::Left;
-    title.bestFit = true;
-    wire(c, page, op, levelBadge(c, color, 1, 0.5f, 190, 150, -118, 0));
+    Image& sign = UiFactory::box(
+        c, "OperationSign", {.anchor = {0, 0.5f}, .size = {136, 136}, .offset = {96, 0}},
+        {.color = color, .radius = 68, .outline = 5, .outlineColor = SceneKit::White, .raycastTarget = false});
+    UiFactory::label(sign.gameObject(), "OperationSymbol", MenuCatalog::operationSymbol(op),
+                     {.size = {130, 130}, .offset = {0, -4}}, {.size = 96, .color = SceneKit::White, .bestFit = true});
+    UiFactory::picture(c, "GameIcon", info.picture, {.anchor = {0, 0.5f}, .size = {84, 84}, .offset = {204, 40}},
+                       {.raycastTarget = false});
+    UiFactory::label(c, "Title", MenuCatalog::operationTitle(op),
+                     {.anchor = {0, 0.5f}, .size = {450, 140}, .offset = {490, 0}},
+                     {.size = 72, .color = SceneKit::Ink, .align = Label::Align::Left, .bestFit = true});
+    wire(c, page, op, levelBadge(c, color, {.anchor = {1, 0.5f}, .size = {190, 150}, .offset = {-118, 0}}));
 }
 
 void GameCardLayout::bigCard(GameObject& page, const MenuPage& info) {
     const std::string name = "Card_" + toString(info.scene) + "_" + toString(EnumOperationType::None);
-    Image& card = UiFactory::box(page, name, 0.5f, 0, 880, 1120, info.tint, 70, 0, 620);
-    card.gradient = true;
-    card.colorBottom = SceneKit::White;
-    card.outlineWidth = 10;
-    card.outlineColor = info.accent;
-    card.shadowOffset = 16;
+    Image& card = UiFactory::box(page, name, {.anchor = {0.5f, 0}, .size = {880, 1120}, .offset = {0, 620}},
+                                 {.color = info.tint,
+                                  .bottom = SceneKit::White,
+                                  .radius = 70,
+                                  .outline = 10,
+                                  .outlineColor = info.accent,
+                                  .shadow = 16});
     GameObject& c = card.gameObject();
 
-    Label& title = UiFactory::label(c, "Title", info.title, 96, info.accent, 0.5f, 0, 800, 170, 0, 130);
-    title.bestFit = true;
-    title.shadowOffset = 4;
-    decoration(UiFactory::box(c, "PictureGlow", 0.5f, 0, 520, 520, Color{255, 255, 255, 190}, 260, 0, 530));
-    decoration(UiFactory::picture(c, "Picture", info.picture, 0.5f, 0, 390, 390, 0, 530));
+    UiFactory::label(c, "Title", info.title, {.anchor = {0.5f, 0}, .size = {800, 170}, .offset = {0, 130}},
+                     {.size = 96, .color = info.accent, .bestFit = true, .shadow = 4});
+    UiFactory::box(c, "PictureGlow", {.anchor = {0.5f, 0}, .size = {520, 520}, .offset = {0, 530}},
+                   {.color = Color{255, 255, 255, 190}, .radius = 260, .raycastTarget = false});
+    UiFactory::picture(c, "Picture", info.picture, {.anchor = {0.5f, 0}, .size = {390, 390}, .offset = {0, 530}},
+                       {.raycastTarget = false});
 
-    GameObject& number = levelBadge(c, info.accent, 0.5f, 1, 250, 170, -190, -145);
-    Image& play = decoration(UiFactory::box(c, "PlayBadge", 0.5f, 1, 360, 170, SceneKit::Green, 85, 160, -145));
-    play.outlineWidth = 6;
-    play.outlineColor = SceneKit::White;
-    decoration(UiFactory::picture(play.gameObject(), "PlayIcon", "Sprites/play", 0, 0.5f, 96, 96, 80, 0));
-    Label& playText = UiFactory::label(play.gameObject(), "PlayText", "Oyna", 72, SceneKit::White, 0.5f, 0.5f, 210, 120, 62, 0);
-    playText.shadowOffset = 4;
-    playText.bestFit = true;
+    GameObject& number = levelBadge(c, info.accent, {.anchor = {0.5f, 1}, .size = {250, 170}, .offset = {-190, -145}});
+    Image& play = UiFactory::box(c, "PlayBadge", {.anchor = {0.5f, 1}, .size = {360, 170}, .offset = {160, -145}},
+                                 {.color = SceneKit::Green,
+                                  .radius = 85,
+                                  .outline = 6,
+                                  .outlineColor = SceneKit::White,
+                                  .raycastTarget = false});
+    UiFactory::picture(play.gameObject(), "PlayIcon", "Sprites/play",
+                       {.anchor = {0, 0.5f}, .size = {96, 96}, .offset = {80, 0}}, {.raycastTarget = false});
+    UiFactory::label(play.gameObject(), "PlayText", "Oyna", {.size = {210, 120}, .offset = {62, 0}},
+                     {.size = 72, .color = SceneKit::White, .bestFit = true, .shadow = 4});
     wire(c, page, EnumOperationType::None, number);
 }
 

@@ -14,6 +14,8 @@ public:
     static void pages(eng::GameObject& content);
 
 private:
+    /// The page's title with the game's picture; the cards below it name the operations.
+    static void pageTitle(eng::GameObject& page, const MenuPage& info);
     /// A wide card for one operation of an arithmetic game, at `row` of its page.
     static void operationCard(eng::GameObject& page, const MenuPage& info, EnumOperationType op, int row);
     /// The one big card of a game kind without operations.

@@ -18,13 +18,15 @@ using namespace eng;
 namespace {
 /// An icon and a caption on one line, left-aligned at height `y` of the card.
 void rowTitle(GameObject& card, const std::string& name, const std::string& icon, const std::string& text, float y) {
-    UiFactory::picture(card, name + "Icon", icon, 0, 0, 110, 110, 130, y).raycastTarget = false;
-    Label& l = UiFactory::label(card, name + "Label", text, 64, SceneKit::Ink, 0, 0, 600, 110, 510, y);
-    l.align = Label::Align::Left;
+    UiFactory::picture(card, name + "Icon", icon, {.anchor = {0, 0}, .size = {110, 110}, .offset = {130, y}},
+                       {.raycastTarget = false});
+    UiFactory::label(card, name + "Label", text, {.anchor = {0, 0}, .size = {600, 110}, .offset = {510, y}},
+                     {.size = 64, .color = SceneKit::Ink, .align = Label::Align::Left});
 }
 
 Slider& volumeSlider(GameObject& card, const std::string& name, float y, Color fill) {
-    Slider& s = UiFactory::rect(card, name, 0.5f, 0, 780, 130, 0, y).addComponent<Slider>();
+    Slider& s =
+        UiFactory::rect(card, name, {.anchor = {0.5f, 0}, .size = {780, 130}, .offset = {0, y}}).addComponent<Slider>();
     s.minValue = AudioMixer::kMinDb;
     s.maxValue = 0;
     s.fillColor = fill;
@@ -33,24 +35,28 @@ Slider& volumeSlider(GameObject& card, const std::string& name, float y, Color f
 } // namespace
 
 OptionsController& OptionsPanelLayout::build(GameObject& canvas) {
-    GameObject& card = SceneKit::modal(canvas, "OptionMenuPanel", 940, 1180);
+    GameObject& card = SceneKit::modal(canvas, "OptionMenuPanel", {.size = {940, 1180}});
     GameObject& panel = *card.parent();
-    Label& title = UiFactory::label(card, "OptionsTitle", "Ayarlar", 100, SceneKit::Orange, 0.5f, 0, 800, 140, 0, 110);
-    title.shadowOffset = 5;
+    UiFactory::label(card, "OptionsTitle", "Ayarlar", {.anchor = {0.5f, 0}, .size = {800, 140}, .offset = {0, 110}},
+                     {.size = 100, .color = SceneKit::Orange, .shadow = 5});
 
     rowTitle(card, "Music", "Sprites/music", "Müzik", 270);
     Slider& music = volumeSlider(card, "SliderChangeMusicLevel", 400, SceneKit::Purple);
     rowTitle(card, "Effect", "Sprites/speaker", "Ses efektleri", 540);
     Slider& effect = volumeSlider(card, "SliderChangeSoundLevel", 670, SceneKit::Blue);
 
-    Label& swipe = UiFactory::label(card, "SwipeLabel", "Kaydırarak oynama", 60, SceneKit::Ink, 0, 0, 560, 120, 355, 830);
-    swipe.align = Label::Align::Left;
-    swipe.bestFit = true;
-    Toggle& toggle = UiFactory::rect(card, "IsSwipeControl", 1, 0, 190, 110, -160, 830).addComponent<Toggle>();
+    UiFactory::label(card, "SwipeLabel", "Kaydırarak oynama",
+                     {.anchor = {0, 0}, .size = {560, 120}, .offset = {355, 830}},
+                     {.size = 60, .color = SceneKit::Ink, .align = Label::Align::Left, .bestFit = true});
+    Toggle& toggle =
+        UiFactory::rect(card, "IsSwipeControl", {.anchor = {1, 0}, .size = {190, 110}, .offset = {-160, 830}})
+            .addComponent<Toggle>();
 
-    Button& close = SceneKit::button(card, "CloseOptionsButton", "Tamam", 0.5f, 1, 520, 160, SceneKit::Green, 0, -120, 72);
+    Button& close = SceneKit::button(card, "CloseOptionsButton", "Tamam",
+                                     {.anchor = {0.5f, 1}, .size = {520, 160}, .offset = {0, -120}},
+                                     {.color = SceneKit::Green, .fontSize = 72});
 
-    GameObject& holder = UiFactory::rect(canvas, "OptionsController", 0, 0, 0, 0);
+    GameObject& holder = UiFactory::rect(canvas, "OptionsController", {.anchor = {0, 0}, .size = {0, 0}});
     OptionsController& ctrl = holder.addComponent<OptionsController>();
     ctrl.SliderChangeMusicLevel = &music;
     ctrl.SliderChangeSoundLevel = &effect;

@@ -49,9 +49,9 @@ TEST(BackGroundControllerTest, PutsOneWholeSetOnTheFourTargetsAndReachesEverySet
             eng::GameObject& canvas = eng::UiFactory::canvas(s, "Canvas");
             auto& ctrl = s.createObject("Bg").addComponent<BackGroundController>();
             ctrl.backGrounds = sets;
-            ctrl.Bg1 = &eng::UiFactory::picture(canvas, "Bg1", "", 0.5f, 0.5f, 10, 10);
-            ctrl.Bg2 = &eng::UiFactory::picture(canvas, "Bg2", "", 0.5f, 0.5f, 10, 10);
-            ctrl.Bg3 = &eng::UiFactory::picture(canvas, "Bg3", "", 0.5f, 0.5f, 10, 10);
+            ctrl.Bg1 = &eng::UiFactory::picture(canvas, "Bg1", "", {.size = {10, 10}});
+            ctrl.Bg2 = &eng::UiFactory::picture(canvas, "Bg2", "", {.size = {10, 10}});
+            ctrl.Bg3 = &eng::UiFactory::picture(canvas, "Bg3", "", {.size = {10, 10}});
             ctrl.Bg4 = &s.createObject("Bg4").addComponent<eng::SpriteRenderer>();
         });
         engine.scenes().loadScene("A");

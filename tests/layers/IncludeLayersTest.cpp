@@ -58,12 +58,15 @@ TEST(IncludeLayersTest, AnIncludeOutsideItsLayersIsNamedAndFails) {
         const char* message;
     };
     const Case cases[] = {
-        {"engine/Engine.h", "kit/SceneKit.h", "src/engine/Engine.h: includes \"kit/SceneKit.h\", but engine may include only engine"},
+        {"engine/Engine.h", "kit/SceneKit.h",
+         "src/engine/Engine.h: includes \"kit/SceneKit.h\", but engine may include only engine"},
         {"model/GameType.h", "engine/Log.h", "but model may include only model\n"},
-        {"kit/CoinController.cpp", "flow/GameManager.h", "but kit may include only kit, storage, questions, model, engine"},
+        {"kit/CoinController.cpp", "flow/GameManager.h",
+         "but kit may include only kit, storage, questions, model, engine"},
         {"storage/UserInfoService.cpp", "questions/QuestionDto.h", "includes \"questions/QuestionDto.h\", but storage"},
         {"flow/InGameUi.cpp", "mainmenu/SceneKit.h", "includes \"mainmenu/SceneKit.h\", but flow"},
-        {"options/OptionsController.cpp", "mainmenu/RankMenuController.h", "includes \"mainmenu/RankMenuController.h\""},
+        {"options/OptionsController.cpp", "mainmenu/RankMenuController.h",
+         "includes \"mainmenu/RankMenuController.h\""},
         {"mainmenu/MainMenuLayout.cpp", "games/war/WarGameLayout.h", "includes \"games/war/WarGameLayout.h\""},
         {"games/war/WarFigures.cpp", "mainmenu/MenuCatalog.h", "includes \"mainmenu/MenuCatalog.h\""},
         {"games/war/Player.cpp", "games/bubble/Bubble.h",

@@ -114,7 +114,7 @@ TEST_F(OptionsTest, WithoutSharedSettingsTheSetUpLeavesEverythingAsBuilt) {
     engine->scenes().registerScene("Bare", 20, [](eng::Scene& scene) {
         eng::GameObject& canvas = eng::UiFactory::canvas(scene, "Canvas");
         eng::GameObject& panel = eng::UiFactory::fill(canvas, "OptionMenuPanel");
-        auto& music = eng::UiFactory::rect(panel, "Music", 0.5f, 0.5f, 600, 100).addComponent<eng::Slider>();
+        auto& music = eng::UiFactory::rect(panel, "Music", {.size = {600, 100}}).addComponent<eng::Slider>();
         music.minValue = -80;
         music.maxValue = 0;
         music.setValueWithoutNotify(-10);

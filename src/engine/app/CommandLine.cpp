@@ -87,7 +87,8 @@ AppOptions CommandLine::parse(int argc, const char* const* argv, const std::vect
             o.help = true;
             continue;
         }
-        auto option = std::find_if(options.begin(), options.end(), [&](const CommandLineOption& c) { return c.flag == a; });
+        auto option =
+            std::find_if(options.begin(), options.end(), [&](const CommandLineOption& c) { return c.flag == a; });
         if (option == options.end()) {
             o.error = "unknown option '" + a + "' (see --help)";
         } else if (!option->value.empty() && i + 1 >= argc) {

@@ -150,7 +150,8 @@ bool AutomationDriver::wait(const Line& line) {
 
 bool AutomationDriver::frames(const Line& line) {
     float n = 0;
-    if (line.words.size() != 2 || !number(line.words[1], n) || n < 0) return fail(line.number, "frames needs a whole number");
+    if (line.words.size() != 2 || !number(line.words[1], n) || n < 0)
+        return fail(line.number, "frames needs a whole number");
     return runFrames(static_cast<int>(n));
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
 #include "engine/world/AutoDestroy.h"
 #include "engine/world/ParticleSystem.h"
 #include "engine/world/SpriteRenderer.h"
@@ -26,6 +27,7 @@
 using namespace eng;
 
 namespace {
+constexpr int kBulletOrder = 15;
 constexpr int kEffectOrder = 20;
 
 void sound(GameObject& o, const std::string& clip, float volume = 1) {
@@ -50,7 +52,9 @@ BaseBullet& addBullet(GameObject& o, int kind) {
 Template WarEffects::bullet(int kind, bool fromHero) {
     return Template{"Bullet_" + std::to_string(kind), [kind, fromHero](GameObject& root) {
                         root.tag = "Bullet";
-                        SpriteRenderer::addTo(root, "Sprites/bullet_" + std::to_string(kind), 0.6f, 15);
+                        SpriteRenderer::addTo(root, {.sprite = "Sprites/bullet_" + std::to_string(kind),
+                                                     .size = {0.6f, 0.6f},
+                                                     .sortingOrder = kBulletOrder});
                         Rigidbody2D& body = root.addComponent<Rigidbody2D>(BodyType::Dynamic);
                         body.setGravityScale(0);
                         body.setFreezeRotation(true);
@@ -67,7 +71,8 @@ Template WarEffects::bullet(int kind, bool fromHero) {
 
 Template WarEffects::muzzleFlare() {
     return Template{"MuzzleFlare", [](GameObject& root) {
-                        SpriteRenderer::addTo(root, "Sprites/sparkle", 0.9f, kEffectOrder);
+                        SpriteRenderer::addTo(
+                            root, {.sprite = "Sprites/sparkle", .size = {0.9f, 0.9f}, .sortingOrder = kEffectOrder});
                         root.addComponent<Animator>().addState(
                             AnimationClip("Flash", 0.3f)
                                 .scale("", {{0, {0.4f, 0.4f}}, {0.1f, {1.3f, 1.3f}}, {0.3f, {0.8f, 0.8f}}})
@@ -77,46 +82,45 @@ Template WarEffects::muzzleFlare() {
 }
 
 Template WarEffects::impact() {
-    return Template{"Impact", [](GameObject& root) {
-                        SpriteRenderer::addTo(root, "Sprites/impact", 1.1f, kEffectOrder + 1);
-                        root.addComponent<Animator>().addState(
-                            AnimationClip("Burst", 0.5f)
-                                .scale("", {{0, {0.3f, 0.3f}}, {0.12f, {1.25f, 1.25f}}, {0.5f, {0.9f, 0.9f}}}, Ease::InOut)
-                                .alpha("", {{0, 1}, {0.25f, 1}, {0.5f, 0}}));
-                        ParticleSettings bits = ParticleSettings::sparkles();
-                        bits.count = 12;
-                        bits.speed = {2, 4};
-                        bits.lifetime = {0.3f, 0.5f};
-                        bits.colors = {Color::hex(0xFFD54F), Color::hex(0xFF8A65), Color::hex(0xFFFFFF)};
-                        root.addComponent<ParticleSystem>(bits).sortingOrder = kEffectOrder + 2;
-                        sound(root, "Sounds/hit");
-                        root.addComponent<AutoDestroy>(0.8f);
-                    }};
+    return Template{
+        "Impact", [](GameObject& root) {
+            SpriteRenderer::addTo(root,
+                                  {.sprite = "Sprites/impact", .size = {1.1f, 1.1f}, .sortingOrder = kEffectOrder + 1});
+            root.addComponent<Animator>().addState(
+                AnimationClip("Burst", 0.5f)
+                    .scale("", {{0, {0.3f, 0.3f}}, {0.12f, {1.25f, 1.25f}}, {0.5f, {0.9f, 0.9f}}}, Ease::InOut)
+                    .alpha("", {{0, 1}, {0.25f, 1}, {0.5f, 0}}));
+            ParticleSettings bits = ParticleSettings::sparkles();
+            bits.count = 12;
+            bits.speed = {2, 4};
+            bits.lifetime = {0.3f, 0.5f};
+            bits.colors = {Color::hex(0xFFD54F), Color::hex(0xFF8A65), Color::hex(0xFFFFFF)};
+            root.addComponent<ParticleSystem>(bits).sortingOrder = kEffectOrder + 2;
+            sound(root, "Sounds/hit");
+            root.addComponent<AutoDestroy>(0.8f);
+        }};
 }
 
 Template WarEffects::scoreEffect() {
-    return Template{"ScoreEffect", [](GameObject& root) {
-                        GameObject& board = root.engine().createObject("ScoreCanvas", &root);
-                        Canvas& canvas = board.addComponent<Canvas>();
-                        canvas.worldSpace = true;
-                        board.addComponent<RectTransform>().sizeDelta = {360, 150};
-                        board.setLocalPosition({0, 1.6f});
-                        GameObject& text = root.engine().createObject("ScoreEffectText", &board);
-                        text.addComponent<RectTransform>().stretch();
-                        Label& label = text.addComponent<Label>();
-                        label.text = "+100";
-                        label.fontSize = 110;
-                        label.color = Color::hex(0xFFC83D);
-                        label.shadowOffset = 6;
-                        label.shadowColor = Color{120, 60, 0, 120};
-                        root.addComponent<Animator>().addState(
-                            AnimationClip("Rise", 1.4f)
-                                .position("ScoreCanvas", {{0, {0, 1.4f}}, {1.4f, {0, 3.2f}}}, Ease::InOut)
-                                .scale("ScoreCanvas", {{0, {0.5f, 0.5f}}, {0.18f, {1.2f, 1.2f}}, {0.35f, {1, 1}}})
-                                .alpha("ScoreCanvas/ScoreEffectText", {{0, 1}, {0.9f, 1}, {1.4f, 0}}));
-                        ParticleSettings sparkles = ParticleSettings::sparkles();
-                        sparkles.count = 20;
-                        root.addComponent<ParticleSystem>(sparkles).sortingOrder = kEffectOrder;
-                        sound(root, "Sounds/coin");
-                    }};
+    return Template{
+        "ScoreEffect", [](GameObject& root) {
+            GameObject& board = root.engine().createObject("ScoreCanvas", &root);
+            Canvas& canvas = board.addComponent<Canvas>();
+            canvas.worldSpace = true;
+            board.addComponent<RectTransform>().sizeDelta = {360, 150};
+            board.setLocalPosition({0, 1.6f});
+            Label& label = UiFactory::fill(board, "ScoreEffectText").addComponent<Label>();
+            label.text = "+100";
+            label.setStyle(
+                {.size = 110, .color = Color::hex(0xFFC83D), .shadow = 6, .shadowColor = Color{120, 60, 0, 120}});
+            root.addComponent<Animator>().addState(
+                AnimationClip("Rise", 1.4f)
+                    .position("ScoreCanvas", {{0, {0, 1.4f}}, {1.4f, {0, 3.2f}}}, Ease::InOut)
+                    .scale("ScoreCanvas", {{0, {0.5f, 0.5f}}, {0.18f, {1.2f, 1.2f}}, {0.35f, {1, 1}}})
+                    .alpha("ScoreCanvas/ScoreEffectText", {{0, 1}, {0.9f, 1}, {1.4f, 0}}));
+            ParticleSettings sparkles = ParticleSettings::sparkles();
+            sparkles.count = 20;
+            root.addComponent<ParticleSystem>(sparkles).sortingOrder = kEffectOrder;
+            sound(root, "Sounds/coin");
+        }};
 }

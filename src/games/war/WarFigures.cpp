@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
 #include "engine/world/SpriteRenderer.h"
 #include "games/war/Enemy_1.h"
 #include "games/war/Enemy_2.h"
@@ -83,10 +84,13 @@ std::vector<GameObject*> arm(Engine& engine, GameObject& body, bool right, Vec2 
         GameObject& holder = engine.createObject(side + "WeaponHolder" + std::to_string(k), &armObj);
         holder.setActive(false);
         GameObject& weapon = engine.createObject("Weapon_" + side + "_" + std::to_string(k), &holder);
-        SpriteRenderer& look = SpriteRenderer::addTo(weapon, "Sprites/weapon_" + std::to_string(k), 1.0f, order);
-        look.flipX = kWeaponLooks[k - 1].flip;
+        SpriteRenderer::addTo(weapon, {.sprite = "Sprites/weapon_" + std::to_string(k),
+                                       .size = {1, 1},
+                                       .sortingOrder = order,
+                                       .flipX = kWeaponLooks[k - 1].flip});
         weapon.setLocalRotation(kWeaponLooks[k - 1].rotation);
-        addWeapon(weapon, right, k).Bullet = WarEffects::bullet(right ? kRightBullets[k - 1] : kLeftBullets[k - 1], true);
+        addWeapon(weapon, right, k).Bullet =
+            WarEffects::bullet(right ? kRightBullets[k - 1] : kLeftBullets[k - 1], true);
         weapons.push_back(&weapon);
     }
     return weapons;
@@ -116,32 +120,24 @@ AnimationClip firing(const std::string& name, float length, std::vector<std::pai
 }
 } // namespace
 
-void WarFigures::healthBar(GameObject& figure, float dy, float width) {
-    Engine& engine = figure.engine();
-    GameObject& board = engine.createObject("CanvasHealBar", &figure);
+void WarFigures::healthBar(GameObject& figure, const HealthBarDef& def) {
+    GameObject& board = figure.engine().createObject("CanvasHealBar", &figure);
     board.addComponent<Canvas>().worldSpace = true;
-    board.addComponent<RectTransform>().sizeDelta = {width, 34};
-    board.setLocalPosition({0, dy});
-    auto layer = [&](const std::string& name, Color color) -> Image& {
-        GameObject& o = engine.createObject(name, &board);
-        o.addComponent<RectTransform>().stretch();
-        Image& image = o.addComponent<Image>();
-        image.color = color;
-        image.cornerRadius = 17;
-        return image;
-    };
-    Image& back = layer("HealBack", Color::hex(0x5BD46A));
-    back.outlineWidth = 4;
-    back.outlineColor = Color::hex(0xFFFFFF);
-    Image& lost = layer("HealBar", Color::hex(0xF25F5C));
+    board.addComponent<RectTransform>().sizeDelta = {def.width, 34};
+    board.setLocalPosition({0, def.dy});
+    UiFactory::fill(board, "HealBack")
+        .addComponent<Image>()
+        .setStyle({.color = Color::hex(0x5BD46A), .radius = 17, .outline = 4, .outlineColor = Color::hex(0xFFFFFF)});
+    Image& lost = UiFactory::fill(board, "HealBar").addComponent<Image>();
+    lost.setStyle({.color = Color::hex(0xF25F5C), .radius = 17});
     lost.fillMethod = Image::Fill::Horizontal;
     lost.setFillAmount(0);
 }
 
-Player& WarFigures::player(Scene& scene, float x, float y) {
+Player& WarFigures::player(Scene& scene, Vec2 at) {
     Engine& engine = scene.engine();
     GameObject& root = scene.createObject("player");
-    root.setPosition({x, y});
+    root.setPosition(at);
     Rigidbody2D& body = root.addComponent<Rigidbody2D>(BodyType::Dynamic);
     body.setGravityScale(0);
     body.setFreezeRotation(true);
@@ -152,13 +148,14 @@ Player& WarFigures::player(Scene& scene, float x, float y) {
     root.addComponent<HealController>();
 
     GameObject& look = engine.createObject("Body", &root);
-    SpriteRenderer::addTo(look, "Sprites/hero", 2.6f, kFigureOrder);
+    SpriteRenderer::addTo(look, {.sprite = "Sprites/hero", .size = {2.6f, 2.6f}, .sortingOrder = kFigureOrder});
     player.LeftWeapons = arm(engine, look, false, {1.05f, -0.1f}, kFigureOrder - 1);
     player.RigthWeapons = arm(engine, look, true, {1.1f, -0.8f}, kFigureOrder + 1);
-    healthBar(root, -1.6f, 200);
+    healthBar(root, {.dy = -1.6f, .width = 200});
 
     Animator& anim = root.addComponent<Animator>();
-    anim.addState(AnimationClip("Idle", 1.6f, true).position("Body", {{0, {0, 0}}, {0.8f, {0, 0.1f}}, {1.6f, {0, 0}}}, Ease::InOut));
+    anim.addState(AnimationClip("Idle", 1.6f, true)
+                      .position("Body", {{0, {0, 0}}, {0.8f, {0, 0.1f}}, {1.6f, {0, 0}}}, Ease::InOut));
     anim.addState(firing("Fire1", 0.4f, {{0.05f, true}}));
     anim.addState(firing("Fire2", 0.4f, {{0.05f, false}}));
     anim.addState(firing("Fire3", 0.55f, {{0.05f, true}, {0.25f, false}}));
@@ -175,38 +172,45 @@ Player& WarFigures::player(Scene& scene, float x, float y) {
 }
 
 Template WarFigures::enemy(int kind) {
-    return Template{"Enemy_" + std::to_string(kind), [kind](GameObject& root) {
-                        Engine& engine = root.engine();
-                        root.tag = "Enemy";
-                        root.addComponent<Rigidbody2D>(BodyType::Kinematic);
-                        BoxCollider2D& shape = root.addComponent<BoxCollider2D>(Vec2{1.4f, 1.4f});
-                        shape.isTrigger = true;
-                        shape.category = WarEffects::EnemyCategory;
-                        BaseEnemy& enemy = addEnemy(root, kind);
-                        enemy.Bullet = WarEffects::bullet(kEnemyBullets[kind - 1], false);
-                        root.addComponent<HealController>();
+    return Template{
+        "Enemy_" + std::to_string(kind), [kind](GameObject& root) {
+            Engine& engine = root.engine();
+            root.tag = "Enemy";
+            root.addComponent<Rigidbody2D>(BodyType::Kinematic);
+            BoxCollider2D& shape = root.addComponent<BoxCollider2D>(Vec2{1.4f, 1.4f});
+            shape.isTrigger = true;
+            shape.category = WarEffects::EnemyCategory;
+            BaseEnemy& enemy = addEnemy(root, kind);
+            enemy.Bullet = WarEffects::bullet(kEnemyBullets[kind - 1], false);
+            root.addComponent<HealController>();
 
-                        GameObject& look = engine.createObject("Body", &root);
-                        SpriteRenderer::addTo(look, "Sprites/enemy_" + std::to_string(kind), kEnemySizes[kind - 1], kFigureOrder)
-                            .flipX = kEnemyFlip[kind - 1];
-                        GameObject& muzzle = engine.createObject("BulletReferance", &root);
-                        muzzle.setLocalPosition({-0.7f, 1.3f});
-                        enemy.BulletReferance = &muzzle;
-                        healthBar(root, -1.05f, 150);
+            GameObject& look = engine.createObject("Body", &root);
+            const float size = kEnemySizes[kind - 1];
+            SpriteRenderer::addTo(look, {.sprite = "Sprites/enemy_" + std::to_string(kind),
+                                         .size = {size, size},
+                                         .sortingOrder = kFigureOrder,
+                                         .flipX = kEnemyFlip[kind - 1]});
+            GameObject& muzzle = engine.createObject("BulletReferance", &root);
+            muzzle.setLocalPosition({-0.7f, 1.3f});
+            enemy.BulletReferance = &muzzle;
+            healthBar(root, {.dy = -1.05f, .width = 150});
 
-                        Animator& anim = root.addComponent<Animator>();
-                        anim.addState(AnimationClip("Appear", 0.3f).scale("Body", {{0, {0.2f, 0.2f}}, {0.2f, {1.15f, 1.15f}}, {0.3f, {1, 1}}}));
-                        anim.addState(AnimationClip("Idle", 1.2f + 0.1f * kind, true)
-                                          .scale("Body", {{0, {1, 1}}, {0.6f, {1.06f, 0.95f}}, {1.2f + 0.1f * kind, {1, 1}}}, Ease::InOut));
-                        anim.addState(AnimationClip("Attack", 0.7f)
-                                          .position("Body", {{0, {0, 0}}, {0.25f, {-0.1f, 0.4f}}, {0.55f, {0, 0}}}, Ease::InOut)
-                                          .scale("Body", {{0, {1, 1}}, {0.1f, {1.1f, 0.85f}}, {0.25f, {0.95f, 1.1f}}, {0.55f, {1, 1}}})
-                                          .event(0.25f, "Attack")
-                                          .event(0.65f, "StopAttackAnimation"));
-                        anim.transitionOnEnd("Appear", "Idle");
-                        anim.transitionWhenInteger(Animator::AnyState, "Attack", "attack", 2);
-                        anim.transitionWhenInteger("Attack", "Idle", "attack", 0);
-                        anim.onEvent("Attack", [&enemy] { enemy.Attack(); });
-                        anim.onEvent("StopAttackAnimation", [&enemy] { enemy.StopAttackAnimation(); });
-                    }};
+            Animator& anim = root.addComponent<Animator>();
+            anim.addState(AnimationClip("Appear", 0.3f)
+                              .scale("Body", {{0, {0.2f, 0.2f}}, {0.2f, {1.15f, 1.15f}}, {0.3f, {1, 1}}}));
+            anim.addState(
+                AnimationClip("Idle", 1.2f + 0.1f * kind, true)
+                    .scale("Body", {{0, {1, 1}}, {0.6f, {1.06f, 0.95f}}, {1.2f + 0.1f * kind, {1, 1}}}, Ease::InOut));
+            anim.addState(
+                AnimationClip("Attack", 0.7f)
+                    .position("Body", {{0, {0, 0}}, {0.25f, {-0.1f, 0.4f}}, {0.55f, {0, 0}}}, Ease::InOut)
+                    .scale("Body", {{0, {1, 1}}, {0.1f, {1.1f, 0.85f}}, {0.25f, {0.95f, 1.1f}}, {0.55f, {1, 1}}})
+                    .event(0.25f, "Attack")
+                    .event(0.65f, "StopAttackAnimation"));
+            anim.transitionOnEnd("Appear", "Idle");
+            anim.transitionWhenInteger(Animator::AnyState, "Attack", "attack", 2);
+            anim.transitionWhenInteger("Attack", "Idle", "attack", 0);
+            anim.onEvent("Attack", [&enemy] { enemy.Attack(); });
+            anim.onEvent("StopAttackAnimation", [&enemy] { enemy.StopAttackAnimation(); });
+        }};
 }
