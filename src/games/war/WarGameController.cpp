@@ -12,6 +12,7 @@
 #include "games/war/EnemyController.h"
 #include "games/war/Player.h"
 #include "kit/AnswerFeedback.h"
+#include "questions/DividedBy.h"
 #include "questions/QuestionFactory.h"
 
 namespace {
@@ -77,12 +78,7 @@ void WarGameController::showDivision(const std::string& question) {
     dividedBy_1 = labelOf("1");
     dividedBy_2 = labelOf("2");
     dividedBy_3 = labelOf("3");
-    std::vector<std::string> pieces{""};
-    for (char c : question) {
-        if (c == '-') pieces.emplace_back();
-        else pieces.back() += c;
-    }
-    pieces.resize(3);
+    const std::array<std::string, 3> pieces = DividedBy::splitDivision(question);
     if (dividedBy_1) dividedBy_1->text = pieces[0];
     if (dividedBy_2) dividedBy_2->text = pieces[1];
     if (dividedBy_3) dividedBy_3->text = pieces[2];
