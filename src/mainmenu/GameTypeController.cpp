@@ -1,7 +1,5 @@
 #include "mainmenu/GameTypeController.h"
 
-#include <algorithm>
-#include <exception>
 #include <string>
 
 #include "engine/Engine.h"
@@ -10,8 +8,9 @@
 #include "flow/GameManager.h"
 #include "flow/SceneOperation.h"
 #include "mainmenu/GameTypeModel.h"
-#include "storage/GameLevelService.h"
 #include "storage/GameTypeService.h"
+#include "storage/LevelProgress.h"
+#include "storage/StorageAttempt.h"
 
 void GameTypeController::start() {
     if (!gameTypeModel) {
@@ -33,17 +32,10 @@ void GameTypeController::start() {
 }
 
 int GameTypeController::NextLevel() const {
-    ::GameLevel query;
-    query.OperationTypeId = OperationType;
-    query.GameTypeId = gameType->GameTypeId;
-    try {
-        int highest = 0;
-        for (auto& row : GameLevelService().List(query)) highest = std::max(highest, row->Level);
-        return highest + 1;
-    } catch (const std::exception& e) {
-        eng::Log::error(gameObject().name + ": cannot read the stored levels: " + e.what());
-        return 1;
-    }
+    int next = 1;
+    StorageAttempt::run(gameObject().name + ": cannot read the stored levels",
+                        [&] { next = LevelProgress::NextLevel(LevelProgress::Stored(*gameType)); });
+    return next;
 }
 
 void GameTypeController::GoOperation() {
