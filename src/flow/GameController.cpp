@@ -1,6 +1,7 @@
 #include "flow/GameController.h"
 
 #include "engine/Engine.h"
+#include "engine/LinkCheck.h"
 #include "engine/Log.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Label.h"
@@ -21,6 +22,18 @@ void show(eng::GameObject* o, bool on) {
 } // namespace
 
 void GameController::start() {
+    eng::LinkCheck(*this)
+        .need("StarAnimationController", StarAnimationController)
+        .need("InterstitialAds", InterstitialAds)
+        .need("BannerAds", BannerAds)
+        .need("GameCompletePanel", GameCompletePanel)
+        .need("PauseMenu", PauseMenu)
+        .need("AgainButton", AgainButton)
+        .need("NewGameButton", NewGameButton)
+        .need("ViewLoading", ViewLoading)
+        .need("txtGameLevels", txtGameLevels)
+        .need("ResultCoinText", ResultCoinText)
+        .need("ResultScoreText", ResultScoreText);
     if (BannerAds) BannerAds->RemoveAds();
     hasCliclNextLevel = HasLoadingView = IsFinishLevel = false;
     if (!GameManager::ThisGameType || !GameManager::GameLevel) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/LinkCheck.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollSnap.h"
@@ -25,6 +26,13 @@ eng::GameObject* childPath(eng::GameObject& root, int a, int b) {
 } // namespace
 
 void LevelController::start() {
+    eng::LinkCheck(*this)
+        .need("Parrent", Parrent)
+        .need("pageScrollView", pageScrollView)
+        .need("LevelPage", LevelPage)
+        .need("LevelButton", LevelButton)
+        .need("CoinController", coinManager())
+        .need("ScoreController", scoreManager());
     StorageAttempt::run("Level map cannot read the user row", [] {
         if (auto user = UserInfoService().Get(0)) GameManager::UserInfo = user;
     });

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/LinkCheck.h"
 #include "engine/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/ScrollSnap.h"
@@ -28,6 +29,13 @@ void GameSelectManager::awake() {
 }
 
 void GameSelectManager::start() {
+    eng::LinkCheck(*this)
+        .need("Snap", Snap)
+        .need("Parent", Parent)
+        .need("BannerAds", BannerAds)
+        .need("GetCoinsEffect", GetCoinsEffect)
+        .need("CoinController", coinManager())
+        .need("ScoreController", scoreManager());
     GetLevels();
     if (const auto& chosen = GameManager::ThisGameType; chosen && Parent) {
         // Every matching page starts its own routine; they end in the order started, so

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/LinkCheck.h"
 #include "engine/Log.h"
 #include "engine/ui/Label.h"
 #include "flow/GameManager.h"
@@ -13,10 +14,8 @@
 #include "storage/StorageAttempt.h"
 
 void GameTypeController::start() {
-    if (!gameTypeModel) {
-        eng::Log::error(gameObject().name + ": game card without a page marker");
+    if (!eng::LinkCheck(*this).need("gameTypeModel", gameTypeModel).need("GameLevel", GameLevel).ok() && !gameTypeModel)
         return;
-    }
     for (auto& row : GameTypeService().List())
         if (row->SceneId == gameTypeModel->SceneId && row->OperationTypeId == OperationType) {
             gameType = row;

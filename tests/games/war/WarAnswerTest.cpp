@@ -42,7 +42,7 @@ protected:
 TEST_F(WarAnswerTest, DivisionShowsThreeBoxesAndEachAnswerReplacesThem) {
     enter(EnumOperationType::DividedBy, 30);
     expectDivisionShown();
-    eng::GameObject* first = game->clonedividedBy;
+    eng::GameObject* first = game->clonedividedBy.get();
     int firstSeen = count("dividedBy");
     EXPECT_EQ(firstSeen, 1);
 
