@@ -1,3 +1,4 @@
+// The log line of a missing link.
 #include "engine/LinkCheck.h"
 
 #include <string>

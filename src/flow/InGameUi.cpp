@@ -13,7 +13,9 @@
 #include "flow/GameController.h"
 #include "flow/ads/Banner_Ads.h"
 #include "flow/ads/Interstitial_Ads.h"
+#include "kit/CoinController.h"
 #include "kit/SceneKit.h"
+#include "kit/ScoreController.h"
 
 using namespace eng;
 
@@ -184,6 +186,11 @@ void veil(GameObject& canvas, GameController& gc) {
     gc.ViewLoading = &veil;
 }
 } // namespace
+
+void InGameHud::addCounters(GameObject& controller) const {
+    controller.addComponent<CoinController>().CoinText = coinText;
+    controller.addComponent<ScoreController>().ScoreText = scoreText;
+}
 
 InGameHud InGameUi::build(Scene& scene) {
     InGameHud hud;

@@ -1,3 +1,4 @@
+// The shared draws of the question generators, all from the engine's seedable random source.
 #include "questions/QuestionDraw.h"
 
 #include "engine/Random.h"

@@ -1,3 +1,4 @@
+// Stored level rows of a game type, by the repository of the GameLevel table.
 #include "storage/LevelProgress.h"
 
 #include <algorithm>

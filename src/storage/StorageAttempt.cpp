@@ -1,3 +1,4 @@
+// Trying a database call and logging its failure.
 #include "storage/StorageAttempt.h"
 
 #include <exception>
