@@ -52,6 +52,7 @@ AnimationClip starsClip(int stars) {
                    {{0, k == stars ? 1.0f : 0.0f}, {1.2f, k == stars ? 1.0f : 0.0f}});
     return clip;
 }
+
 /// Pause, the level number, the coin and score badges.
 void topBar(GameObject& canvas, GameController& gc, InGameHud& hud) {
     GameObject& bar = UiFactory::rect(canvas, "TopBar", {.anchor = {0.5f, 0}, .size = {1080, 170}, .offset = {0, 95}});

@@ -6,15 +6,13 @@
 #include "engine/world/SpriteRenderer.h"
 
 void BackGroundController::start() {
-    if (!eng::LinkCheck(*this)
-             .need("backGrounds", backGrounds)
-             .need("Bg1", Bg1)
-             .need("Bg2", Bg2)
-             .need("Bg3", Bg3)
-             .need("Bg4", Bg4)
-             .ok() &&
-        backGrounds.empty())
-        return;
+    eng::LinkCheck(*this)
+        .need("backGrounds", backGrounds)
+        .need("Bg1", Bg1)
+        .need("Bg2", Bg2)
+        .need("Bg3", Bg3)
+        .need("Bg4", Bg4);
+    if (backGrounds.empty()) return;
     const BackGround& set = backGrounds[static_cast<size_t>(eng::Random::range(0, static_cast<int>(backGrounds.size())))];
     if (Bg1) Bg1->sprite = set.Bg1;
     if (Bg2) Bg2->sprite = set.Bg2;

@@ -14,8 +14,8 @@
 #include "storage/StorageAttempt.h"
 
 void GameTypeController::start() {
-    if (!eng::LinkCheck(*this).need("gameTypeModel", gameTypeModel).need("GameLevel", GameLevel).ok() && !gameTypeModel)
-        return;
+    eng::LinkCheck(*this).need("gameTypeModel", gameTypeModel).need("GameLevel", GameLevel);
+    if (!gameTypeModel) return;
     for (auto& row : GameTypeService().List())
         if (row->SceneId == gameTypeModel->SceneId && row->OperationTypeId == OperationType) {
             gameType = row;
