@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "engine/Paths.h"
+#include "engine/platform/Paths.h"
 #include "flow/GameManager.h"
 #include "storage/GameLevelService.h"
 #include "storage/UserInfoService.h"

@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "app/GameScenes.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Paths.h"
 #include "engine/Random.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Paths.h"
 #include "engine/render/Renderer.h"
 #include "flow/GameManager.h"
-#include "flow/GameScenes.h"
-#include "flow/GameTypeService.h"
-#include "games/arithmetic/war/EnemyController.h"
-#include "games/arithmetic/war/WarEffects.h"
-#include "storage/GameLevel.h"
+#include "games/war/EnemyController.h"
+#include "games/war/WarEffects.h"
+#include "model/GameLevel.h"
+#include "storage/GameTypeService.h"
 
 namespace {
 

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "engine/ads/AdsProvider.h"
-#include "engine/Analytics.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/world/Camera.h"
 #include "engine/Component.h"
-#include "engine/input/EventSystem.h"
-#include "engine/render/FrameRenderer.h"
-#include "engine/Gui.h"
-#include "engine/input/Input.h"
 #include "engine/Log.h"
-#include "engine/Physics.h"
-#include "engine/Preferences.h"
 #include "engine/Routine.h"
+#include "engine/ads/AdsProvider.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/debug/Gui.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/world/Camera.h"
 
 namespace eng {
 

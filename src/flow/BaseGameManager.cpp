@@ -1,7 +1,7 @@
 #include "flow/BaseGameManager.h"
 
-#include "storage/CoinController.h"
-#include "storage/ScoreController.h"
+#include "kit/CoinController.h"
+#include "kit/ScoreController.h"
 
 ICoin* BaseGameManager::coinManager() {
     if (!_coinManager) _coinManager = getComponent<CoinController>();

@@ -1,8 +1,8 @@
 // Base of every screen controller that shows coins and score: finds the two counters on its object.
 #pragma once
 #include "engine/Component.h"
-#include "storage/ICoin.h"
-#include "storage/IScore.h"
+#include "kit/ICoin.h"
+#include "kit/IScore.h"
 
 class BaseGameManager : public eng::Component {
 public:

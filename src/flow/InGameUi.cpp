@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "ads/Banner_Ads.h"
-#include "ads/Interstitial_Ads.h"
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -13,17 +11,29 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
 #include "flow/GameController.h"
-#include "menus/SceneKit.h"
+#include "flow/ads/Banner_Ads.h"
+#include "flow/ads/Interstitial_Ads.h"
+#include "kit/CoinController.h"
+#include "kit/SceneKit.h"
+#include "kit/ScoreController.h"
 
 using namespace eng;
 
 namespace {
 /// A hidden modal panel 900 wide; returns its card.
-GameObject& panel(GameObject& canvas, const std::string& name, float h) {
-    GameObject& card = SceneKit::modal(canvas, name, 900, h);
+GameObject& panel(GameObject& canvas, const std::string& name, float height) {
+    GameObject& card = SceneKit::modal(canvas, name, {.size = {900, height}});
     card.parent()->setActive(false);
     return card;
 }
+
+/// A wide button of the pause menu or the result screen, centred `top` pixels below the card's top.
+Placement wideButton(float top, float height) {
+    return {.anchor = {0.5f, 0}, .size = {640, height}, .offset = {0, top}};
+}
+
+/// A round button of the result screen's bottom row, `dx` from the middle.
+Placement roundButton(float dx) { return {.anchor = {0.5f, 0}, .size = {150, 150}, .offset = {dx, 1060}}; }
 
 AnimationClip starsClip(int stars) {
     AnimationClip clip("Stars" + std::to_string(stars), 1.2f);
@@ -38,14 +48,154 @@ AnimationClip starsClip(int stars) {
     }
     clip.event(0.05f, stars > 0 ? "Win" : "Lose");
     for (int k = 0; k <= 3; ++k)
-        clip.alpha("ResultTitle" + std::to_string(k), {{0, k == stars ? 1.0f : 0.0f}, {1.2f, k == stars ? 1.0f : 0.0f}});
+        clip.alpha("ResultTitle" + std::to_string(k),
+                   {{0, k == stars ? 1.0f : 0.0f}, {1.2f, k == stars ? 1.0f : 0.0f}});
     return clip;
+}
+
+/// Pause, the level number, the coin and score badges.
+void topBar(GameObject& canvas, GameController& gc, InGameHud& hud) {
+    GameObject& bar = UiFactory::rect(canvas, "TopBar", {.anchor = {0.5f, 0}, .size = {1080, 170}, .offset = {0, 95}});
+    SceneKit::iconButton(bar, "PauseButton", "Sprites/pause",
+                         {.anchor = {0, 0.5f}, .size = {140, 140}, .offset = {95, 0}}, SceneKit::Blue)
+        .addListener([&gc] { gc.PauseToogle(); });
+    Image& levelBox =
+        UiFactory::box(bar, "LevelBadge", {.size = {260, 120}, .offset = {-215, 0}},
+                       {.color = SceneKit::Purple, .radius = 60, .outline = 5, .outlineColor = SceneKit::White});
+    UiFactory::label(levelBox.gameObject(), "LevelCaption", "Bölüm", {.anchor = {0.35f, 0.5f}, .size = {150, 80}},
+                     {.size = 40, .color = SceneKit::White});
+    gc.txtGameLevels.push_back(&UiFactory::label(levelBox.gameObject(), "LevelText", "1",
+                                                 {.anchor = {0.78f, 0.5f}, .size = {110, 100}},
+                                                 {.size = 64, .color = SceneKit::White}));
+    hud.coinText = &SceneKit::badge(
+        bar, "CoinText", {.icon = "Sprites/coin", .anchor = {1, 0.5f}, .offset = {-420, 0}, .ring = SceneKit::Gold});
+    hud.scoreText = &SceneKit::badge(
+        bar, "ScoreText", {.icon = "Sprites/star", .anchor = {1, 0.5f}, .offset = {-140, 0}, .ring = SceneKit::Orange});
+}
+
+void pauseMenu(GameObject& canvas, GameController& gc) {
+    GameObject& pause = panel(canvas, "PauseMenu", 1050);
+    gc.PauseMenu = pause.parent();
+    UiFactory::label(pause, "PauseTitle", "Mola", {.anchor = {0.5f, 0}, .size = {800, 160}, .offset = {0, 140}},
+                     {.size = 110, .color = SceneKit::Ink});
+    SceneKit::button(pause, "ResumeButton", "Devam et", wideButton(340, 170), {.color = SceneKit::Green})
+        .addListener([&gc] { gc.Resume(); });
+    SceneKit::button(pause, "RestartButton", "Yeniden başla", wideButton(540, 150), {.color = SceneKit::Orange})
+        .addListener([&gc] { gc.Restart(); });
+    SceneKit::button(pause, "LevelMenuButton", "Bölümler", wideButton(720, 150), {.color = SceneKit::Blue})
+        .addListener([&gc] { gc.LevelMenu(); });
+    SceneKit::button(pause, "HomeButton", "Ana menü", wideButton(900, 150), {.color = SceneKit::Purple})
+        .addListener([&gc] { gc.GoToHome(); });
+}
+
+/// The title of each star count (only the one earned shows) and the three stars that fill.
+void resultStars(GameObject& result) {
+    const char* titles[] = {"Tekrar deneyelim!", "Güzel!", "Çok iyi!", "Harika!"};
+    for (int k = 0; k <= 3; ++k)
+        UiFactory::label(result, "ResultTitle" + std::to_string(k), titles[k],
+                         {.anchor = {0.5f, 0}, .size = {820, 150}, .offset = {0, 120}},
+                         {.size = 100, .color = SceneKit::Orange, .bestFit = true, .shadow = 6});
+    GameObject& stars = UiFactory::rect(result, "Stars", {.anchor = {0.5f, 0}, .size = {800, 260}, .offset = {0, 330}});
+    for (int i = 0; i < 3; ++i) {
+        // The middle star is the big one, a little higher.
+        const float size = i == 1 ? 240.0f : 200.0f;
+        const Placement at{.size = {size, size}, .offset = {(i - 1) * 250.0f, i == 1 ? -20.0f : 20.0f}};
+        Image& back = UiFactory::picture(stars, "Star" + std::to_string(i), "Sprites/star", at,
+                                         {.tint = Color{120, 110, 90, 90}});
+        UiFactory::picture(back.gameObject(), "Star" + std::to_string(i) + "Fill", "Sprites/star", {.size = at.size})
+            .gameObject()
+            .setLocalScale({0, 0});
+    }
+}
+
+/// The stars' animator with the result's sounds: a fanfare or a soft "never mind", and a
+/// sparkle per star.
+void resultAnimation(GameObject& result, GameController& gc) {
+    Animator& starAnim = result.addComponent<Animator>();
+    starAnim.unscaledTime = true;
+    for (int s = 0; s <= 3; ++s) {
+        starAnim.addState(std::to_string(s), starsClip(s));
+        starAnim.transitionWhenInteger(Animator::AnyState, std::to_string(s), "star", s);
+    }
+    gc.StarAnimationController = &starAnim;
+    AudioSystem& audio = result.engine().audio();
+    AudioSource& resultSound = result.addComponent<AudioSource>();
+    resultSound.playOnAwake = false;
+    resultSound.outputGroup = &audio.mixer().effect();
+    AudioClip* win = audio.load("Sounds/win");
+    AudioClip* lose = audio.load("Sounds/lose");
+    AudioClip* pop = audio.load("Sounds/star");
+    starAnim.onEvent("Win", [&resultSound, win] { resultSound.playOneShot(win); });
+    starAnim.onEvent("Lose", [&resultSound, lose] { resultSound.playOneShot(lose); });
+    starAnim.onEvent("StarPop", [&resultSound, pop] { resultSound.playOneShot(pop); });
+}
+
+/// The level number, and the coins and score of the run.
+void resultCounts(GameObject& result, GameController& gc) {
+    const TextStyle number{.size = 72, .color = SceneKit::Ink};
+    GameObject& levelLine =
+        UiFactory::rect(result, "ResultLevel", {.anchor = {0.5f, 0}, .size = {800, 90}, .offset = {0, 520}});
+    UiFactory::label(levelLine, "ResultLevelCaption", "Bölüm", {.size = {300, 90}, .offset = {-60, 0}},
+                     {.size = 56, .color = SceneKit::Ink});
+    gc.txtGameLevels.push_back(&UiFactory::label(levelLine, "ResultLevelText", "1",
+                                                 {.size = {160, 90}, .offset = {110, 0}},
+                                                 {.size = 64, .color = SceneKit::Purple}));
+    GameObject& earned =
+        UiFactory::rect(result, "Earned", {.anchor = {0.5f, 0}, .size = {800, 130}, .offset = {0, 640}});
+    UiFactory::picture(earned, "EarnedCoinIcon", "Sprites/coin", {.size = {100, 100}, .offset = {-300, 0}});
+    gc.ResultCoinText =
+        &UiFactory::label(earned, "ResultCoinText", "0", {.size = {200, 110}, .offset = {-150, 0}}, number);
+    UiFactory::picture(earned, "EarnedScoreIcon", "Sprites/trophy", {.size = {100, 100}, .offset = {60, 0}});
+    gc.ResultScoreText =
+        &UiFactory::label(earned, "ResultScoreText", "0", {.size = {220, 110}, .offset = {220, 0}}, number);
+}
+
+/// "Try again" or "next level" in the same place, then replay, level map and home.
+void resultButtons(GameObject& result, GameController& gc) {
+    const Placement main{.anchor = {0.5f, 0}, .size = {660, 170}, .offset = {0, 830}};
+    Button& again = SceneKit::button(result, "AgainButton", "Tekrar dene", main, {.color = SceneKit::Orange});
+    again.addListener([&gc] { gc.Restart(); });
+    gc.AgainButton = &again.gameObject();
+    Button& next = SceneKit::button(result, "NewGameButton", "Sonraki bölüm", main, {.color = SceneKit::Green});
+    next.addListener([&gc] { gc.NextLevel(); });
+    gc.NewGameButton = &next.gameObject();
+    next.gameObject().setActive(false); // a run that ends without a result offers "try again"
+    SceneKit::iconButton(result, "ReplayButton", "Sprites/again", roundButton(-220), SceneKit::Orange)
+        .addListener([&gc] { gc.Restart(); });
+    SceneKit::iconButton(result, "LevelMapButton", "Sprites/map", roundButton(0), SceneKit::Blue).addListener([&gc] {
+        gc.LevelMenu();
+    });
+    SceneKit::iconButton(result, "HomeButton", "Sprites/home", roundButton(220), SceneKit::Purple).addListener([&gc] {
+        gc.GoToHome();
+    });
+}
+
+void resultScreen(GameObject& canvas, GameController& gc) {
+    GameObject& result = panel(canvas, "GameCompletePanel", 1250);
+    gc.GameCompletePanel = result.parent();
+    resultStars(result);
+    resultAnimation(result, gc);
+    resultCounts(result, gc);
+    resultButtons(result, gc);
+}
+
+/// The first two seconds after game over: a soft veil over the result while it settles.
+void veil(GameObject& canvas, GameController& gc) {
+    GameObject& veil = UiFactory::fill(canvas, "ViewLoading");
+    veil.addComponent<Image>().color = Color{255, 255, 255, 40};
+    veil.setActive(false);
+    gc.ViewLoading = &veil;
 }
 } // namespace
 
+void InGameHud::addCounters(GameObject& controller) const {
+    controller.addComponent<CoinController>().CoinText = coinText;
+    controller.addComponent<ScoreController>().ScoreText = scoreText;
+}
+
 InGameHud InGameUi::build(Scene& scene) {
     InGameHud hud;
-    GameObject& canvas = UiFactory::canvas(scene, "InGameCanvas", 10);
+    GameObject& canvas = UiFactory::canvas(scene, "InGameCanvas", {.sortingOrder = kCanvasOrder});
     hud.canvas = &canvas;
 
     GameObject& ctrlObj = scene.createObject("GameController");
@@ -55,105 +205,9 @@ InGameHud InGameUi::build(Scene& scene) {
     hud.controller = &gc;
     hud.gameOverObj = &ctrlObj;
 
-    // Top bar.
-    GameObject& bar = UiFactory::rect(canvas, "TopBar", 0.5f, 0, 1080, 170, 0, 95);
-    SceneKit::iconButton(bar, "PauseButton", "Sprites/pause", 0, 0.5f, 140, SceneKit::Blue, 95, 0).addListener([&gc] {
-        gc.PauseToogle();
-    });
-    Image& levelBox = UiFactory::box(bar, "LevelBadge", 0.5f, 0.5f, 260, 120, SceneKit::Purple, 60, -215, 0);
-    levelBox.outlineWidth = 5;
-    levelBox.outlineColor = SceneKit::White;
-    UiFactory::label(levelBox.gameObject(), "LevelCaption", "Bölüm", 40, SceneKit::White, 0.35f, 0.5f, 150, 80);
-    Label& levelText = UiFactory::label(levelBox.gameObject(), "LevelText", "1", 64, SceneKit::White, 0.78f, 0.5f, 110, 100);
-    gc.txtGameLevels.push_back(&levelText);
-    hud.coinText = &SceneKit::badge(bar, "CoinText", "Sprites/coin", 1, 0.5f, -420, 0, SceneKit::Gold);
-    hud.scoreText = &SceneKit::badge(bar, "ScoreText", "Sprites/star", 1, 0.5f, -140, 0, SceneKit::Orange);
-
-    // Pause menu.
-    GameObject& pause = panel(canvas, "PauseMenu", 1050);
-    gc.PauseMenu = pause.parent();
-    UiFactory::label(pause, "PauseTitle", "Mola", 110, SceneKit::Ink, 0.5f, 0, 800, 160, 0, 140);
-    SceneKit::button(pause, "ResumeButton", "Devam et", 0.5f, 0, 640, 170, SceneKit::Green, 0, 340).addListener([&gc] { gc.Resume(); });
-    SceneKit::button(pause, "RestartButton", "Yeniden başla", 0.5f, 0, 640, 150, SceneKit::Orange, 0, 540).addListener([&gc] {
-        gc.Restart();
-    });
-    SceneKit::button(pause, "LevelMenuButton", "Bölümler", 0.5f, 0, 640, 150, SceneKit::Blue, 0, 720).addListener([&gc] {
-        gc.LevelMenu();
-    });
-    SceneKit::button(pause, "HomeButton", "Ana menü", 0.5f, 0, 640, 150, SceneKit::Purple, 0, 900).addListener([&gc] {
-        gc.GoToHome();
-    });
-
-    // Result screen.
-    GameObject& result = panel(canvas, "GameCompletePanel", 1250);
-    gc.GameCompletePanel = result.parent();
-    const char* titles[] = {"Tekrar deneyelim!", "Güzel!", "Çok iyi!", "Harika!"};
-    for (int k = 0; k <= 3; ++k) {
-        Label& t = UiFactory::label(result, "ResultTitle" + std::to_string(k), titles[k], 100, SceneKit::Orange, 0.5f, 0,
-                                    820, 150, 0, 120);
-        t.shadowOffset = 6;
-        t.bestFit = true;
-    }
-    GameObject& stars = UiFactory::rect(result, "Stars", 0.5f, 0, 800, 260, 0, 330);
-    for (int i = 0; i < 3; ++i) {
-        float size = i == 1 ? 240.0f : 200.0f;
-        Image& back = UiFactory::picture(stars, "Star" + std::to_string(i), "Sprites/star", 0.5f, 0.5f, size, size,
-                                         (i - 1) * 250.0f, i == 1 ? -20.0f : 20.0f);
-        back.color = Color{120, 110, 90, 90};
-        UiFactory::picture(back.gameObject(), "Star" + std::to_string(i) + "Fill", "Sprites/star", 0.5f, 0.5f, size, size)
-            .gameObject()
-            .setLocalScale({0, 0});
-    }
-    Animator& starAnim = result.addComponent<Animator>();
-    starAnim.unscaledTime = true;
-    for (int s = 0; s <= 3; ++s) {
-        starAnim.addState(std::to_string(s), starsClip(s));
-        starAnim.transitionWhenInteger(Animator::AnyState, std::to_string(s), "star", s);
-    }
-    gc.StarAnimationController = &starAnim;
-    // Sounds of the result: a fanfare or a soft "never mind", and a sparkle per star.
-    AudioSource& resultSound = result.addComponent<AudioSource>();
-    resultSound.playOnAwake = false;
-    resultSound.outputGroup = &scene.engine().audio().mixer().effect();
-    AudioSystem& audio = scene.engine().audio();
-    AudioClip* win = audio.load("Sounds/win");
-    AudioClip* lose = audio.load("Sounds/lose");
-    AudioClip* pop = audio.load("Sounds/star");
-    starAnim.onEvent("Win", [&resultSound, win] { resultSound.playOneShot(win); });
-    starAnim.onEvent("Lose", [&resultSound, lose] { resultSound.playOneShot(lose); });
-    starAnim.onEvent("StarPop", [&resultSound, pop] { resultSound.playOneShot(pop); });
-
-    GameObject& levelLine = UiFactory::rect(result, "ResultLevel", 0.5f, 0, 800, 90, 0, 520);
-    UiFactory::label(levelLine, "ResultLevelCaption", "Bölüm", 56, SceneKit::Ink, 0.5f, 0.5f, 300, 90, -60, 0);
-    Label& resultLevel = UiFactory::label(levelLine, "ResultLevelText", "1", 64, SceneKit::Purple, 0.5f, 0.5f, 160, 90, 110, 0);
-    gc.txtGameLevels.push_back(&resultLevel);
-    GameObject& earned = UiFactory::rect(result, "Earned", 0.5f, 0, 800, 130, 0, 640);
-    UiFactory::picture(earned, "EarnedCoinIcon", "Sprites/coin", 0.5f, 0.5f, 100, 100, -300, 0);
-    gc.ResultCoinText = &UiFactory::label(earned, "ResultCoinText", "0", 72, SceneKit::Ink, 0.5f, 0.5f, 200, 110, -150, 0);
-    UiFactory::picture(earned, "EarnedScoreIcon", "Sprites/trophy", 0.5f, 0.5f, 100, 100, 60, 0);
-    gc.ResultScoreText = &UiFactory::label(earned, "ResultScoreText", "0", 72, SceneKit::Ink, 0.5f, 0.5f, 220, 110, 220, 0);
-
-    Button& again = SceneKit::button(result, "AgainButton", "Tekrar dene", 0.5f, 0, 660, 170, SceneKit::Orange, 0, 830);
-    again.addListener([&gc] { gc.Restart(); });
-    gc.AgainButton = &again.gameObject();
-    Button& next = SceneKit::button(result, "NewGameButton", "Sonraki bölüm", 0.5f, 0, 660, 170, SceneKit::Green, 0, 830);
-    next.addListener([&gc] { gc.NextLevel(); });
-    gc.NewGameButton = &next.gameObject();
-    next.gameObject().setActive(false); // a run that ends without a result offers "try again"
-    SceneKit::iconButton(result, "ReplayButton", "Sprites/again", 0.5f, 0, 150, SceneKit::Orange, -220, 1060).addListener([&gc] {
-        gc.Restart();
-    });
-    SceneKit::iconButton(result, "LevelMapButton", "Sprites/map", 0.5f, 0, 150, SceneKit::Blue, 0, 1060).addListener([&gc] {
-        gc.LevelMenu();
-    });
-    SceneKit::iconButton(result, "HomeButton", "Sprites/home", 0.5f, 0, 150, SceneKit::Purple, 220, 1060).addListener([&gc] {
-        gc.GoToHome();
-    });
-
-    // The first two seconds after game over: a soft veil over the result while it settles.
-    GameObject& veil = UiFactory::fill(canvas, "ViewLoading");
-    veil.addComponent<Image>().color = Color{255, 255, 255, 40};
-    veil.setActive(false);
-    gc.ViewLoading = &veil;
+    topBar(canvas, gc, hud);
+    pauseMenu(canvas, gc);
+    resultScreen(canvas, gc);
+    veil(canvas, gc);
     return hud;
 }

@@ -8,7 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiFactory.h"
 #include "flow/LoadingScene.h"
-#include "menus/SceneKit.h"
+#include "kit/SceneKit.h"
 
 using namespace eng;
 
@@ -16,25 +16,25 @@ void LoadingLayout::build(Scene& scene) {
     GameObject& cam = SceneKit::camera(scene);
     SceneKit::settings(scene);
 
-    // Drawn above the game scene that loads beside it.
-    GameObject& canvas = UiFactory::canvas(scene, "LoadingCanvas", 100);
+    GameObject& canvas = UiFactory::canvas(scene, "LoadingCanvas", {.sortingOrder = kCanvasOrder});
     CanvasGroup& group = canvas.addComponent<CanvasGroup>();
     SceneKit::background(canvas, SceneKit::Sky, SceneKit::Cream);
-    UiFactory::picture(canvas, "Sun", "Sprites/sun", 0.8f, 0.12f, 240, 240);
-    UiFactory::picture(canvas, "Cloud1", "Sprites/cloud", 0.2f, 0.2f, 260, 200);
-    UiFactory::picture(canvas, "Cloud2", "Sprites/cloud", 0.65f, 0.3f, 200, 150);
+    UiFactory::picture(canvas, "Sun", "Sprites/sun", {.anchor = {0.8f, 0.12f}, .size = {240, 240}});
+    UiFactory::picture(canvas, "Cloud1", "Sprites/cloud", {.anchor = {0.2f, 0.2f}, .size = {260, 200}});
+    UiFactory::picture(canvas, "Cloud2", "Sprites/cloud", {.anchor = {0.65f, 0.3f}, .size = {200, 150}});
 
-    Image& rocket = UiFactory::picture(canvas, "LoadingIcon", "Sprites/rocket", 0.5f, 0.44f, 300, 300);
+    Image& rocket =
+        UiFactory::picture(canvas, "LoadingIcon", "Sprites/rocket", {.anchor = {0.5f, 0.44f}, .size = {300, 300}});
     Animator& bob = rocket.gameObject().addComponent<Animator>();
     bob.unscaledTime = true;
     bob.addState(AnimationClip("Bob", 1.0f, true)
                      .position("", {{0, {0, 0}}, {0.5f, {0, -40}}, {1.0f, {0, 0}}}, Ease::InOut)
                      .rotation("", {{0, -6}, {0.5f, 6}, {1.0f, -6}}, Ease::InOut));
 
-    Label& title = UiFactory::label(canvas, "LoadingTitle", "Hazırlanıyor...", 96, SceneKit::Ink, 0.5f, 0.6f, 1000, 150);
-    title.shadowOffset = 6;
+    UiFactory::label(canvas, "LoadingTitle", "Hazırlanıyor...", {.anchor = {0.5f, 0.6f}, .size = {1000, 150}},
+                     {.size = 96, .color = SceneKit::Ink, .shadow = 6});
 
-    GameObject& barObj = UiFactory::rect(canvas, "loadingImagePercent", 0.5f, 0.7f, 860, 120);
+    GameObject& barObj = UiFactory::rect(canvas, "loadingImagePercent", {.anchor = {0.5f, 0.7f}, .size = {860, 120}});
     Slider& bar = barObj.addComponent<Slider>();
     bar.minValue = 0;
     bar.maxValue = 100;
@@ -43,8 +43,8 @@ void LoadingLayout::build(Scene& scene) {
     bar.trackHeight = 70;
     bar.handleSize = 0; // a progress bar, not a control
     bar.fillColor = SceneKit::Green;
-    Label& percent = UiFactory::label(canvas, "LoadingpercentText", "0%", 80, SceneKit::Orange, 0.5f, 0.78f, 400, 120);
-    percent.shadowOffset = 5;
+    Label& percent = UiFactory::label(canvas, "LoadingpercentText", "0%", {.anchor = {0.5f, 0.78f}, .size = {400, 120}},
+                                      {.size = 80, .color = SceneKit::Orange, .shadow = 5});
 
     LoadingScene& loading = canvas.addComponent<LoadingScene>();
     loading.loadingImagePercent = &bar;

@@ -8,4 +8,6 @@ class Scene;
 class LoadingLayout {
 public:
     static void build(eng::Scene& scene);
+    /// Sorting order of its canvas: above the game scene that loads beside it.
+    static constexpr int kCanvasOrder = 100;
 };

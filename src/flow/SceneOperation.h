@@ -1,6 +1,6 @@
 // Switches screens: to a scene by its enumeration value, or a fresh load of the active one.
 #pragma once
-#include "flow/EnumSceneManager.h"
+#include "model/EnumSceneManager.h"
 
 namespace eng {
 class Engine;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/EnumOperationType.h"
+#include "model/EnumOperationType.h"
 
 class QuestionDto {
 public:

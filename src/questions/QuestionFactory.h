@@ -2,7 +2,7 @@
 #pragma once
 #include <memory>
 
-#include "flow/EnumOperationType.h"
+#include "model/EnumOperationType.h"
 #include "questions/BaseQuestion.h"
 
 class QuestionFactory {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "model/Character.h"
 #include "storage/BaseService.h"
-#include "storage/Character.h"
 
 class CharacterService : public BaseService<Character> {
 public:

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "engine/Paths.h"
+#include "engine/platform/Paths.h"
 #include "storage/SqliteError.h"
 
 namespace fs = std::filesystem;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "model/GameLevel.h"
 #include "storage/BaseService.h"
-#include "storage/GameLevel.h"
 
 class GameLevelService : public BaseService<GameLevel> {
 public:

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "model/UserInfo.h"
 #include "storage/BaseService.h"
-#include "storage/UserInfo.h"
 
 class UserInfoService : public BaseService<UserInfo> {
 public:

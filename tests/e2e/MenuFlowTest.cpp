@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "menus/MenuCatalog.h"
+#include "kit/MenuCatalog.h"
 #include "storage/RawDatabase.h"
 #include "support/RunGame.h"
 

@@ -144,7 +144,7 @@ TEST_F(AdsProviderTest, TheAdSurvivesASceneLoadAndTakesTapsAwayFromTheGame) {
         engine.scenes().registerScene(name, name[0] - 'A', [&gameClicks](Scene& s) {
             GameObject& canvas = UiFactory::canvas(s, "Canvas");
             // A game button right under the ad's close button.
-            UiFactory::button(canvas, "Play", "Oyna", 0.5f, 0.5f, 1080, 1920, Color{0, 0, 255})
+            UiFactory::button(canvas, "Play", "Oyna", {.size = {1080, 1920}}, {.color = Color{0, 0, 255}})
                 .addListener([&gameClicks] { ++gameClicks; });
         });
     engine.scenes().loadScene("A");

@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Analytics.h"
 #include "engine/Log.h"
+#include "engine/platform/Analytics.h"
 #include "storage/TempDataDir.h"
 
 using namespace eng;

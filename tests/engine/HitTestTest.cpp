@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollSnap.h"
-#include "engine/UiFixture.h"
 
 using namespace eng;
 

@@ -115,7 +115,7 @@ TEST(ParticleTest, BurstsAreDrawnAtTheirPlaceInTheWorldAndOnTheCanvas) {
     canvas.addComponent<Canvas>();
     canvas.addComponent<RectTransform>();
     GameObject& widget = e.createObject("stars", &canvas);
-    widget.addComponent<RectTransform>().place(0.5f, 0.25f, 100, 100);
+    widget.addComponent<RectTransform>().place({.anchor = {0.5f, 0.25f}, .size = {100, 100}});
     widget.addComponent<UIParticles>(disc(Color{0, 0, 255}, 2, -90));
     run(e, 64); // one unit from the emitter: up in the world, down the canvas
 

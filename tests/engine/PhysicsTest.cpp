@@ -10,11 +10,11 @@
 
 #include "engine/Component.h"
 #include "engine/Engine.h"
-#include "engine/Physics.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody2D.h"
 
 using namespace eng;

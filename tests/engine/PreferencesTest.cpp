@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
-#include "engine/Preferences.h"
+#include "engine/platform/Preferences.h"
 #include "storage/TempDataDir.h"
 
 using namespace eng;

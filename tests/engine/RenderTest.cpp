@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/UiFixture.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "engine/UiFixture.h"
 
 using namespace eng;
 

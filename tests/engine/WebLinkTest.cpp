@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "engine/WebLink.h"
+#include "engine/platform/WebLink.h"
 
 using namespace eng;
 

@@ -2,12 +2,12 @@
 #include <vector>
 
 #include "engine/Time.h"
+#include "engine/UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "engine/UiFixture.h"
 
 using namespace eng;
 

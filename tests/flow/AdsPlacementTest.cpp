@@ -1,9 +1,9 @@
 // Ads components: one reward per visit, only for a finished rewarded video; interstitials never retried.
 #include <gtest/gtest.h>
 
-#include "ads/Interstitial_Ads.h"
-#include "ads/Rewarded_Ads.h"
 #include "engine/ads/AdsProvider.h"
+#include "flow/ads/Interstitial_Ads.h"
+#include "flow/ads/Rewarded_Ads.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // The in-game controller: what a game over stores, the result buttons, pause, next level, the overlay.
 #include <gtest/gtest.h>
 
-#include "engine/Analytics.h"
+#include "engine/platform/Analytics.h"
 #include "engine/ui/Label.h"
 #include "flow/GameController.h"
 #include "flow/GameManager.h"
-#include "flow/GameTypeService.h"
 #include "storage/GameLevelService.h"
+#include "storage/GameTypeService.h"
 #include "storage/UserInfoService.h"
 #include "support/GameFixture.h"
 #include "support/StandInGame.h"

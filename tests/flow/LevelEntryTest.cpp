@@ -1,11 +1,11 @@
 // Level entry: the clamp, a stored row reused, a new record unsaved, the three events in order.
 #include <gtest/gtest.h>
 
-#include "engine/Analytics.h"
+#include "engine/platform/Analytics.h"
 #include "flow/GameManager.h"
-#include "flow/GameTypeService.h"
 #include "flow/LevelHelper.h"
 #include "storage/GameLevelService.h"
+#include "storage/GameTypeService.h"
 #include "support/GameFixture.h"
 
 namespace {

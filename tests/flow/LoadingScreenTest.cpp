@@ -6,8 +6,8 @@
 #include "engine/Log.h"
 #include "engine/ui/Label.h"
 #include "flow/GameManager.h"
-#include "flow/GameTypeService.h"
 #include "flow/SceneOperation.h"
+#include "storage/GameTypeService.h"
 #include "support/GameFixture.h"
 #include "support/StandInGame.h"
 

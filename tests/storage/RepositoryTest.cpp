@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "engine/Log.h"
-#include "flow/GameTypeService.h"
 #include "storage/CharacterService.h"
 #include "storage/GameLevelService.h"
+#include "storage/GameTypeService.h"
 #include "storage/NotImplementedError.h"
 #include "storage/RawDatabase.h"
 #include "storage/TempDataDir.h"

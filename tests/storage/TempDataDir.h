@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Paths.h"
+#include "engine/platform/Paths.h"
 #include "storage/RawDatabase.h"
 
 class TempDataDir {

@@ -2,16 +2,16 @@
 
 #include <filesystem>
 
-#include "engine/Paths.h"
+#include "app/GameScenes.h"
 #include "engine/Random.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Paths.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/GameManager.h"
-#include "flow/GameScenes.h"
-#include "storage/CoinController.h"
-#include "storage/ScoreController.h"
+#include "kit/CoinController.h"
+#include "kit/ScoreController.h"
 #include "support/RunGame.h"
 
 void GameFixture::SetUp() {

@@ -96,16 +96,25 @@ void GameSession::fail(const std::string& what) const {
     throw std::runtime_error("GameSession: " + what + "\n--- game stderr ---\n" + errors());
 }
 
-void GameSession::run(const std::string& line) {
-    if (in_ < 0) fail("the game's input is closed");
+bool GameSession::send(const std::string& line) {
+    if (in_ < 0) return false;
     const std::string text = line + "\n";
     std::size_t sent = 0;
     while (sent < text.size()) {
         ssize_t n = ::write(in_, text.data() + sent, text.size() - sent);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) fail("the game stopped reading (sending '" + line + "')");
+        if (n <= 0) return false;
         sent += static_cast<std::size_t>(n);
     }
+    return true;
+}
+
+void GameSession::run(const std::string& line) {
+    if (in_ < 0) fail("the game's input is closed");
+    if (send(line)) return;
+    // A closed pipe means the game has ended; reap it so its exit code is known.
+    reap(false);
+    fail("the game ended (exit code " + std::to_string(exitCode_) + ") before reading '" + line + "'");
 }
 
 std::vector<std::string> GameSession::readUntil(const std::string& marker) {
@@ -151,7 +160,8 @@ nlohmann::json GameSession::dump() {
 
 int GameSession::close() {
     if (pid_ < 0) return exitCode_;
-    run("quit");
+    // A game that already ended has closed its input: the quit is not needed then.
+    send("quit");
     ::close(in_);
     in_ = -1;
     // Drain the output so the game never blocks on a full pipe while ending.

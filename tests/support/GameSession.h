@@ -17,12 +17,13 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    /// Sends one script line. Throws when the game is gone.
+    /// Sends one script line. Throws, with the game's standard error, when the game is gone.
     void run(const std::string& line);
     /// The game's dump of its scenes now (after every line sent before). Throws, with the
     /// game's standard error, when the game ends or stays silent for `kReadTimeoutSeconds`.
     nlohmann::json dump();
-    /// Sends `quit`, waits for the game to end and returns its exit code (-signal when killed).
+    /// Sends `quit` (unless the game has ended already), waits for the game to end and returns
+    /// its exit code (-signal when killed).
     int close();
 
     /// What the game wrote on standard error so far.
@@ -31,6 +32,8 @@ public:
     static constexpr int kReadTimeoutSeconds = 30;
 
 private:
+    /// Writes one line to the game's input; false when the game no longer reads it.
+    bool send(const std::string& line);
     /// Reads standard output up to the line `marker`; returns the lines before it.
     std::vector<std::string> readUntil(const std::string& marker);
     [[noreturn]] void fail(const std::string& what) const;

@@ -32,7 +32,7 @@ Vec2 anchorOf(BannerPosition p) {
 
 AdsView& AdsView::create(Engine& engine) {
     engine.beginConstruction();
-    GameObject& root = UiFactory::canvas(engine.scenes().persistentScene(), "Ads", kSortingOrder);
+    GameObject& root = UiFactory::canvas(engine.scenes().persistentScene(), "Ads", {.sortingOrder = kSortingOrder});
     AdsView& view = root.addComponent<AdsView>();
     view.build();
     engine.endConstruction();
@@ -41,11 +41,12 @@ AdsView& AdsView::create(Engine& engine) {
 
 void AdsView::build() {
     GameObject& root = gameObject();
-    Image& strip = UiFactory::box(root, "AdBanner", 0.5f, 1, kBannerWidth, kBannerHeight, Color{255, 250, 236}, 28);
-    strip.outlineWidth = 3;
-    strip.outlineColor = Color{226, 212, 172};
-    UiFactory::label(strip.gameObject(), "AdBannerText", "Reklam", 56, Color{150, 140, 120}, 0.5f, 0.5f, kBannerWidth,
-                     kBannerHeight);
+    const Vec2 bannerSize{kBannerWidth, kBannerHeight};
+    Image& strip = UiFactory::box(
+        root, "AdBanner", {.anchor = {0.5f, 1}, .size = bannerSize},
+        {.color = Color{255, 250, 236}, .radius = 28, .outline = 3, .outlineColor = Color{226, 212, 172}});
+    UiFactory::label(strip.gameObject(), "AdBannerText", "Reklam", {.size = bannerSize},
+                     {.size = 56, .color = Color{150, 140, 120}});
     banner_.reset(&strip.gameObject());
     strip.gameObject().setActive(false);
     buildOverlay(root);
@@ -56,23 +57,27 @@ void AdsView::buildOverlay(GameObject& root) {
     // The backdrop takes every tap, so nothing under the ad reacts.
     overlay.addComponent<Image>().color = Color{30, 50, 80, 190};
 
-    Image& panel = UiFactory::box(overlay, "AdPanel", 0.5f, 0.5f, kPanelWidth, kPanelHeight, Color{255, 255, 255}, 64);
-    panel.gradient = true;
-    panel.colorBottom = Color{226, 242, 255};
-    panel.shadowOffset = 14;
+    Image& panel =
+        UiFactory::box(overlay, "AdPanel", {.size = {kPanelWidth, kPanelHeight}},
+                       {.color = Color{255, 255, 255}, .bottom = Color{226, 242, 255}, .radius = 64, .shadow = 14});
     GameObject& p = panel.gameObject();
-    UiFactory::label(p, "AdTitle", "<b>Reklam</b>", 120, Color{70, 110, 190}, 0.5f, 0, 760, 170, 0, 140);
-    Label& message = UiFactory::label(p, "AdMessage", "Kısa bir mola! Birazdan oyuna dönüyoruz.", 56,
-                                      Color{90, 100, 120}, 0.5f, 0, 740, 200, 0, 310);
+    UiFactory::label(p, "AdTitle", "<b>Reklam</b>", {.anchor = {0.5f, 0}, .size = {760, 170}, .offset = {0, 140}},
+                     {.size = 120, .color = Color{70, 110, 190}});
+    Label& message = UiFactory::label(p, "AdMessage", "Kısa bir mola! Birazdan oyuna dönüyoruz.",
+                                      {.anchor = {0.5f, 0}, .size = {740, 200}, .offset = {0, 310}},
+                                      {.size = 56, .color = Color{90, 100, 120}});
     message.wrap = true;
-    testBadge_.reset(&UiFactory::label(p, "AdTestBadge", "Deneme reklamı", 44, Color{150, 150, 165}, 0.5f, 0, 700, 70,
-                                       0, 450)
+    testBadge_.reset(&UiFactory::label(p, "AdTestBadge", "Deneme reklamı",
+                                       {.anchor = {0.5f, 0}, .size = {700, 70}, .offset = {0, 450}},
+                                       {.size = 44, .color = Color{150, 150, 165}})
                           .gameObject());
-    Label& count = UiFactory::label(p, "AdCountdown", "3", 200, Color{255, 153, 51}, 0.5f, 0, 500, 240, 0, 640);
-    count.shadowOffset = 6;
+    Label& count =
+        UiFactory::label(p, "AdCountdown", "3", {.anchor = {0.5f, 0}, .size = {500, 240}, .offset = {0, 640}},
+                         {.size = 200, .color = Color{255, 153, 51}, .shadow = 6});
     countdown_.reset(&count);
 
-    Image& track = UiFactory::box(p, "AdCountdownTrack", 0.5f, 0, 640, 44, Color{220, 228, 240}, 22, 0, 830);
+    Image& track = UiFactory::box(p, "AdCountdownTrack", {.anchor = {0.5f, 0}, .size = {640, 44}, .offset = {0, 830}},
+                                  {.color = Color{220, 228, 240}, .radius = 22});
     GameObject& barObject = UiFactory::fill(track.gameObject(), "AdCountdownBar");
     Image& bar = barObject.addComponent<Image>();
     bar.color = Color{120, 200, 140};
@@ -81,7 +86,9 @@ void AdsView::buildOverlay(GameObject& root) {
     bar.raycastTarget = false;
     bar_.reset(&bar);
 
-    Button& close = UiFactory::button(p, "AdCloseButton", "Kapat", 0.5f, 1, 460, 170, Color{76, 175, 110}, 0, -150, 72);
+    Button& close =
+        UiFactory::button(p, "AdCloseButton", "Kapat", {.anchor = {0.5f, 1}, .size = {460, 170}, .offset = {0, -150}},
+                          {.color = Color{76, 175, 110}, .fontSize = 72});
     close.addListener([this] { engine().ads().closeTapped(); });
 
     overlay_.reset(&overlay);

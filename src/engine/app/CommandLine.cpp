@@ -1,100 +1,125 @@
 #include "engine/app/CommandLine.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <string>
-
-#include "engine/automation/AutomationDriver.h"
+#include <set>
 
 namespace eng {
 namespace {
+// Help lines put the option's text at this column.
+constexpr std::size_t kHelpColumn = 23;
+
 bool toInt(const std::string& s, long long& v) {
     char* end = nullptr;
     v = std::strtoll(s.c_str(), &end, 10);
     return !s.empty() && end && *end == '\0';
 }
+
+std::string wholeNumber(const std::string& text, const std::string& flag, long long& n) {
+    return toInt(text, n) && n >= 0 ? "" : flag + " needs a whole number";
+}
 } // namespace
 
-std::string CommandLine::help() {
-    return std::string(
-               "Usage: numzo [options]\n"
-               "A children's arithmetic and number-learning game.\n\n"
-               "Options:\n"
-               "  --headless           run without a window or sound (fixed 1/60 s frames)\n"
-               "  --script FILE        run the automation script FILE ('-' reads lines from standard\n"
-               "                       input and runs each as it arrives, flushing output after each)\n"
-               "  --seed N             fix every random draw\n"
-               "  --data-dir DIR       keep the database, preferences and analytics in DIR\n"
-               "  --scene NAME         start in scene NAME (MainMenu, Level, WarGame, Loading, ...)\n"
-               "  --frames N           stop after N frames\n"
-               "  --window WxH         window size in pixels (default 540x960)\n"
-               "  --mute               do not open the sound device\n"
-               "  --ads MODE           local ads readiness: ready (default), never or slow\n"
-               "  --ad-game-id ID      ad game identifier (env NUMZO_AD_GAME_ID)\n"
-               "  --store-url URL      store page address for the rating panel (env NUMZO_STORE_URL)\n"
-               "  --help               show this text\n\n") +
-           AutomationDriver::help();
+std::vector<CommandLineOption> CommandLine::engineOptions() {
+    return {
+        {"--headless", "", "run without a window or sound (fixed 1/60 s frames)", "",
+         [](AppOptions& o, const std::string&) {
+             o.headless = true;
+             return std::string();
+         }},
+        {"--script", "FILE",
+         "run the automation script FILE ('-' reads lines from standard\n"
+         "input and runs each as it arrives, flushing output after each)",
+         "",
+         [](AppOptions& o, const std::string& v) {
+             o.script = v;
+             return std::string();
+         }},
+        {"--seed", "N", "fix every random draw", "",
+         [](AppOptions& o, const std::string& v) {
+             long long n = 0;
+             std::string error = wholeNumber(v, "--seed", n);
+             o.hasSeed = true;
+             o.seed = static_cast<std::uint64_t>(n);
+             return error;
+         }},
+        {"--data-dir", "DIR", "keep the database, preferences and analytics in DIR", "",
+         [](AppOptions& o, const std::string& v) {
+             o.dataDir = v;
+             return std::string();
+         }},
+        {"--scene", "NAME", "start in scene NAME", "",
+         [](AppOptions& o, const std::string& v) {
+             o.scene = v;
+             return std::string();
+         }},
+        {"--frames", "N", "stop after N frames", "",
+         [](AppOptions& o, const std::string& v) {
+             long long n = 0;
+             std::string error = wholeNumber(v, "--frames", n);
+             o.frames = static_cast<int>(n);
+             return error;
+         }},
+        {"--window", "WxH", "window size in pixels (default 540x960)", "",
+         [](AppOptions& o, const std::string& v) {
+             const auto x = v.find('x');
+             long long w = 0, h = 0;
+             const bool ok = x != std::string::npos && toInt(v.substr(0, x), w) && toInt(v.substr(x + 1), h) &&
+                             w >= 100 && h >= 100;
+             o.windowWidth = static_cast<int>(w);
+             o.windowHeight = static_cast<int>(h);
+             return ok ? std::string() : std::string("--window needs WIDTHxHEIGHT, for example 540x960");
+         }},
+        {"--mute", "", "do not open the sound device", "",
+         [](AppOptions& o, const std::string&) {
+             o.audio = false;
+             return std::string();
+         }},
+    };
 }
 
-AppOptions CommandLine::parse(int argc, const char* const* argv) {
+AppOptions CommandLine::parse(int argc, const char* const* argv, const std::vector<CommandLineOption>& options) {
     AppOptions o;
-    auto need = [&](int& i, const std::string& flag) -> std::string {
-        if (i + 1 >= argc) {
-            o.error = flag + " needs a value";
-            return {};
-        }
-        return argv[++i];
-    };
+    std::set<std::string> given;
     for (int i = 1; i < argc && o.error.empty(); ++i) {
-        std::string a = argv[i];
-        long long n = 0;
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--help" || a == "-h") {
+        const std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
             o.help = true;
-        } else if (a == "--mute") {
-            o.audio = false;
-        } else if (a == "--script") {
-            o.script = need(i, a);
-        } else if (a == "--data-dir") {
-            o.dataDir = need(i, a);
-        } else if (a == "--scene") {
-            o.scene = need(i, a);
-        } else if (a == "--seed") {
-            std::string v = need(i, a);
-            if (o.error.empty() && (!toInt(v, n) || n < 0)) o.error = "--seed needs a whole number";
-            o.hasSeed = true;
-            o.seed = static_cast<std::uint64_t>(n);
-        } else if (a == "--frames") {
-            std::string v = need(i, a);
-            if (o.error.empty() && (!toInt(v, n) || n < 0)) o.error = "--frames needs a whole number";
-            o.frames = static_cast<int>(n);
-        } else if (a == "--window") {
-            std::string v = need(i, a);
-            auto x = v.find('x');
-            long long w = 0, h = 0;
-            if (o.error.empty() && (x == std::string::npos || !toInt(v.substr(0, x), w) || !toInt(v.substr(x + 1), h) ||
-                                    w < 100 || h < 100))
-                o.error = "--window needs WIDTHxHEIGHT, for example 540x960";
-            o.windowWidth = static_cast<int>(w);
-            o.windowHeight = static_cast<int>(h);
-        } else if (a == "--ads") {
-            std::string v = need(i, a);
-            if (o.error.empty() && v != "ready" && v != "never" && v != "slow") o.error = "--ads takes ready, never or slow";
-            o.settings["ads"] = v;
-        } else if (a == "--ad-game-id") {
-            o.settings["ad-game-id"] = need(i, a);
-        } else if (a == "--store-url") {
-            o.settings["store-url"] = need(i, a);
-        } else {
+            continue;
+        }
+        auto option =
+            std::find_if(options.begin(), options.end(), [&](const CommandLineOption& c) { return c.flag == a; });
+        if (option == options.end()) {
             o.error = "unknown option '" + a + "' (see --help)";
+        } else if (!option->value.empty() && i + 1 >= argc) {
+            o.error = a + " needs a value";
+        } else {
+            given.insert(a);
+            o.error = option->apply(o, option->value.empty() ? std::string() : std::string(argv[++i]));
         }
     }
-    const std::pair<const char*, const char*> env[] = {
-        {"ads", "NUMZO_ADS"}, {"ad-game-id", "NUMZO_AD_GAME_ID"}, {"store-url", "NUMZO_STORE_URL"}};
-    for (auto& [key, var] : env)
-        if (!o.settings.count(key))
-            if (const char* v = std::getenv(var); v && *v) o.settings[key] = v;
+    for (const CommandLineOption& c : options)
+        if (!c.environment.empty() && !given.count(c.flag))
+            if (const char* v = std::getenv(c.environment.c_str()); v && *v) c.apply(o, v);
     return o;
+}
+
+std::string CommandLine::describe(const std::vector<CommandLineOption>& options) {
+    auto line = [](std::string usage, const std::string& help) {
+        usage = "  " + usage;
+        usage.resize(std::max(kHelpColumn, usage.size() + 1), ' ');
+        // A help text of several lines continues under its first line.
+        std::string text;
+        for (char c : help) text += c == '\n' ? "\n" + std::string(kHelpColumn, ' ') : std::string(1, c);
+        return usage + text + "\n";
+    };
+    std::string text;
+    for (const CommandLineOption& c : options) {
+        std::string help = c.help;
+        if (!c.environment.empty()) help += " (env " + c.environment + ")";
+        text += line(c.value.empty() ? c.flag : c.flag + " " + c.value, help);
+    }
+    return text + line("--help", "show this text");
 }
 
 } // namespace eng

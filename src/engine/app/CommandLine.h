@@ -1,8 +1,11 @@
-// The game binary's command-line options, parsed once at start.
+// The binary's command-line options: what they set, and a table of them that the parser, the
+// --help text and the README all follow.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -19,19 +22,36 @@ struct AppOptions {
     int frames = -1;
     int windowWidth = 540;
     int windowHeight = 960;
+    std::string windowTitle;
     bool audio = true;
     bool help = false;
-    /// Settings handed to the game (ads readiness, ad game id, store page address).
+    /// Settings handed to the game through the engine (Engine::setting).
     std::map<std::string, std::string> settings;
-    /// Set when the arguments are wrong; the game prints it and exits.
+    /// Set when the arguments are wrong; the binary prints it and exits.
     std::string error;
+};
+
+/// One option: "--flag VALUE", one line of help, and what it does.
+struct CommandLineOption {
+    std::string flag;
+    /// Name of the value that follows the flag ("N", "FILE"); empty for a switch.
+    std::string value;
+    std::string help;
+    /// Environment variable read when the option is not given; its value is taken as it is.
+    std::string environment;
+    /// Applies the value (empty for a switch); returns what is wrong with it, or "".
+    std::function<std::string(AppOptions&, const std::string& value)> apply;
 };
 
 class CommandLine {
 public:
-    /// Reads argv, then NUMZO_ADS, NUMZO_AD_GAME_ID and NUMZO_STORE_URL for settings not given.
-    static AppOptions parse(int argc, const char* const* argv);
-    static std::string help();
+    /// The engine's own options: --headless, --script, --seed, --data-dir, --scene, --frames,
+    /// --window and --mute. --help (or -h) is always understood and needs no entry.
+    static std::vector<CommandLineOption> engineOptions();
+    /// Reads argv by `options`, then the environment for the options not given.
+    static AppOptions parse(int argc, const char* const* argv, const std::vector<CommandLineOption>& options);
+    /// One help line per option ("  --seed N             fix every random draw"), --help last.
+    static std::string describe(const std::vector<CommandLineOption>& options);
 };
 
 } // namespace eng

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "engine/Paths.h"
+#include "engine/platform/Paths.h"
 
 namespace eng {
 namespace {

@@ -1,7 +1,9 @@
 #include "engine/automation/AutomationDriver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 
@@ -15,6 +17,30 @@
 
 namespace eng {
 namespace {
+// Help lines put the command's text at this column.
+constexpr std::size_t kHelpColumn = 22;
+
+struct KeyName {
+    const char* name;
+    Key key;
+};
+// A name after an earlier one for the same key is an alias the help leaves out.
+constexpr KeyName kKeys[] = {{"escape", Key::Escape}, {"back", Key::Escape}, {"enter", Key::Enter},
+                             {"space", Key::Space},   {"left", Key::Left},   {"right", Key::Right},
+                             {"up", Key::Up},         {"down", Key::Down}};
+
+std::string keyNames() {
+    std::string names;
+    for (std::size_t i = 0; i < std::size(kKeys); ++i) {
+        bool alias = false;
+        for (std::size_t j = 0; j < i; ++j) alias = alias || kKeys[j].key == kKeys[i].key;
+        if (alias) continue;
+        if (!names.empty()) names += '|';
+        names += kKeys[i].name;
+    }
+    return names;
+}
+
 std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> out;
@@ -41,21 +67,34 @@ GameObject* search(GameObject& o, const std::string& x) {
 }
 } // namespace
 
-const char* AutomationDriver::help() {
-    return "Script lines (one per line; '#' starts a comment):\n"
-           "  wait SECONDS          run frames for that much game time\n"
-           "  frames N              run N frames\n"
-           "  tap NAME|PATH         press and release at the centre of the first active match\n"
-           "  tap-at X Y            press and release at canvas point (1080 x 1920, y down)\n"
-           "  hold NAME|PATH | X Y  press and keep the pointer down\n"
-           "  release               lift the held pointer\n"
-           "  drag NAME|PATH X Y    press on the object, move to X Y over a few frames, release\n"
-           "  key escape|enter|space|left|right|up|down\n"
-           "  screenshot FILE.png   save what the screen shows\n"
-           "  dump                  print the loaded scenes' object trees as one JSON line\n"
-           "  expect-scene NAME     fail unless NAME is the active scene\n"
-           "  echo TEXT             print TEXT (a marker for programs reading the output)\n"
-           "  quit                  end the game\n";
+const std::vector<AutomationDriver::Command>& AutomationDriver::commands() {
+    using D = AutomationDriver;
+    static const std::vector<Command> list{
+        {"wait", "SECONDS", "run frames for that much game time", &D::wait},
+        {"frames", "N", "run N frames", &D::frames},
+        {"tap", "NAME|PATH", "press and release at the centre of the first active match", &D::tap},
+        {"tap-at", "X Y", "press and release at canvas point (1080 x 1920, y down)", &D::tapAt},
+        {"hold", "NAME|PATH | X Y", "press and keep the pointer down", &D::hold},
+        {"release", "", "lift the held pointer", &D::release},
+        {"drag", "NAME|PATH X Y", "press on the object, move to X Y over a few frames, release", &D::drag},
+        {"key", keyNames(), "", &D::key},
+        {"screenshot", "FILE.png", "save what the screen shows", &D::screenshot},
+        {"dump", "", "print the loaded scenes' object trees as one JSON line", &D::dump},
+        {"expect-scene", "NAME", "fail unless NAME is the active scene", &D::expectScene},
+        {"echo", "TEXT", "print TEXT (a marker for programs reading the output)", &D::echo},
+        {"quit", "", "end the game", &D::quit},
+    };
+    return list;
+}
+
+std::string AutomationDriver::help() {
+    std::string text = "Script lines (one per line; '#' starts a comment):\n";
+    for (const Command& c : commands()) {
+        std::string usage = c.arguments.empty() ? c.name : c.name + " " + c.arguments;
+        if (!c.help.empty()) usage.resize(std::max(kHelpColumn, usage.size() + 1), ' ');
+        text += "  " + usage + c.help + "\n";
+    }
+    return text;
 }
 
 AutomationDriver::AutomationDriver(Engine& engine, Backend& backend, std::function<bool()> frame, std::ostream& out)
@@ -90,122 +129,145 @@ bool AutomationDriver::pointerAt(const std::string& target, int line, Vec2& out)
     return true;
 }
 
-bool AutomationDriver::execute(const std::string& raw, int line) {
-    std::string text = raw;
-    if (auto hash = text.find('#'); hash != std::string::npos && text.find_first_not_of(" \t") == hash) text.clear();
-    std::vector<std::string> w = words(text);
-    if (w.empty()) return true;
-    const std::string& cmd = w[0];
-    Input& in = engine_.input();
-    float a = 0, b = 0;
+bool AutomationDriver::execute(const std::string& raw, int number) {
+    Line line{{}, raw, number};
+    if (auto hash = line.text.find('#'); hash != std::string::npos && line.text.find_first_not_of(" \t") == hash)
+        line.text.clear();
+    line.words = words(line.text);
+    if (line.words.empty()) return true;
+    for (const Command& c : commands())
+        if (c.name == line.words[0]) return (this->*c.run)(line);
+    return fail(number, "unknown command '" + line.words[0] + "'");
+}
 
-    if (cmd == "wait") {
-        if (w.size() != 2 || !number(w[1], a) || a < 0) return fail(line, "wait needs a number of seconds");
-        float dt = backend_.presentsFrames() ? 1.0f / 60.0f : backend_.frameTime();
-        return runFrames(std::max(1, static_cast<int>(std::ceil(a / dt - 1e-4f))));
+bool AutomationDriver::wait(const Line& line) {
+    float seconds = 0;
+    if (line.words.size() != 2 || !number(line.words[1], seconds) || seconds < 0)
+        return fail(line.number, "wait needs a number of seconds");
+    float dt = backend_.presentsFrames() ? 1.0f / 60.0f : backend_.frameTime();
+    return runFrames(std::max(1, static_cast<int>(std::ceil(seconds / dt - 1e-4f))));
+}
+
+bool AutomationDriver::frames(const Line& line) {
+    float n = 0;
+    if (line.words.size() != 2 || !number(line.words[1], n) || n < 0)
+        return fail(line.number, "frames needs a whole number");
+    return runFrames(static_cast<int>(n));
+}
+
+bool AutomationDriver::press(Vec2 at) {
+    Input& in = engine_.input();
+    in.pushPointerMove(at);
+    in.pushPointerDown(at);
+    runFrames(1);
+    in.pushPointerUp(at);
+    return runFrames(1);
+}
+
+bool AutomationDriver::tap(const Line& line) {
+    Vec2 at;
+    if (line.words.size() != 2) return fail(line.number, "tap needs one object name or path");
+    return pointerAt(line.words[1], line.number, at) && press(at);
+}
+
+bool AutomationDriver::tapAt(const Line& line) {
+    float x = 0, y = 0;
+    if (line.words.size() != 3 || !number(line.words[1], x) || !number(line.words[2], y))
+        return fail(line.number, "tap-at needs X and Y");
+    return press({x, y});
+}
+
+bool AutomationDriver::hold(const Line& line) {
+    Vec2 at;
+    float x = 0, y = 0;
+    if (line.words.size() == 3 && number(line.words[1], x) && number(line.words[2], y)) {
+        at = {x, y};
+    } else if (line.words.size() == 2) {
+        if (!pointerAt(line.words[1], line.number, at)) return false;
+    } else {
+        return fail(line.number, "hold needs an object or X Y");
     }
-    if (cmd == "frames") {
-        if (w.size() != 2 || !number(w[1], a) || a < 0) return fail(line, "frames needs a whole number");
-        return runFrames(static_cast<int>(a));
-    }
-    if (cmd == "tap" || cmd == "tap-at") {
-        Vec2 p;
-        if (cmd == "tap") {
-            if (w.size() != 2) return fail(line, "tap needs one object name or path");
-            if (!pointerAt(w[1], line, p)) return false;
-        } else {
-            if (w.size() != 3 || !number(w[1], a) || !number(w[2], b)) return fail(line, "tap-at needs X and Y");
-            p = {a, b};
-        }
-        in.pushPointerMove(p);
-        in.pushPointerDown(p);
+    holdPosition_ = at;
+    holding_ = true;
+    engine_.input().pushPointerMove(at);
+    engine_.input().pushPointerDown(at);
+    return runFrames(1);
+}
+
+bool AutomationDriver::release(const Line& line) {
+    if (!holding_) return fail(line.number, "release without hold");
+    holding_ = false;
+    engine_.input().pushPointerUp(holdPosition_);
+    return runFrames(1);
+}
+
+bool AutomationDriver::drag(const Line& line) {
+    Vec2 from;
+    float x = 0, y = 0;
+    if (line.words.size() != 4 || !number(line.words[2], x) || !number(line.words[3], y))
+        return fail(line.number, "drag needs an object and X Y");
+    if (!pointerAt(line.words[1], line.number, from)) return false;
+    const Vec2 to{x, y};
+    Input& in = engine_.input();
+    in.pushPointerMove(from);
+    in.pushPointerDown(from);
+    runFrames(1);
+    const int steps = 10;
+    for (int i = 1; i <= steps; ++i) {
+        in.pushPointerMove(Vec2::lerp(from, to, static_cast<float>(i) / steps));
         runFrames(1);
-        in.pushPointerUp(p);
-        return runFrames(1);
     }
-    if (cmd == "hold") {
-        Vec2 p;
-        if (w.size() == 3 && number(w[1], a) && number(w[2], b)) {
-            p = {a, b};
-        } else if (w.size() == 2) {
-            if (!pointerAt(w[1], line, p)) return false;
-        } else {
-            return fail(line, "hold needs an object or X Y");
-        }
-        holdPosition_ = p;
-        holding_ = true;
-        in.pushPointerMove(p);
-        in.pushPointerDown(p);
-        return runFrames(1);
-    }
-    if (cmd == "release") {
-        if (!holding_) return fail(line, "release without hold");
-        holding_ = false;
-        in.pushPointerUp(holdPosition_);
-        return runFrames(1);
-    }
-    if (cmd == "drag") {
-        Vec2 from;
-        if (w.size() != 4 || !number(w[2], a) || !number(w[3], b)) return fail(line, "drag needs an object and X Y");
-        if (!pointerAt(w[1], line, from)) return false;
-        Vec2 to{a, b};
-        in.pushPointerMove(from);
-        in.pushPointerDown(from);
-        runFrames(1);
-        const int steps = 10;
-        for (int i = 1; i <= steps; ++i) {
-            in.pushPointerMove(Vec2::lerp(from, to, static_cast<float>(i) / steps));
+    in.pushPointerUp(to);
+    return runFrames(1);
+}
+
+bool AutomationDriver::key(const Line& line) {
+    if (line.words.size() != 2) return fail(line.number, "key needs a key name");
+    for (const KeyName& k : kKeys)
+        if (line.words[1] == k.name) {
+            engine_.input().pushKeyDown(k.key);
             runFrames(1);
+            engine_.input().pushKeyUp(k.key);
+            return runFrames(1);
         }
-        in.pushPointerUp(to);
-        return runFrames(1);
-    }
-    if (cmd == "key") {
-        if (w.size() != 2) return fail(line, "key needs a key name");
-        static const std::pair<const char*, Key> keys[] = {{"escape", Key::Escape}, {"back", Key::Escape},
-                                                           {"enter", Key::Enter},   {"space", Key::Space},
-                                                           {"left", Key::Left},     {"right", Key::Right},
-                                                           {"up", Key::Up},         {"down", Key::Down}};
-        for (auto& [name, key] : keys)
-            if (w[1] == name) {
-                in.pushKeyDown(key);
-                runFrames(1);
-                in.pushKeyUp(key);
-                return runFrames(1);
-            }
-        return fail(line, "unknown key '" + w[1] + "'");
-    }
-    if (cmd == "screenshot") {
-        if (w.size() != 2) return fail(line, "screenshot needs a file name");
-        Renderer* r = backend_.renderer();
-        if (!r) return fail(line, "cannot draw a screenshot here");
-        engine_.render(*r);
-        if (!r->saveScreenshot(w[1])) return fail(line, "cannot save screenshot " + w[1]);
-        return true;
-    }
-    if (cmd == "dump") {
-        out_ << SceneDump::dump(engine_).dump() << '\n';
-        out_.flush();
-        return true;
-    }
-    if (cmd == "expect-scene") {
-        if (w.size() != 2) return fail(line, "expect-scene needs a scene name");
-        Scene* s = engine_.scenes().activeScene();
-        std::string now = s ? s->name() : "(none)";
-        if (now != w[1]) return fail(line, "expected scene " + w[1] + ", active scene is " + now);
-        return true;
-    }
-    if (cmd == "echo") {
-        out_ << text.substr(text.find("echo") + 4 + (text.size() > text.find("echo") + 4 ? 1 : 0)) << '\n';
-        out_.flush();
-        return true;
-    }
-    if (cmd == "quit") {
-        stopped_ = true;
-        engine_.quit();
-        return true;
-    }
-    return fail(line, "unknown command '" + cmd + "'");
+    return fail(line.number, "unknown key '" + line.words[1] + "'");
+}
+
+bool AutomationDriver::screenshot(const Line& line) {
+    if (line.words.size() != 2) return fail(line.number, "screenshot needs a file name");
+    Renderer* r = backend_.renderer();
+    if (!r) return fail(line.number, "cannot draw a screenshot here");
+    engine_.render(*r);
+    if (!r->saveScreenshot(line.words[1])) return fail(line.number, "cannot save screenshot " + line.words[1]);
+    return true;
+}
+
+bool AutomationDriver::dump(const Line&) {
+    out_ << SceneDump::dump(engine_).dump() << '\n';
+    out_.flush();
+    return true;
+}
+
+bool AutomationDriver::expectScene(const Line& line) {
+    if (line.words.size() != 2) return fail(line.number, "expect-scene needs a scene name");
+    Scene* s = engine_.scenes().activeScene();
+    std::string now = s ? s->name() : "(none)";
+    if (now != line.words[1]) return fail(line.number, "expected scene " + line.words[1] + ", active scene is " + now);
+    return true;
+}
+
+bool AutomationDriver::echo(const Line& line) {
+    // Everything after the word and one blank, as written.
+    const std::size_t at = line.text.find("echo") + 4;
+    out_ << line.text.substr(std::min(line.text.size(), at + (line.text.size() > at ? 1 : 0))) << '\n';
+    out_.flush();
+    return true;
+}
+
+bool AutomationDriver::quit(const Line&) {
+    stopped_ = true;
+    engine_.quit();
+    return true;
 }
 
 } // namespace eng

@@ -14,7 +14,18 @@ class Engine;
 class GameObject;
 
 class AutomationDriver {
+    struct Line;
+
 public:
+    /// One script command: its name, what follows the name, one line of help and the member
+    /// that runs it. The help text and the dispatch both come from commands().
+    struct Command {
+        std::string name;
+        std::string arguments;
+        std::string help;
+        bool (AutomationDriver::*run)(const Line&);
+    };
+
     /// `frame` runs one frame of the game and returns false when the game wants to stop.
     AutomationDriver(Engine& engine, Backend& backend, std::function<bool()> frame, std::ostream& out);
 
@@ -27,13 +38,37 @@ public:
 
     /// The first active object whose name is `nameOrPath` or whose path ends with "/" + it.
     static GameObject* findTarget(const Engine& engine, const std::string& nameOrPath);
-    /// The help text of the script language.
-    static const char* help();
+    /// Every command of the script language, in the order the help lists them.
+    static const std::vector<Command>& commands();
+    /// The help text of the script language, one line per command.
+    static std::string help();
 
 private:
+    /// A script line taken apart: its words (the command first), its text and its number.
+    struct Line {
+        std::vector<std::string> words;
+        std::string text;
+        int number;
+    };
+
+    bool wait(const Line& line);
+    bool frames(const Line& line);
+    bool tap(const Line& line);
+    bool tapAt(const Line& line);
+    bool hold(const Line& line);
+    bool release(const Line& line);
+    bool drag(const Line& line);
+    bool key(const Line& line);
+    bool screenshot(const Line& line);
+    bool dump(const Line& line);
+    bool expectScene(const Line& line);
+    bool echo(const Line& line);
+    bool quit(const Line& line);
+
     bool fail(int line, const std::string& what);
     bool runFrames(int n);
     bool pointerAt(const std::string& target, int line, Vec2& out);
+    bool press(Vec2 at);
 
     Engine& engine_;
     Backend& backend_;

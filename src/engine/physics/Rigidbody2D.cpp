@@ -6,7 +6,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/Engine.h"
-#include "engine/Physics.h"
+#include "engine/physics/Physics.h"
 
 namespace eng {
 namespace {

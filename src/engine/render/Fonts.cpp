@@ -6,7 +6,7 @@
 #include <set>
 
 #include "engine/Log.h"
-#include "engine/Paths.h"
+#include "engine/platform/Paths.h"
 
 namespace eng {
 namespace {

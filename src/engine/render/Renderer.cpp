@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "engine/Log.h"
-#include "engine/Paths.h"
+#include "engine/platform/Paths.h"
 #include "engine/render/Fonts.h"
 
 namespace eng {

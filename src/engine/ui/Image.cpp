@@ -5,6 +5,18 @@
 #include "engine/render/Renderer.h"
 
 namespace eng {
+
+void Image::setStyle(const BoxStyle& style) {
+    color = style.color;
+    gradient = style.bottom.has_value();
+    if (style.bottom) colorBottom = *style.bottom;
+    cornerRadius = style.radius;
+    outlineWidth = style.outline;
+    outlineColor = style.outlineColor;
+    shadowOffset = style.shadow;
+    raycastTarget = style.raycastTarget;
+}
+
 namespace {
 Color faded(Color c, float alpha) { return c.withAlpha(static_cast<std::uint8_t>(c.a * alpha)); }
 } // namespace
@@ -30,7 +42,8 @@ void Image::draw(Renderer& r, const Rect& rect, float alpha) {
         Rect dst = rect;
         if (preserveAspect && p.width > 0 && p.height > 0) {
             float k = std::min(rect.w / p.width, rect.h / p.height);
-            dst = {rect.x + (rect.w - p.width * k) * 0.5f, rect.y + (rect.h - p.height * k) * 0.5f, p.width * k, p.height * k};
+            dst = {rect.x + (rect.w - p.width * k) * 0.5f, rect.y + (rect.h - p.height * k) * 0.5f, p.width * k,
+                   p.height * k};
         }
         if (fillMethod != Fill::None) {
             // Show the filled share of the picture, in place.

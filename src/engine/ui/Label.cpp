@@ -9,6 +9,16 @@
 
 namespace eng {
 
+void Label::setStyle(const TextStyle& style) {
+    fontSize = style.size;
+    color = style.color;
+    align = style.align;
+    bestFit = style.bestFit;
+    minFontSize = style.minSize;
+    shadowOffset = style.shadow;
+    shadowColor = style.shadowColor;
+}
+
 std::vector<Label::Run> Label::parse(const std::string& rich, Color base) {
     std::vector<Run> runs;
     std::vector<Color> colours{base};
@@ -32,7 +42,8 @@ std::vector<Label::Run> Label::parse(const std::string& rich, Color base) {
                     bold = std::max(0, bold - 1);
                 } else if (tag.rfind("color=#", 0) == 0 && tag.size() >= 13) {
                     flush();
-                    colours.push_back(Color::hex(static_cast<std::uint32_t>(std::strtoul(tag.substr(7, 6).c_str(), nullptr, 16))));
+                    colours.push_back(
+                        Color::hex(static_cast<std::uint32_t>(std::strtoul(tag.substr(7, 6).c_str(), nullptr, 16))));
                 } else if (tag == "/color") {
                     flush();
                     if (colours.size() > 1) colours.pop_back();

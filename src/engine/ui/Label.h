@@ -8,6 +8,8 @@
 
 namespace eng {
 
+struct TextStyle;
+
 class Label : public Graphic {
 public:
     enum class Align { Left, Center, Right };
@@ -28,6 +30,9 @@ public:
     /// A soft shadow under the letters, canvas pixels (0 = none).
     float shadowOffset = 0;
     Color shadowColor{0, 0, 0, 70};
+
+    /// Takes the size, colour, alignment, fitting and shadow of `style`.
+    void setStyle(const TextStyle& style);
 
     void draw(Renderer& renderer, const Rect& rect, float alpha) override;
 
@@ -53,6 +58,20 @@ private:
     const Renderer* cachedRenderer_ = nullptr;
     unsigned cachedGeneration_ = 0;
     std::vector<Piece> pieces_;
+};
+
+/// How a label writes: letter size in canvas pixels, colour, alignment, shrinking to fit and a
+/// shadow under the letters. The defaults are a label's own.
+struct TextStyle {
+    float size = 64;
+    Color color{255, 255, 255, 255};
+    Label::Align align = Label::Align::Center;
+    /// Shrinks the text (down to `minSize`) until it fits the rect.
+    bool bestFit = false;
+    float minSize = 24;
+    /// Canvas pixels below the letters (0 = no shadow).
+    float shadow = 0;
+    Color shadowColor{0, 0, 0, 70};
 };
 
 } // namespace eng

@@ -10,11 +10,11 @@
 
 namespace eng {
 
-void RectTransform::place(float ax, float ay, float w, float h, float dx, float dy) {
-    anchorMin = anchorMax = {ax, ay};
+void RectTransform::place(const Placement& placement) {
+    anchorMin = anchorMax = placement.anchor;
     pivot = {0.5f, 0.5f};
-    sizeDelta = {w, h};
-    anchoredPosition = {dx, dy};
+    sizeDelta = placement.size;
+    anchoredPosition = placement.offset;
 }
 
 void RectTransform::stretch(float left, float top, float right, float bottom) {

@@ -5,6 +5,15 @@
 
 namespace eng {
 
+/// Where a widget sits in its parent, in canvas pixels: its centre at `anchor` of the parent's
+/// rect ((0, 0) the top-left corner, (1, 1) the bottom-right one), `size` wide and high, moved
+/// by `offset` (y down).
+struct Placement {
+    Vec2 anchor{0.5f, 0.5f};
+    Vec2 size{100, 100};
+    Vec2 offset{};
+};
+
 class RectTransform : public Component {
 public:
     /// 0..1 within the parent rect; (0,0) is the top-left corner.
@@ -17,8 +26,8 @@ public:
     /// Size added to the anchor box (the whole size when both anchors meet).
     Vec2 sizeDelta{100, 100};
 
-    /// Fixed size, centred on the anchor point (ax, ay) of the parent, offset by (dx, dy).
-    void place(float ax, float ay, float w, float h, float dx = 0, float dy = 0);
+    /// Fixed size, centred on the anchor point of the parent, offset from it.
+    void place(const Placement& placement);
     /// Fills the parent rect minus insets.
     void stretch(float left = 0, float top = 0, float right = 0, float bottom = 0);
     /// Top-left placed rect relative to the parent's top-left corner (what layout groups use).

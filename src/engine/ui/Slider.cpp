@@ -106,7 +106,7 @@ void Slider::refresh() {
         rt->sizeDelta = {half, trackHeight};
         rt->anchoredPosition = {-half, 0};
     }
-    if (auto* rt = rectOf(handle_)) rt->place(t, 0.5f, handleSize, handleSize);
+    if (auto* rt = rectOf(handle_)) rt->place({.anchor = {t, 0.5f}, .size = {handleSize, handleSize}});
 
     if (auto* img = imageOf(background_)) {
         img->color = trackColor;

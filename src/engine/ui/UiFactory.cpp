@@ -5,23 +5,19 @@
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
 
 namespace eng {
 
-GameObject& UiFactory::canvas(Scene& scene, const std::string& name, int sortingOrder) {
+GameObject& UiFactory::canvas(Scene& scene, const std::string& name, const CanvasDef& def) {
     GameObject& o = scene.createObject(name);
-    o.addComponent<Canvas>().sortingOrder = sortingOrder;
+    o.addComponent<Canvas>().sortingOrder = def.sortingOrder;
     o.addComponent<RectTransform>().stretch();
     return o;
 }
 
-GameObject& UiFactory::rect(GameObject& parent, const std::string& name, float ax, float ay, float w, float h, float dx,
-                            float dy) {
+GameObject& UiFactory::rect(GameObject& parent, const std::string& name, const Placement& at) {
     GameObject& o = parent.engine().createObject(name, &parent);
-    o.addComponent<RectTransform>().place(ax, ay, w, h, dx, dy);
+    o.addComponent<RectTransform>().place(at);
     return o;
 }
 
@@ -31,45 +27,42 @@ GameObject& UiFactory::fill(GameObject& parent, const std::string& name, float i
     return o;
 }
 
-Image& UiFactory::box(GameObject& parent, const std::string& name, float ax, float ay, float w, float h, Color color,
-                      float radius, float dx, float dy) {
-    Image& img = rect(parent, name, ax, ay, w, h, dx, dy).addComponent<Image>();
-    img.color = color;
-    img.cornerRadius = radius;
+Image& UiFactory::box(GameObject& parent, const std::string& name, const Placement& at, const BoxStyle& style) {
+    Image& img = rect(parent, name, at).addComponent<Image>();
+    img.setStyle(style);
     return img;
 }
 
-Image& UiFactory::picture(GameObject& parent, const std::string& name, const std::string& sprite, float ax, float ay,
-                          float w, float h, float dx, float dy) {
-    Image& img = rect(parent, name, ax, ay, w, h, dx, dy).addComponent<Image>();
+Image& UiFactory::picture(GameObject& parent, const std::string& name, const std::string& sprite, const Placement& at,
+                          const PictureStyle& style) {
+    Image& img = rect(parent, name, at).addComponent<Image>();
     img.sprite = sprite;
+    img.color = style.tint;
+    img.raycastTarget = style.raycastTarget;
     return img;
 }
 
-Label& UiFactory::label(GameObject& parent, const std::string& name, const std::string& text, float fontSize, Color color,
-                        float ax, float ay, float w, float h, float dx, float dy) {
-    Label& l = rect(parent, name, ax, ay, w, h, dx, dy).addComponent<Label>();
+Label& UiFactory::label(GameObject& parent, const std::string& name, const std::string& text, const Placement& at,
+                        const TextStyle& style) {
+    Label& l = rect(parent, name, at).addComponent<Label>();
     l.text = text;
-    l.fontSize = fontSize;
-    l.color = color;
+    l.setStyle(style);
     return l;
 }
 
-Button& UiFactory::button(GameObject& parent, const std::string& name, const std::string& text, float ax, float ay,
-                          float w, float h, Color color, float dx, float dy, float fontSize) {
-    Image& body = box(parent, name, ax, ay, w, h, color, std::min(w, h) * 0.3f, dx, dy);
-    body.shadowOffset = 10;
-    body.outlineWidth = 6;
-    body.outlineColor = Color{255, 255, 255, 200};
-    GameObject& o = body.gameObject();
+Button& UiFactory::button(GameObject& parent, const std::string& name, const std::string& text, const Placement& at,
+                          const ButtonStyle& style) {
+    GameObject& o = box(parent, name, at,
+                        {.color = style.color,
+                         .radius = std::min(at.size.x, at.size.y) * 0.3f,
+                         .outline = 6,
+                         .outlineColor = Color{255, 255, 255, 200},
+                         .shadow = 10})
+                        .gameObject();
     if (!text.empty()) {
-        GameObject& t = fill(o, name + "Text");
-        Label& l = t.addComponent<Label>();
+        Label& l = fill(o, name + "Text").addComponent<Label>();
         l.text = text;
-        l.fontSize = fontSize;
-        l.color = Color{255, 255, 255};
-        l.bestFit = true;
-        l.shadowOffset = 4;
+        l.setStyle({.size = style.fontSize, .bestFit = true, .shadow = 4});
     }
     return o.addComponent<Button>();
 }

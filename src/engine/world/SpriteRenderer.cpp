@@ -9,11 +9,14 @@
 
 namespace eng {
 
-SpriteRenderer& SpriteRenderer::addTo(GameObject& o, const std::string& picture, float size, int order) {
+SpriteRenderer& SpriteRenderer::addTo(GameObject& o, const SpriteDef& def) {
     SpriteRenderer& s = o.addComponent<SpriteRenderer>();
-    s.sprite = picture;
-    s.size = {size, size};
-    s.sortingOrder = order;
+    s.sprite = def.sprite;
+    s.shape = def.shape;
+    s.color = def.color;
+    s.size = def.size;
+    s.sortingOrder = def.sortingOrder;
+    s.flipX = def.flipX;
     return s;
 }
 

@@ -2,11 +2,11 @@
 
 #include "engine/anim/Animator.h"
 #include "flow/GameManager.h"
-#include "flow/GameTypeService.h"
-#include "games/arithmetic/war/EnemyController.h"
-#include "games/arithmetic/war/Player.h"
-#include "games/arithmetic/war/WarGameController.h"
+#include "games/war/EnemyController.h"
+#include "games/war/Player.h"
+#include "games/war/WarGameController.h"
 #include "storage/GameLevelService.h"
+#include "storage/GameTypeService.h"
 
 void WarFixture::SetUp() {
     GameFixture::SetUp();

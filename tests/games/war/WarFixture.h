@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/EnumOperationType.h"
+#include "model/EnumOperationType.h"
 #include "support/GameFixture.h"
 
 class EnemyController;

@@ -7,11 +7,11 @@
 #include "engine/ui/Label.h"
 #include "flow/GameController.h"
 #include "flow/GameManager.h"
-#include "games/arithmetic/war/EnemyController.h"
-#include "games/arithmetic/war/Player.h"
-#include "games/arithmetic/war/WarGameController.h"
+#include "games/war/EnemyController.h"
+#include "games/war/Player.h"
 #include "games/war/WarFixture.h"
-#include "storage/GameLevel.h"
+#include "games/war/WarGameController.h"
+#include "model/GameLevel.h"
 #include "storage/UserInfoService.h"
 
 namespace {

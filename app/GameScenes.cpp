@@ -1,0 +1,32 @@
+// The scene list: one line per screen.
+#include "app/GameScenes.h"
+
+#include "engine/Engine.h"
+#include "flow/LoadingLayout.h"
+#include "games/war/WarGameLayout.h"
+#include "kit/DefaultSettings.h"
+#include "levelmap/LevelLayout.h"
+#include "mainmenu/MainMenuLayout.h"
+
+const std::vector<GameScenes::Entry>& GameScenes::list() {
+    static const std::vector<Entry> scenes{
+        {EnumSceneManager::MainMenu, MainMenuLayout::build},
+        {EnumSceneManager::Level, LevelLayout::build},
+        {EnumSceneManager::WarGame, WarGameLayout::build},
+        {EnumSceneManager::Loading, LoadingLayout::build},
+    };
+    return scenes;
+}
+
+void GameScenes::registerAll(eng::Engine& engine) {
+    DefaultSettings::ApplySettings(engine);
+    for (const Entry& e : list()) engine.scenes().registerScene(toString(e.scene), static_cast<int>(e.scene), e.build);
+}
+
+std::string GameScenes::firstScene() { return toString(EnumSceneManager::MainMenu); }
+
+std::vector<std::string> GameScenes::names() {
+    std::vector<std::string> out;
+    for (const Entry& e : list()) out.push_back(toString(e.scene));
+    return out;
+}

@@ -1,0 +1,17 @@
+// Full-screen advertisement after a level run: asked once, shown only when ready, never retried.
+#pragma once
+#include "engine/Component.h"
+#include "engine/Routine.h"
+#include "flow/ads/IBaseAds.h"
+
+class Interstitial_Ads : public eng::Component, public IBaseAds {
+public:
+    bool testModu = false;
+
+    void RequestAds() override;
+    /// Waits 0.7 s, then shows "gameover" if it is ready.
+    eng::Routine ShowAds();
+
+    void start() override;
+    void onGUI(eng::Gui& gui) override;
+};

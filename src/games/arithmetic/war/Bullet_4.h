@@ -1,5 +1,0 @@
-// Bullet kind 4 of the war game; it differs from the others only in its template.
-#pragma once
-#include "games/arithmetic/war/BaseBullet.h"
-
-class Bullet_4 : public BaseBullet {};

@@ -1,8 +1,0 @@
-// Enemy kind 2 of the war game: it falls at the first hit.
-#pragma once
-#include "games/arithmetic/war/BaseEnemy.h"
-
-class Enemy_2 : public BaseEnemy {
-public:
-    void start() override { FullHeal(1); }
-};

@@ -1,5 +1,0 @@
-// Weapon 3 of the hero's left arm; it differs from the others only in its template.
-#pragma once
-#include "games/arithmetic/war/BaseWeapon.h"
-
-class Weapon_Left_3 : public BaseWeapon {};

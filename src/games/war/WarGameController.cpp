@@ -1,0 +1,154 @@
+// The war game's question flow, answers, enemies and end of the level run.
+#include "games/war/WarGameController.h"
+
+#include "engine/Engine.h"
+#include "engine/LinkCheck.h"
+#include "engine/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "flow/GameManager.h"
+#include "flow/IGameOver.h"
+#include "flow/SceneOperation.h"
+#include "games/war/EnemyController.h"
+#include "games/war/Player.h"
+#include "kit/AnswerFeedback.h"
+#include "questions/DividedBy.h"
+#include "questions/QuestionFactory.h"
+
+namespace {
+constexpr int kCoinsPerAnswer = 5;
+constexpr int kScorePerAnswer = 100;
+constexpr float kProgressPerAnswer = 0.2f;
+constexpr float kScoreEffectSeconds = 2.0f;
+} // namespace
+
+void WarGameController::start() {
+    eng::LinkCheck(*this)
+        .need("LevelStatus", LevelStatus)
+        .need("TextQuestion", TextQuestion)
+        .need("Options", Options)
+        .need("player", player)
+        .need("enemyController", enemyController)
+        .need("dividedBy", dividedBy)
+        .need("GameOverobj", GameOverobj)
+        .need("ScoreEffect", ScoreEffect);
+    IgameOver = GameOverobj ? GameOverobj->getComponent<IGameOver>() : nullptr;
+    if (!coinManager() || !scoreManager()) {
+        eng::Log::error("WarGameController on '" + gameObject().path() + "': needs a CoinController and a ScoreController");
+        enabled = false;
+        return;
+    }
+    coinManager()->WriteTexts(0);
+    scoreManager()->WriteTexts(0);
+    engine().time().setTimeScale(1);
+    GameManager::IsGameOver = false;
+    if (LevelStatus) LevelStatus->setFillAmount(0);
+    if (!GameManager::ThisGameType || !GameManager::GameLevel) {
+        SceneOperation::GoScene(engine(), EnumSceneManager::MainMenu);
+        return;
+    }
+    if (enemyController) enemyController->CreateEnemy();
+    for (int i = 0; i < static_cast<int>(Options.size()); ++i) {
+        eng::GameObject* holder = Options[i]->gameObject().parent();
+        if (!holder) continue;
+        auto* button = holder->getComponent<eng::Button>();
+        if (!button) button = &holder->addComponent<eng::Button>();
+        button->addListener([this, i] { CheckAnwers(i); });
+    }
+    GenerateQuestionMap();
+    GenerateQuestion();
+}
+
+void WarGameController::GenerateQuestionMap() {
+    Question = QuestionFactory::Make(GameManager::ThisGameType->OperationTypeId);
+    if (!Question)
+        eng::Log::error("WarGameController: no question generator for operation " +
+                        std::to_string(static_cast<int>(GameManager::ThisGameType->OperationTypeId)));
+}
+
+void WarGameController::GenerateQuestion() {
+    if (GameManager::IsGameOver || !Question) return;
+    questionDto = Question->GenerateQuestion(GameManager::GameLevel->Level, GameManager::ThisGameType->LevelMaxCount);
+    if (questionDto.OperationType == EnumOperationType::DividedBy) showDivision(questionDto.Question);
+    else if (TextQuestion) TextQuestion->text = questionDto.Question;
+    for (std::size_t i = 0; i < Options.size() && i < questionDto.Options.size(); ++i)
+        Options[i]->text = questionDto.Options[i];
+}
+
+void WarGameController::showDivision(const std::string& question) {
+    if (!dividedBy || !TextQuestion) return;
+    eng::GameObject& layout = engine().instantiate(dividedBy, &TextQuestion->gameObject());
+    clonedividedBy.reset(&layout);
+    layout.setLocalPosition({-200, 0});
+    auto labelOf = [&layout](const char* name) -> eng::Label* {
+        eng::GameObject* piece = layout.findChild(name);
+        return piece ? piece->getComponent<eng::Label>() : nullptr;
+    };
+    dividedBy_1.reset(labelOf("1"));
+    dividedBy_2.reset(labelOf("2"));
+    dividedBy_3.reset(labelOf("3"));
+    const std::array<std::string, 3> pieces = DividedBy::splitDivision(question);
+    if (dividedBy_1) dividedBy_1->text = pieces[0];
+    if (dividedBy_2) dividedBy_2->text = pieces[1];
+    if (dividedBy_3) dividedBy_3->text = pieces[2];
+    layout.setLocalScale({1, 1});
+}
+
+void WarGameController::dropDivision() {
+    if (!clonedividedBy) return;
+    engine().destroy(*clonedividedBy);
+    clonedividedBy.reset();
+    dividedBy_1.reset();
+    dividedBy_2.reset();
+    dividedBy_3.reset();
+}
+
+void WarGameController::CheckAnwers(int index) {
+    if (GameManager::IsGameOver || !enabled) return;
+    if (engine().time().timeScale() == 1) {
+        if (TextQuestion) TextQuestion->text.clear();
+        dropDivision();
+        const bool right = index >= 0 && index < static_cast<int>(questionDto.Options.size()) &&
+                           questionDto.CharAnwers() == questionDto.Options[index];
+        showFeedback(index, right);
+        if (right) {
+            coinManager()->SetMemory(kCoinsPerAnswer);
+            scoreManager()->SetMemory(kScorePerAnswer);
+            if (ScoreEffect && player) {
+                eng::GameObject& effect = engine().instantiate(ScoreEffect, nullptr, player->gameObject().position());
+                engine().destroy(effect, kScoreEffectSeconds);
+            }
+            if (LevelStatus) {
+                LevelStatus->setFillAmount(LevelStatus->fillAmount() + kProgressPerAnswer);
+                if (LevelStatus->fillAmount() >= 1) GameOver(true);
+            }
+            if (player) player->BeforeFire();
+        } else if (enemyController) {
+            enemyController->Attack();
+        }
+        if (enemyController && enemyController->EnemyCount() <= 2) enemyController->CreateEnemy();
+        GenerateQuestion();
+    }
+    coinManager()->WriteTexts(coinManager()->GetMemory());
+    scoreManager()->WriteTexts(scoreManager()->GetMemory());
+}
+
+void WarGameController::showFeedback(int index, bool right) {
+    if (index < 0 || index >= static_cast<int>(Options.size())) return;
+    if (eng::GameObject* holder = Options[index]->gameObject().parent())
+        if (auto* feedback = holder->getComponent<AnswerFeedback>()) feedback->Show(right);
+}
+
+int WarGameController::StarCalcutur() const { return player && player->InstantHeal() != 0 ? 2 : 3; }
+
+void WarGameController::GameOver(bool IsFinish) {
+    // The hero can be hit and touch an enemy in one step; the run ends once.
+    if (GameManager::IsGameOver || !enabled) return;
+    if (!IgameOver) {
+        eng::Log::error("WarGameController: no IGameOver on GameOverobj, the level run cannot end");
+        return;
+    }
+    const int score = scoreManager()->GetMemory();
+    IgameOver->GameOver(IsFinish, StarCalcutur(), score, coinManager()->GetMemory(), score);
+}

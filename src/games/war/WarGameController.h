@@ -1,0 +1,66 @@
+// The war game's rules: a question with four answers; a right answer pays 5 coins and 100
+// points, fills a fifth of the progress bar and makes the hero fire; a wrong one makes an
+// enemy fire. The fifth right answer ends the level run.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Template.h"
+#include "flow/BaseGameManager.h"
+#include "questions/BaseQuestion.h"
+#include "questions/QuestionDto.h"
+
+namespace eng {
+class Image;
+class Label;
+} // namespace eng
+class EnemyController;
+class IGameOver;
+class Player;
+
+class WarGameController : public BaseGameManager {
+public:
+    /// Share of the level run done, 0 to 1, as the image's fill.
+    eng::Image* LevelStatus = nullptr;
+    eng::Label* TextQuestion = nullptr;
+    /// The four answer labels; each one's parent object is its button.
+    std::vector<eng::Label*> Options;
+    /// The question generator of this level run (code).
+    std::unique_ptr<BaseQuestion<QuestionDto>> Question;
+    eng::Ref<Player> player;
+    EnemyController* enemyController = nullptr;
+    /// The question shown (code).
+    QuestionDto questionDto;
+    /// The division layout: a widget whose children "1", "2" and "3" carry a label each.
+    eng::Template dividedBy;
+    /// The labels of the division layout shown, and the layout itself (code).
+    eng::Ref<eng::Label> dividedBy_1;
+    eng::Ref<eng::Label> dividedBy_2;
+    eng::Ref<eng::Label> dividedBy_3;
+    eng::Ref<eng::GameObject> clonedividedBy;
+    /// The object carrying the scene's IGameOver.
+    eng::GameObject* GameOverobj = nullptr;
+    IGameOver* IgameOver = nullptr;
+    /// Shown at the hero for two seconds after a right answer.
+    eng::Template ScoreEffect;
+
+    /// Makes the generator of the chosen game type's operation.
+    void GenerateQuestionMap();
+    /// Shows a new question and its four options (nothing once the run is over).
+    void GenerateQuestion();
+    /// Takes the answer on button `index` (0 to 3). Ignored after game over, and while paused
+    /// except that the coin and score labels are written again.
+    void CheckAnwers(int index);
+    /// 3 while the hero was never hit, else 2.
+    int StarCalcutur() const;
+    /// Hands the run's end to the scene's IGameOver; only the first call of a run counts.
+    void GameOver(bool IsFinish);
+
+    void start() override;
+
+private:
+    void showDivision(const std::string& question);
+    void dropDivision();
+    void showFeedback(int index, bool right);
+};

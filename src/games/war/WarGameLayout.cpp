@@ -1,0 +1,170 @@
+// The war game's scene: world, figures, question card and answer buttons, wired to the rules.
+#include "games/war/WarGameLayout.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/world/SpriteRenderer.h"
+#include "flow/InGameUi.h"
+#include "games/war/EnemyController.h"
+#include "games/war/Player.h"
+#include "games/war/WarEffects.h"
+#include "games/war/WarFigures.h"
+#include "games/war/WarGameController.h"
+#include "kit/AnswerFeedback.h"
+#include "kit/SceneKit.h"
+#include "kit/ScreenEdgeColliders.h"
+
+using namespace eng;
+
+namespace {
+constexpr Color kSpace = Color::hex(0xC9D4FF);
+constexpr Color kGround = Color::hex(0x8EDB8A);
+constexpr Color kGroundDark = Color::hex(0x6CC46F);
+constexpr Color kMeadow = Color::hex(0xC8EFC0);
+constexpr Color kCard = Color::hex(0xFFF7DE);
+const Color kAnswerColors[] = {SceneKit::Blue, SceneKit::Orange, SceneKit::Purple, Color::hex(0x1FB5A8)};
+
+// World places, units: the hero at the left, the first enemy place right of the middle.
+constexpr Vec2 kPlayerAt{-3.5f, 3.6f};
+constexpr Vec2 kEnemiesAt{0.9f, 3.0f};
+constexpr Vec2 kEnemySpacing{1.65f, 0};
+
+/// A picture or shape standing at `at` in the world.
+SpriteRenderer& worldSprite(Scene& scene, const std::string& name, Vec2 at, const SpriteDef& look) {
+    GameObject& o = scene.createObject(name);
+    o.setPosition(at);
+    return SpriteRenderer::addTo(o, look);
+}
+
+SpriteDef circle(Vec2 size, Color color, int order) {
+    return {.shape = SpriteRenderer::Shape::Circle, .color = color, .size = size, .sortingOrder = order};
+}
+
+SpriteDef square(Vec2 size, Color color, int order) {
+    return {.shape = SpriteRenderer::Shape::Rect, .color = color, .size = size, .sortingOrder = order};
+}
+
+SpriteDef picture(const std::string& sprite, float size, int order, uint8_t alpha = 255) {
+    return {.sprite = sprite,
+            .shape = SpriteRenderer::Shape::Rect,
+            .color = Color{255, 255, 255, alpha},
+            .size = {size, size},
+            .sortingOrder = order};
+}
+
+void backdrop(Scene& scene) {
+    worldSprite(scene, "Planet", {3.7f, 5.7f}, circle({1.7f, 1.7f}, Color::hex(0xFFD6E8), -30));
+    worldSprite(scene, "PlanetSpot", {3.4f, 5.95f}, circle({0.5f, 0.5f}, Color::hex(0xFFBCD9), -29));
+    worldSprite(scene, "Moon", {-0.4f, 5.9f}, circle({0.7f, 0.7f}, Color::hex(0xFFF3B0), -30));
+    const Vec2 twinkles[] = {{-2.2f, 6.9f}, {0.2f, 7.6f}, {1.9f, 6.4f}, {-0.9f, 5.6f}, {4.6f, 5.4f}, {-4.8f, 5.3f}};
+    for (int i = 0; i < 6; ++i)
+        worldSprite(scene, "Twinkle" + std::to_string(i), twinkles[i],
+                    picture("Sprites/sparkle", 0.45f + 0.1f * (i % 3), -28, 200));
+    worldSprite(scene, "Cloud", {-1.2f, 6.6f}, picture("Sprites/cloud", 1.6f, -27, 230));
+    for (int i = 0; i < 5; ++i)
+        worldSprite(scene, "Hill" + std::to_string(i), {-5.4f + 2.7f * i, 1.2f},
+                    circle({3.4f, 2.6f}, i % 2 ? kGround : kGroundDark, -21));
+    worldSprite(scene, "Ground", {0, -4.0f}, square({11, 10.8f}, kGround, -20));
+    worldSprite(scene, "Meadow", {0, -5.6f}, square({11, 8.4f}, kMeadow, -19));
+    worldSprite(scene, "Flower0", {-1.1f, 1.7f}, picture("Sprites/flower", 0.6f, -18));
+    worldSprite(scene, "Flower1", {5.0f, 1.6f}, picture("Sprites/flower", 0.5f, -18));
+}
+
+void answerButtons(GameObject& canvas, WarGameController& game) {
+    AudioSystem& audio = canvas.engine().audio();
+    AudioClip* right = audio.load("Sounds/right");
+    AudioClip* wrong = audio.load("Sounds/wrong");
+    for (int i = 0; i < 4; ++i) {
+        // Two columns of two, left and right of the middle.
+        const Vec2 offset{i % 2 ? 250.0f : -250.0f, 1425.0f + 280.0f * static_cast<float>(i / 2)};
+        Image& face = UiFactory::box(canvas, "OptionButton" + std::to_string(i),
+                                     {.anchor = {0.5f, 0}, .size = {470, 240}, .offset = offset},
+                                     {.color = kAnswerColors[i],
+                                      .bottom = Color::lerp(kAnswerColors[i], Color{0, 0, 0}, 0.15f),
+                                      .radius = 70,
+                                      .outline = 8,
+                                      .outlineColor = Color{255, 255, 255, 220},
+                                      .shadow = 12});
+        game.Options.push_back(
+            &UiFactory::label(face.gameObject(), "Options" + std::to_string(i), "", {.size = {430, 210}},
+                              {.size = 120, .color = SceneKit::White, .bestFit = true, .shadow = 6}));
+        AnswerFeedback& feedback = face.gameObject().addComponent<AnswerFeedback>();
+        feedback.RightSound = right;
+        feedback.WrongSound = wrong;
+    }
+}
+
+Image& progressBar(GameObject& canvas) {
+    Image& track = UiFactory::box(
+        canvas, "LevelStatusTrack", {.anchor = {0.5f, 0}, .size = {800, 64}, .offset = {-20, 250}},
+        {.color = Color{255, 255, 255, 200}, .radius = 32, .outline = 6, .outlineColor = SceneKit::White});
+    Image& fill = UiFactory::box(track.gameObject(), "LevelStatus", {.size = {780, 46}},
+                                 {.color = Color::hex(0x7BE07F), .bottom = Color::hex(0x3FB35A), .radius = 23});
+    fill.fillMethod = Image::Fill::Horizontal;
+    fill.setFillAmount(0);
+    UiFactory::picture(canvas, "LevelStatusGoal", "Sprites/trophy",
+                       {.anchor = {0.5f, 0}, .size = {110, 110}, .offset = {430, 250}});
+    return fill;
+}
+} // namespace
+
+Template WarGameLayout::divisionBoxes() {
+    return Template{"dividedBy", [](GameObject& root) {
+                        UiFactory::rectOf(root).place({.size = {700, 280}});
+                        auto piece = [&root](const char* name, Vec2 offset) {
+                            UiFactory::label(root, name, "", {.size = {260, 130}, .offset = offset},
+                                             {.size = 112, .color = SceneKit::Ink, .bestFit = true});
+                        };
+                        // Written the way it is taught at school: the dividend left of the bar,
+                        // the divisor above the line on the right and the result below it.
+                        piece("1", {50, -60});
+                        piece("2", {350, -60});
+                        piece("3", {350, 70});
+                        UiFactory::box(root, "Bar", {.size = {12, 250}, .offset = {200, 0}},
+                                       {.color = SceneKit::Orange, .radius = 6});
+                        UiFactory::box(root, "Line", {.size = {300, 12}, .offset = {350, 5}},
+                                       {.color = SceneKit::Orange, .radius = 6});
+                    }};
+}
+
+void WarGameLayout::build(Scene& scene) {
+    SceneKit::camera(scene, kSpace);
+    SceneKit::settings(scene);
+    scene.createObject("ScreenEdgeColliders").addComponent<ScreenEdgeColliders>();
+    backdrop(scene);
+
+    Player& player = WarFigures::player(scene, kPlayerAt);
+    GameObject& spawner = scene.createObject("enemyController");
+    spawner.setPosition(kEnemiesAt);
+    EnemyController& enemies = spawner.addComponent<EnemyController>();
+    for (int kind = 1; kind <= 4; ++kind) enemies.EnemyList.push_back(WarFigures::enemy(kind));
+    enemies.EnemySpacing = kEnemySpacing;
+
+    // Under the shared in-game canvas.
+    GameObject& canvas = UiFactory::canvas(scene, "GameCanvas", {.sortingOrder = InGameUi::kCanvasOrder - 5});
+    Image& card =
+        UiFactory::box(canvas, "QuestionCard", {.anchor = {0.5f, 0}, .size = {1000, 330}, .offset = {0, 1105}},
+                       {.color = kCard, .radius = 60, .outline = 10, .outlineColor = SceneKit::Orange, .shadow = 14});
+    Label& question = UiFactory::label(card.gameObject(), "TextQuestion", "", {.size = {940, 290}},
+                                       {.size = 130, .color = SceneKit::Ink, .bestFit = true, .minSize = 96});
+
+    InGameHud hud = InGameUi::build(scene);
+    GameObject& ctrl = scene.createObject("WarGameController");
+    WarGameController& game = ctrl.addComponent<WarGameController>();
+    hud.addCounters(ctrl);
+    game.LevelStatus = &progressBar(canvas);
+    game.TextQuestion = &question;
+    answerButtons(canvas, game);
+    game.player = &player;
+    game.enemyController = &enemies;
+    game.dividedBy = divisionBoxes();
+    game.GameOverobj = hud.gameOverObj;
+    game.ScoreEffect = WarEffects::scoreEffect();
+    player.gameController = &game;
+}

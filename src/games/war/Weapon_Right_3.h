@@ -1,0 +1,5 @@
+// Weapon 3 of the hero's right arm; it differs from the others only in its template.
+#pragma once
+#include "games/war/BaseWeapon.h"
+
+class Weapon_Right_3 : public BaseWeapon {};

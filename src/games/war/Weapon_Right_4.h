@@ -1,0 +1,5 @@
+// Weapon 4 of the hero's right arm; it differs from the others only in its template.
+#pragma once
+#include "games/war/BaseWeapon.h"
+
+class Weapon_Right_4 : public BaseWeapon {};

@@ -1,0 +1,15 @@
+#include "kit/DefaultSettings.h"
+
+#include "engine/Engine.h"
+
+void DefaultSettings::ApplySettings(const eng::Engine& engine) {
+    GooglePlayGameUrl = engine.setting("store-url", GooglePlayGameUrl);
+    GameId = engine.setting("ad-game-id", GameId);
+}
+
+void DefaultSettings::awake() {
+    ButtonClickSoundEffect = _ButtonClickSoundEffect;
+    Music = _Music;
+    Effect = _Effect;
+    AudioMixer = _AudioMixer;
+}

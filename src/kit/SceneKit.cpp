@@ -1,0 +1,91 @@
+#include "kit/SceneKit.h"
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/world/Camera.h"
+#include "kit/ButtonSoundController.h"
+#include "kit/DefaultSettings.h"
+
+using namespace eng;
+
+GameObject& SceneKit::camera(Scene& scene, Color background, float halfHeight) {
+    GameObject& cam = scene.createObject("Main Camera");
+    cam.tag = "MainCamera";
+    Camera& c = cam.addComponent<Camera>();
+    c.backgroundColor = background;
+    c.orthographicSize = halfHeight;
+    return cam;
+}
+
+GameObject& SceneKit::settings(Scene& scene) {
+    GameObject& o = scene.createObject("DefaultSettings");
+    DefaultSettings& d = o.addComponent<DefaultSettings>();
+    AudioSystem& audio = scene.engine().audio();
+    d._ButtonClickSoundEffect = audio.load("Sounds/click");
+    d._AudioMixer = &audio.mixer();
+    d._Music = &audio.mixer().music();
+    d._Effect = &audio.mixer().effect();
+    return o;
+}
+
+void SceneKit::addClick(GameObject& button) {
+    button.addComponent<AudioSource>().playOnAwake = false;
+    button.addComponent<ButtonSoundController>();
+}
+
+Button& SceneKit::button(GameObject& parent, const std::string& name, const std::string& text, const Placement& at,
+                         const ButtonStyle& style) {
+    Button& b = UiFactory::button(parent, name, text, at, style);
+    addClick(b.gameObject());
+    return b;
+}
+
+Button& SceneKit::iconButton(GameObject& parent, const std::string& name, const std::string& sprite,
+                             const Placement& at, Color color) {
+    const float size = at.size.x;
+    Button& b = UiFactory::button(parent, name, "", {.anchor = at.anchor, .size = {size, size}, .offset = at.offset},
+                                  {.color = color});
+    b.gameObject().getComponent<Image>()->cornerRadius = size * 0.5f;
+    UiFactory::picture(b.gameObject(), name + "Icon", sprite, {.size = {size * 0.62f, size * 0.62f}},
+                       {.raycastTarget = false});
+    addClick(b.gameObject());
+    return b;
+}
+
+Label& SceneKit::badge(GameObject& parent, const std::string& labelName, const BadgeDef& def) {
+    Image& box =
+        UiFactory::box(parent, labelName + "Badge", {.anchor = def.anchor, .size = kBadgeSize, .offset = def.offset},
+                       {.color = Color{255, 255, 255, 240},
+                        .radius = 62,
+                        .outline = 6,
+                        .outlineColor = def.ring,
+                        .shadow = 6,
+                        .raycastTarget = false});
+    UiFactory::picture(box.gameObject(), labelName + "Icon", def.icon,
+                       {.anchor = {0, 0.5f}, .size = {96, 96}, .offset = {62, 0}}, {.raycastTarget = false});
+    return UiFactory::label(box.gameObject(), labelName, "0", {.size = {150, 100}, .offset = {48, 0}},
+                            {.size = 64, .color = Ink, .bestFit = true});
+}
+
+GameObject& SceneKit::modal(GameObject& canvas, const std::string& name, const Placement& card) {
+    GameObject& layer = UiFactory::fill(canvas, name);
+    // The dim layer takes the taps meant for what lies under it.
+    layer.addComponent<Image>().color = Color{20, 30, 60, 150};
+    return UiFactory::box(layer, name + "Card", card,
+                          {.color = Cream, .radius = 60, .outline = 10, .outlineColor = Orange, .shadow = 16})
+        .gameObject();
+}
+
+GameObject& SceneKit::background(GameObject& canvas, Color top, Color bottom) {
+    GameObject& bg = UiFactory::fill(canvas, "Background");
+    Image& img = bg.addComponent<Image>();
+    img.color = top;
+    img.gradient = true;
+    img.colorBottom = bottom;
+    return bg;
+}

@@ -1,0 +1,64 @@
+// Pieces every screen's layout uses: the camera, the shared settings object, sounding buttons,
+// number badges, modal panels, backgrounds and the game's colours.
+#pragma once
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+
+namespace eng {
+class Button;
+class GameObject;
+class Label;
+class Scene;
+} // namespace eng
+
+struct BadgeDef;
+
+class SceneKit {
+public:
+    // The game's colours: bright and calm.
+    static constexpr eng::Color Sky = eng::Color::hex(0x8FD6FF);
+    static constexpr eng::Color Cream = eng::Color::hex(0xFFF3C4);
+    static constexpr eng::Color Green = eng::Color::hex(0x4CC46A);
+    static constexpr eng::Color Red = eng::Color::hex(0xF25F5C);
+    static constexpr eng::Color Orange = eng::Color::hex(0xFF9F1C);
+    static constexpr eng::Color Blue = eng::Color::hex(0x3A86FF);
+    static constexpr eng::Color Purple = eng::Color::hex(0x8E6CEF);
+    static constexpr eng::Color Ink = eng::Color::hex(0x2F4A6D);
+    static constexpr eng::Color White = eng::Color::hex(0xFFFFFF);
+    static constexpr eng::Color Gold = eng::Color::hex(0xFFC83D);
+
+    static constexpr eng::Vec2 kBadgeSize{270, 124};
+
+    /// "Main Camera" tagged MainCamera; orthographic, `halfHeight` world units up and down.
+    static eng::GameObject& camera(eng::Scene& scene, eng::Color background = Sky, float halfHeight = 9.6f);
+    /// The object with DefaultSettings (click sound, mixer and its two groups).
+    static eng::GameObject& settings(eng::Scene& scene);
+    /// A big rounded button that clicks when pressed.
+    static eng::Button& button(eng::GameObject& parent, const std::string& name, const std::string& text,
+                               const eng::Placement& at, const eng::ButtonStyle& style);
+    /// A round picture button (pause, home, ...) as wide as `at.size.x`, at least 140 canvas
+    /// pixels.
+    static eng::Button& iconButton(eng::GameObject& parent, const std::string& name, const std::string& sprite,
+                                   const eng::Placement& at, eng::Color color);
+    /// A number label named `labelName` on a pill "<labelName>Badge" of kBadgeSize.
+    static eng::Label& badge(eng::GameObject& parent, const std::string& labelName, const BadgeDef& def);
+    /// A full-screen dimmed layer named `name` holding a cream card placed by `card`; returns
+    /// the card (the layer is its parent). The layer starts shown.
+    static eng::GameObject& modal(eng::GameObject& canvas, const std::string& name, const eng::Placement& card);
+    /// A full-canvas gradient background named "Background".
+    static eng::GameObject& background(eng::GameObject& canvas, eng::Color top, eng::Color bottom);
+    /// Gives an existing button the shared click sound.
+    static void addClick(eng::GameObject& button);
+};
+
+/// A number badge: a white pill with `icon` at its left and a ring in `ring`, its centre at
+/// `anchor` of the parent moved by `offset` (canvas pixels, y down).
+struct BadgeDef {
+    std::string icon{};
+    eng::Vec2 anchor{};
+    eng::Vec2 offset{};
+    eng::Color ring = SceneKit::Gold;
+};

@@ -1,0 +1,177 @@
+#include "levelmap/LevelLayout.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Template.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollSnap.h"
+#include "engine/ui/UiFactory.h"
+#include "flow/GameManager.h"
+#include "kit/CoinController.h"
+#include "kit/MenuCatalog.h"
+#include "kit/MenuWidgets.h"
+#include "kit/SceneKit.h"
+#include "kit/ScoreController.h"
+#include "levelmap/LevelController.h"
+
+using namespace eng;
+
+namespace {
+constexpr float kCellW = 430, kCellH = 190;
+// The view ends above the banner strip a full main menu may have shown.
+constexpr float kViewTop = 460, kViewHeight = 1200;
+
+/// The face's own rounded box; the level map puts the button on it.
+Image& faceImage(GameObject& face, const std::string& name, Color top, Color bottom, float grow = 0) {
+    Image& img = UiFactory::fill(face, name, -grow).addComponent<Image>();
+    img.setStyle(
+        {.color = top, .bottom = bottom, .radius = 64, .outline = 7, .outlineColor = SceneKit::White, .shadow = 10});
+    return img;
+}
+
+void lockFace(GameObject& button) {
+    GameObject& face = UiFactory::fill(button, "LockFace");
+    faceImage(face, "LockImage", Color::hex(0xC9D6E6), Color::hex(0xA9BACF));
+    Image& price = UiFactory::box(
+        face, "Price", {.anchor = {1, 0.5f}, .size = {226, 116}, .offset = {-130, 0}},
+        {.color = SceneKit::White, .radius = 58, .outline = 5, .outlineColor = SceneKit::Gold, .raycastTarget = false});
+    UiFactory::label(price.gameObject(), "PriceText", "0", {.anchor = {1, 0.5f}, .size = {130, 96}, .offset = {-74, 0}},
+                     {.size = 64, .color = SceneKit::Ink, .bestFit = true});
+    UiFactory::picture(price.gameObject(), "PriceCoin", "Sprites/coin",
+                       {.anchor = {0, 0.5f}, .size = {84, 84}, .offset = {52, 0}}, {.raycastTarget = false});
+    UiFactory::picture(face, "LockIcon", "Sprites/lock", {.anchor = {0, 0.5f}, .size = {130, 130}, .offset = {110, 0}},
+                       {.raycastTarget = false});
+    face.setActive(false);
+}
+
+void currentFace(GameObject& button) {
+    GameObject& face = UiFactory::fill(button, "CurrentFace");
+    faceImage(face, "CurrentImage", Color::hex(0xFFB938), Color::hex(0xFF7A1C), 10).outlineWidth = 10;
+    UiFactory::picture(face, "PlayIcon", "Sprites/play", {.anchor = {1, 0.5f}, .size = {130, 130}, .offset = {-110, 0}},
+                       {.raycastTarget = false});
+    // A slow pulse: the one level to play stands out.
+    face.addComponent<Animator>().addState(
+        AnimationClip("Pulse", 1.1f, true)
+            .scale("", {{0, {1, 1}}, {0.55f, {1.08f, 1.08f}}, {1.1f, {1, 1}}}, Ease::InOut));
+    face.setActive(false);
+}
+
+void oldFace(GameObject& button) {
+    GameObject& face = UiFactory::fill(button, "OldFace");
+    faceImage(face, "OldImage", Color::hex(0x7FD97A), Color::hex(0x43B649));
+    GameObject& stars = UiFactory::rect(face, "Stars", {.anchor = {1, 0.5f}, .size = {230, 160}, .offset = {-128, 0}});
+    // One star shows only star 2 and two stars show 0 and 1, so star 2 sits in the middle.
+    const Placement spots[] = {{.size = {84, 84}, .offset = {-70, 20}},
+                               {.size = {84, 84}, .offset = {70, 20}},
+                               {.size = {100, 100}, .offset = {0, -20}}};
+    for (int i = 0; i < 3; ++i)
+        UiFactory::picture(stars, "Star" + std::to_string(i), "Sprites/star", spots[i], {.raycastTarget = false})
+            .gameObject()
+            .setActive(false);
+    face.setActive(false);
+}
+
+/// The game's title and, for the arithmetic games, its operation on a pill below it.
+void header(GameObject& canvas) {
+    // The game being chosen is known before this scene is built.
+    std::string title, operation;
+    if (const auto& type = GameManager::ThisGameType) {
+        const MenuPage* page = MenuCatalog::page(type->SceneId);
+        title = page ? page->title : type->Name;
+        operation = MenuCatalog::operationTitle(type->OperationTypeId);
+    }
+    // Without an operation line the title stands alone, a little lower.
+    UiFactory::label(
+        canvas, "GameTitle", title,
+        {.anchor = {0.5f, 0}, .size = {660, 130}, .offset = {0, operation.empty() ? 330.0f : 290.0f}},
+        {.size = 96, .color = SceneKit::Ink, .bestFit = true, .shadow = 4, .shadowColor = Color{255, 255, 255, 200}});
+    if (operation.empty()) return;
+    Image& pill = UiFactory::box(canvas, "OperationBadge", {.anchor = {0.5f, 0}, .size = {520, 96}, .offset = {0, 405}},
+                                 {.color = MenuCatalog::operationColor(GameManager::ThisGameType->OperationTypeId),
+                                  .radius = 48,
+                                  .outline = 5,
+                                  .outlineColor = SceneKit::White,
+                                  .raycastTarget = false});
+    UiFactory::label(pill.gameObject(), "OperationTitle", operation, {.size = {480, 86}},
+                     {.size = 60, .color = SceneKit::White, .shadow = 3});
+}
+
+/// The paged view the controller fills with level pages (its content "Parrent"), and its arrows.
+ScrollSnap& pageView(GameObject& canvas) {
+    GameObject& viewObj = UiFactory::rect(
+        canvas, "pageScrollView",
+        {.anchor = {0.5f, 0}, .size = {1080, kViewHeight}, .offset = {0, kViewTop + kViewHeight * 0.5f}});
+    ScrollSnap& view = viewObj.addComponent<ScrollSnap>();
+    view.showDots = true;
+    view.content.reset(&UiFactory::fill(viewObj, "Parrent"));
+    MenuWidgets::pageArrows(canvas, view, kViewTop + kViewHeight - 50);
+    return view;
+}
+} // namespace
+
+Template LevelLayout::levelPage() {
+    return Template{"LevelPage", [](GameObject& root) {
+                        root.addComponent<RectTransform>();
+                        LayoutGroup& grid = root.addComponent<LayoutGroup>();
+                        grid.direction = LayoutGroup::Direction::Grid;
+                        grid.columns = 2;
+                        grid.cellSize = {kCellW, kCellH};
+                        grid.spacing = 60;
+                        grid.rowSpacing = 22;
+                        // Room for the page dots under the grid.
+                        grid.paddingBottom = 100;
+                    }};
+}
+
+Template LevelLayout::levelButton() {
+    return Template{"LevelButton", [](GameObject& root) {
+                        root.addComponent<RectTransform>().sizeDelta = {kCellW, kCellH};
+                        lockFace(root);
+                        currentFace(root);
+                        oldFace(root);
+                        UiFactory::label(root, "LevelNumber", "1",
+                                         {.anchor = {0, 0.5f}, .size = {200, 180}, .offset = {115, 0}},
+                                         {.size = 104,
+                                          .color = SceneKit::White,
+                                          .bestFit = true,
+                                          .shadow = 6,
+                                          .shadowColor = Color{0, 0, 0, 90}});
+                    }};
+}
+
+void LevelLayout::build(Scene& scene) {
+    SceneKit::camera(scene);
+    SceneKit::settings(scene);
+    MenuWidgets::menuMusic(scene);
+
+    GameObject& canvas = UiFactory::canvas(scene, "Canvas");
+    SceneKit::background(canvas, SceneKit::Sky, SceneKit::Cream);
+    UiFactory::picture(canvas, "Cloud", "Sprites/cloud", {.anchor = {0, 0}, .size = {200, 150}, .offset = {110, 300}},
+                       {.raycastTarget = false});
+    UiFactory::picture(canvas, "Sun", "Sprites/sun", {.anchor = {0, 0}, .size = {170, 170}, .offset = {985, 300}},
+                       {.raycastTarget = false});
+    header(canvas);
+
+    ScrollSnap& view = pageView(canvas);
+
+    GameObject& ctrlObj = UiFactory::fill(canvas, "LevelController");
+    LevelController& ctrl = ctrlObj.addComponent<LevelController>();
+    ctrl.Parrent = view.content.get();
+    ctrl.pageScrollView = &view;
+    ctrl.LevelPage = levelPage();
+    ctrl.LevelButton = levelButton();
+    ctrlObj.addComponent<CoinController>().CoinText =
+        &SceneKit::badge(canvas, "CoinText", {.icon = "Sprites/coin", .offset = {640, 100}, .ring = SceneKit::Gold});
+    ctrlObj.addComponent<ScoreController>().ScoreText =
+        &SceneKit::badge(canvas, "ScoreText", {.icon = "Sprites/star", .offset = {925, 100}, .ring = SceneKit::Orange});
+
+    SceneKit::iconButton(canvas, "HomeButton", "Sprites/home",
+                         {.anchor = {0, 0}, .size = {150, 150}, .offset = {100, 100}}, SceneKit::Blue)
+        .addListener([&ctrl] { ctrl.GoToHome(); });
+}

@@ -1,0 +1,43 @@
+// The rate-the-app panel of the main menu.
+#include "mainmenu/RankPanelLayout.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiFactory.h"
+#include "kit/SceneKit.h"
+#include "mainmenu/RankMenuController.h"
+
+using namespace eng;
+
+RankMenuController& RankPanelLayout::build(GameObject& canvas) {
+    GameObject& card = SceneKit::modal(canvas, "RankPanel", {.size = {960, 860}});
+    GameObject& panel = *card.parent();
+    UiFactory::picture(card, "RankHeart", "Sprites/heart",
+                       {.anchor = {0.5f, 0}, .size = {170, 170}, .offset = {0, 130}}, {.raycastTarget = false});
+    UiFactory::label(card, "RankTitle", "Oyunu sevdin mi?",
+                     {.anchor = {0.5f, 0}, .size = {860, 130}, .offset = {0, 300}},
+                     {.size = 88, .color = SceneKit::Orange, .bestFit = true, .shadow = 5});
+    UiFactory::label(card, "RankHint", "Bir yıldıza dokun!",
+                     {.anchor = {0.5f, 0}, .size = {860, 90}, .offset = {0, 400}},
+                     {.size = 56, .color = SceneKit::Ink, .bestFit = true});
+
+    GameObject& holder = UiFactory::rect(canvas, "RankMenuController", {.anchor = {0, 0}, .size = {0, 0}});
+    RankMenuController& ctrl = holder.addComponent<RankMenuController>();
+    ctrl.RankPanel = &panel;
+    for (int i = 1; i <= 5; ++i) {
+        GameObject& star = UiFactory::rect(
+            card, std::to_string(i), {.anchor = {0.5f, 0}, .size = {160, 160}, .offset = {(i - 3) * 172.0f, 580}});
+        star.addComponent<Image>().sprite = "Sprites/star";
+        star.addComponent<Button>().addListener([&ctrl, &star] { ctrl.SetStarcount(star); });
+        SceneKit::addClick(star);
+    }
+    Button& close =
+        SceneKit::button(card, "RankClose", "Kapat", {.anchor = {0.5f, 1}, .size = {360, 130}, .offset = {0, -95}},
+                         {.color = SceneKit::Blue, .fontSize = 60});
+    close.addListener([&ctrl, &close] { ctrl.SetStarcount(close.gameObject()); });
+    return ctrl;
+}

@@ -1,0 +1,14 @@
+// Layout of the rate-the-app panel: a heart, a question and five star buttons.
+#pragma once
+
+namespace eng {
+class GameObject;
+}
+class RankMenuController;
+
+class RankPanelLayout {
+public:
+    /// "RankPanel" over `canvas` with star buttons named "1" to "5" (and a close button),
+    /// wired to a RankMenuController.
+    static RankMenuController& build(eng::GameObject& canvas);
+};

@@ -1,0 +1,73 @@
+// The options panel: a card over the main menu with two volume sliders and the swipe toggle.
+#include "options/OptionsPanelLayout.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiFactory.h"
+#include "kit/SceneKit.h"
+#include "options/OptionsController.h"
+
+using namespace eng;
+
+namespace {
+/// An icon and a caption on one line, left-aligned at height `y` of the card.
+void rowTitle(GameObject& card, const std::string& name, const std::string& icon, const std::string& text, float y) {
+    UiFactory::picture(card, name + "Icon", icon, {.anchor = {0, 0}, .size = {110, 110}, .offset = {130, y}},
+                       {.raycastTarget = false});
+    UiFactory::label(card, name + "Label", text, {.anchor = {0, 0}, .size = {600, 110}, .offset = {510, y}},
+                     {.size = 64, .color = SceneKit::Ink, .align = Label::Align::Left});
+}
+
+Slider& volumeSlider(GameObject& card, const std::string& name, float y, Color fill) {
+    Slider& s =
+        UiFactory::rect(card, name, {.anchor = {0.5f, 0}, .size = {780, 130}, .offset = {0, y}}).addComponent<Slider>();
+    s.minValue = AudioMixer::kMinDb;
+    s.maxValue = 0;
+    s.fillColor = fill;
+    return s;
+}
+} // namespace
+
+OptionsController& OptionsPanelLayout::build(GameObject& canvas) {
+    GameObject& card = SceneKit::modal(canvas, "OptionMenuPanel", {.size = {940, 1180}});
+    GameObject& panel = *card.parent();
+    UiFactory::label(card, "OptionsTitle", "Ayarlar", {.anchor = {0.5f, 0}, .size = {800, 140}, .offset = {0, 110}},
+                     {.size = 100, .color = SceneKit::Orange, .shadow = 5});
+
+    rowTitle(card, "Music", "Sprites/music", "Müzik", 270);
+    Slider& music = volumeSlider(card, "SliderChangeMusicLevel", 400, SceneKit::Purple);
+    rowTitle(card, "Effect", "Sprites/speaker", "Ses efektleri", 540);
+    Slider& effect = volumeSlider(card, "SliderChangeSoundLevel", 670, SceneKit::Blue);
+
+    UiFactory::label(card, "SwipeLabel", "Kaydırarak oynama",
+                     {.anchor = {0, 0}, .size = {560, 120}, .offset = {355, 830}},
+                     {.size = 60, .color = SceneKit::Ink, .align = Label::Align::Left, .bestFit = true});
+    Toggle& toggle =
+        UiFactory::rect(card, "IsSwipeControl", {.anchor = {1, 0}, .size = {190, 110}, .offset = {-160, 830}})
+            .addComponent<Toggle>();
+
+    Button& close = SceneKit::button(card, "CloseOptionsButton", "Tamam",
+                                     {.anchor = {0.5f, 1}, .size = {520, 160}, .offset = {0, -120}},
+                                     {.color = SceneKit::Green, .fontSize = 72});
+
+    GameObject& holder = UiFactory::rect(canvas, "OptionsController", {.anchor = {0, 0}, .size = {0, 0}});
+    OptionsController& ctrl = holder.addComponent<OptionsController>();
+    ctrl.SliderChangeMusicLevel = &music;
+    ctrl.SliderChangeSoundLevel = &effect;
+    ctrl.IsSwipeControl = &toggle;
+    ctrl.OptionMenuPanel = &panel;
+    music.onValueChanged.addListener([&ctrl](float) { ctrl.ChangeMusicLevel(); });
+    effect.onValueChanged.addListener([&ctrl](float) { ctrl.ChangeSoundLevel(); });
+    toggle.onValueChanged.addListener([&ctrl](bool) { ctrl.ChangeSwipeControl(); });
+    close.addListener([&ctrl] { ctrl.CloseOptionMenu(); });
+    // Hidden until the controller's set-up, which may find no settings and leave it so.
+    panel.setActive(false);
+    return ctrl;
+}

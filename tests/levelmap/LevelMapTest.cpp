@@ -1,0 +1,167 @@
+// The level map: faces, prices, stars and the page shown, built from the stored results; the
+// spend-then-enter rule of its buttons; the ways home.
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollSnap.h"
+#include "flow/GameManager.h"
+#include "levelmap/LevelController.h"
+#include "support/MenuFixture.h"
+
+namespace {
+
+class LevelMapTest : public MenuFixture {
+protected:
+    /// Opens the map of (scene, operation) and waits until its page is shown.
+    void openMap(EnumSceneManager scene, EnumOperationType op) {
+        choose(scene, op);
+        load("Level");
+        wait(0.6f);
+    }
+    eng::GameObject& button(int level) const {
+        eng::GameObject* b = engine->scenes().activeScene()->find("Level" + std::to_string(level), true);
+        if (!b) throw std::runtime_error("no button for level " + std::to_string(level));
+        return *b;
+    }
+    /// The face shown: 0 Lock, 1 Current, 2 Old; -1 when not exactly one is.
+    int face(int level) const {
+        int shown = -1;
+        for (int i = 0; i < 3; ++i)
+            if (button(level).child(i)->activeSelf()) shown = shown == -1 ? i : -2;
+        return shown < 0 ? -1 : shown;
+    }
+    /// Lock face / price holder / price label.
+    std::string price(int level) const {
+        return button(level).child(0)->child(1)->child(0)->getComponent<eng::Label>()->text;
+    }
+    eng::GameObject& number(int level) const { return *button(level).child(3); }
+    /// Which of the Old face's three stars show, as "x.x" strings ("..x" = only the third).
+    std::string stars(int level) const {
+        std::string s;
+        for (int i = 0; i < 3; ++i) s += button(level).child(2)->child(1)->child(i)->activeSelf() ? 'x' : '.';
+        return s;
+    }
+    eng::ScrollSnap& view() const { return *find("pageScrollView")->getComponent<eng::ScrollSnap>(); }
+};
+
+TEST_F(LevelMapTest, FreshGameHasTenPagesWithLevelOneCurrentAndPricesRisingByFifty) {
+    choose(EnumSceneManager::WarGame, EnumOperationType::Plus);
+    load("Level");
+    eng::GameObject* content = find("Parrent");
+    ASSERT_NE(content, nullptr);
+    ASSERT_EQ(content->childCount(), 10);
+    EXPECT_EQ(view().pageCount(), 10);
+    for (int p = 0; p < 10; ++p) {
+        ASSERT_EQ(content->child(p)->childCount(), 10);
+        EXPECT_EQ(content->child(p)->child(0)->name, "Level" + std::to_string(10 * p + 1));
+    }
+    EXPECT_EQ(face(1), 1);
+    EXPECT_TRUE(number(1).activeSelf());
+    EXPECT_EQ(number(1).getComponent<eng::Label>()->text, "1");
+    for (int level = 2; level <= 100; ++level) {
+        ASSERT_EQ(face(level), 0) << level;
+        EXPECT_EQ(price(level), std::to_string(50 * (level - 1))) << level;
+        EXPECT_FALSE(number(level).activeSelf()) << "a locked face shows its price instead";
+    }
+    wait(0.6f);
+    EXPECT_EQ(view().currentPage(), 0);
+}
+
+TEST_F(LevelMapTest, FourteenDoneShowsThePageOfLevelFifteen) {
+    storeLevelRange(EnumGameType::WarGame, EnumOperationType::Plus, 1, 14);
+    storeLevelRange(EnumGameType::WarGame, EnumOperationType::Minus, 1, 40); // another operation
+    choose(EnumSceneManager::WarGame, EnumOperationType::Plus);
+    load("Level");
+    wait(0.15f);
+    EXPECT_EQ(view().currentPage(), 0) << "not before 0.2 s";
+    wait(0.1f);
+    EXPECT_EQ(view().currentPage(), 1);
+    for (int level = 1; level <= 14; ++level) EXPECT_EQ(face(level), 2) << level;
+    EXPECT_EQ(face(15), 1);
+    EXPECT_EQ(price(16), "50");
+    EXPECT_EQ(price(100), "4250");
+    EXPECT_EQ(find("LevelController")->getComponent<LevelController>()->CurrentLevel, 15);
+}
+
+TEST_F(LevelMapTest, GapsBelowTheCurrentLevelAreFreeAndEnterWithoutPaying) {
+    storeLevels(EnumGameType::WarGame, EnumOperationType::Plus, {1, 2, 5});
+    setGold(30);
+    openMap(EnumSceneManager::WarGame, EnumOperationType::Plus);
+    EXPECT_EQ(face(3), 0);
+    EXPECT_EQ(face(4), 0);
+    EXPECT_EQ(price(3), "0");
+    EXPECT_EQ(price(4), "0");
+    EXPECT_EQ(face(5), 2);
+    EXPECT_EQ(face(6), 1);
+    EXPECT_EQ(price(7), "50");
+
+    tap("Level3");
+    frames(1);
+    EXPECT_EQ(activeScene(), "Loading");
+    EXPECT_EQ(storedGold(), 30);
+    ASSERT_NE(GameManager::GameLevel, nullptr);
+    EXPECT_EQ(GameManager::GameLevel->Level, 3);
+}
+
+TEST_F(LevelMapTest, AllTwentyEnglishLevelsDoneShowsTheLastPageAndNoCurrentLevel) {
+    storeLevelRange(EnumGameType::EnglishNumberGame, EnumOperationType::None, 1, 20, 2);
+    openMap(EnumSceneManager::EnglishNumbers, EnumOperationType::None);
+    EXPECT_EQ(view().pageCount(), 2);
+    EXPECT_EQ(view().currentPage(), 1);
+    for (int level = 1; level <= 20; ++level) EXPECT_EQ(face(level), 2) << level;
+}
+
+TEST_F(LevelMapTest, StoredStarsShowWithTheThirdImageStandingForOneStar) {
+    storeLevels(EnumGameType::PuzzleGame, EnumOperationType::None, {1}, 1);
+    storeLevels(EnumGameType::PuzzleGame, EnumOperationType::None, {2}, 2);
+    storeLevels(EnumGameType::PuzzleGame, EnumOperationType::None, {3}, 3);
+    storeLevels(EnumGameType::PuzzleGame, EnumOperationType::None, {4}, 0);
+    openMap(EnumSceneManager::PuzzleGame, EnumOperationType::None);
+    EXPECT_EQ(stars(1), "..x");
+    EXPECT_EQ(stars(2), "xx.");
+    EXPECT_EQ(stars(3), "xxx");
+    EXPECT_EQ(stars(4), "...");
+}
+
+TEST_F(LevelMapTest, ALockedLevelOpensOnlyWithEnoughGoldAndSpendsIt) {
+    setGold(40);
+    openMap(EnumSceneManager::Bubble, EnumOperationType::None);
+    ASSERT_EQ(price(2), "50");
+    tap("Level2");
+    frames(2);
+    EXPECT_EQ(activeScene(), "Level") << "40 gold is not enough";
+    EXPECT_EQ(storedGold(), 40);
+
+    setGold(50);
+    load("Level");
+    wait(0.6f);
+    tap("Level2");
+    frames(1);
+    EXPECT_EQ(activeScene(), "Loading");
+    EXPECT_EQ(storedGold(), 0);
+    EXPECT_EQ(GameManager::UserInfo->Gold, 0);
+    EXPECT_EQ(GameManager::GameLevel->Level, 2);
+    EXPECT_EQ(GameManager::GameLevel->Id, 0) << "bought, not yet stored";
+}
+
+TEST_F(LevelMapTest, GoldAndScoreComeFromTheStoredUserRow) {
+    setGold(345);
+    openMap(EnumSceneManager::Collect, EnumOperationType::None);
+    EXPECT_EQ(text("CoinText"), "345");
+    EXPECT_EQ(GameManager::UserInfo->Gold, 345);
+}
+
+TEST_F(LevelMapTest, HomeButtonAndAMissingGameTypeLeadToTheMainMenu) {
+    openMap(EnumSceneManager::Collect, EnumOperationType::None);
+    tap("HomeButton");
+    frames(1);
+    EXPECT_EQ(activeScene(), "MainMenu");
+
+    GameManager::ThisGameType.reset();
+    load("Level");
+    frames(1);
+    EXPECT_EQ(activeScene(), "MainMenu");
+}
+
+} // namespace
