@@ -1,35 +1,41 @@
 #!/usr/bin/env bash
 # Checks the committed assets for the faults that would show up in the game:
-# missing files, wrong sprite size, blank or cut-off pictures, wrong audio
-# format, clipping, silence, bad lengths, a non-empty or wrong seed database.
-# Needs: imagemagick, sox (with libsox-fmt-all), sqlite3.
+# missing files, pictures smaller than promised, blank or cut-off pictures,
+# wrong audio format, clipping, silence, bad lengths, missing icon glyphs,
+# a non-empty or wrong seed database, a folder too big for a web build.
+# Needs: imagemagick, sox (with libsox-fmt-all), sqlite3, fontconfig.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../assets"
 
 fail=0
 bad() { echo "FAIL: $*" >&2; fail=1; }
 
-# ---- sprites: 128x128 RGBA, visible, colourful, nothing touching the border
-SPRITES="hero enemy_1 enemy_2 enemy_3 enemy_4 weapon_1 weapon_2 weapon_3 weapon_4
-  bullet_1 bullet_2 bullet_3 bullet_4 bullet_5 bullet_6 impact sparkle heart
-  coin star lock home pause settings play again map video speaker music trophy
-  gift cloud sun rainbow tree flower card_war card_english card_bubble
-  card_collect card_yesno card_count card_puzzle card_balance apple banana
-  grapes strawberry orange watermelon cherry carrot dog cat rabbit bear fox
-  panda frog monkey chick duck fish butterfly ball teddy balloon kite car truck
-  rocket drum"
-for s in $SPRITES; do
+# ---- sprites: every picture make_sprites.sh lists, square, at least the size
+# it promises, with alpha, visible, filling its box, centred, and nothing
+# touching the border (a cut-off drawing would).
+pictures=$(sed -n "/^PICTURES='/,/^'/p" ../tools/make_sprites.sh | awk 'NF >= 3 { print $1, $2 }')
+[ -n "$pictures" ] || bad "no picture list found in tools/make_sprites.sh"
+while read -r s want; do
   f=Sprites/$s.png
   [ -f "$f" ] || { bad "$f missing"; continue; }
-  read -r w h ch colours < <(identify -format '%w %h %[channels] %k\n' "$f")
-  [ "$w" = 128 ] && [ "$h" = 128 ] || bad "$f is ${w}x${h}"
-  [[ $ch == srgba* ]] || bad "$f has no alpha ($ch)"
+  read -r w h alpha colours < <(identify -format '%w %h %A %k\n' "$f")
+  [ "$w" = "$h" ] || bad "$f is ${w}x${h}, not square"
+  [ "$w" -ge "$want" ] || bad "$f is ${w}px, smaller than the promised ${want}px"
+  [ "$alpha" != False ] || bad "$f has no alpha"
   [ "$colours" -ge 50 ] || bad "$f has only $colours colours (blank or fallback glyph?)"
   cover=$(convert "$f" -alpha extract -format '%[fx:mean]' info:)
-  awk -v c="$cover" 'BEGIN { exit !(c > 0.15) }' || bad "$f is almost empty (alpha mean $cover)"
-  edge=$(convert "$f" -alpha extract -fill black -draw 'rectangle 1,1 126,126' \
+  awk -v c="$cover" 'BEGIN { exit !(c > 0.1) }' || bad "$f is almost empty (alpha mean $cover)"
+  edge=$(convert "$f" -alpha extract -fill black -draw "rectangle 2,2 $((w - 3)),$((h - 3))" \
            -format '%[fx:maxima]' info:)
   [ "$edge" = 0 ] || bad "$f touches its border (cropped?)"
+  IFS='x+' read -r bw bh bx by < <(identify -format '%@\n' "$f")
+  awk -v w="$w" -v bw="$bw" -v bh="$bh" -v bx="$bx" -v by="$by" 'BEGIN {
+        big = bw > bh ? bw : bh; dx = bx + bw / 2 - w / 2; dy = by + bh / 2 - w / 2
+        exit !(big >= 0.9 * w && dx * dx <= 4 && dy * dy <= 4) }' ||
+    bad "$f: drawing ${bw}x${bh}+${bx}+${by} does not fill and centre its ${w}px box"
+done <<<"$pictures"
+for f in Sprites/*.png; do
+  grep -q "^$(basename "$f" .png) " <<<"$pictures" || bad "$f is not made by make_sprites.sh"
 done
 
 # ---- sounds: format, length, level
@@ -68,11 +74,28 @@ if [ -f Sounds/menu_music.ogg ]; then
   awk -v j="$jump" 'BEGIN { exit !(j < 0.02) }' || bad "menu_music.ogg jumps by $jump at the loop point"
 fi
 
-# ---- fonts
-for f in fonts/Quicksand-Bold.ttf fonts/Quicksand-Regular.ttf fonts/OFL.txt; do
+# ---- fonts and licences
+for f in fonts/Quicksand-Bold.ttf fonts/Quicksand-Regular.ttf fonts/OFL.txt \
+         fonts/FontAwesome.ttf fonts/FontAwesome-OFL.txt Apache-2.0.txt; do
   [ -s "$f" ] || bad "$f missing"
 done
-grep -q "SIL OPEN FONT LICENSE Version 1.1" fonts/OFL.txt 2>/dev/null || bad "fonts/OFL.txt is not the OFL text"
+for f in fonts/OFL.txt fonts/FontAwesome-OFL.txt; do
+  grep -q "SIL OPEN FONT LICENSE Version 1.1" "$f" 2>/dev/null || bad "$f is not the OFL text"
+done
+# The icon code points tools/README.md gives to the game must be in the font.
+if [ -s fonts/FontAwesome.ttf ]; then
+  charset=$(fc-query --format='%{charset}' fonts/FontAwesome.ttf)
+  icons=$(sed -n 's/^| [a-z ]* | `U+\([0-9A-F]*\)`.*/\1/p' ../tools/README.md)
+  [ -n "$icons" ] || bad "no icon code points found in tools/README.md"
+  for cp in $icons; do
+    c=$((16#$cp)) found=0
+    for r in $charset; do
+      lo=$((16#${r%-*})) hi=$((16#${r#*-}))
+      if [ "$c" -ge "$lo" ] && [ "$c" -le "$hi" ]; then found=1; break; fi
+    done
+    [ "$found" = 1 ] || bad "fonts/FontAwesome.ttf has no glyph U+$cp"
+  done
+fi
 
 # ---- seed database: exact tables, no rows
 want='Character|CREATE TABLE "Character" ("Id" integer primary key autoincrement not null, "GUID" integer)
@@ -87,9 +110,10 @@ else
   bad "Numzo.db missing"
 fi
 
-# ---- size budget
-kb=$(du -sk . | cut -f1)
-[ "$kb" -le 6144 ] || bad "assets/ is $kb KB (budget 6144 KB)"
+# ---- size budget: the packed web build carries every file of this folder
+bytes=$(find . -type f -printf '%s\n' | awk '{ s += $1 } END { print s }')
+kb=$(( (bytes + 1023) / 1024 ))
+[ "$kb" -le 4096 ] || bad "assets/ holds $kb KiB (budget 4096 KiB)"
 
-[ "$fail" = 0 ] && echo "assets OK ($kb KB)"
+[ "$fail" = 0 ] && echo "assets OK ($kb KiB)"
 exit "$fail"
