@@ -71,11 +71,13 @@ public:
 
 private:
     bool linksComplete();
+    // The moment after an answer: the judged option's flash and motion, taps not taken, and
+    // the next board held back until it is over.
     bool inAnswerPause() const;
-    void present(const CountMatchQuestion& q);
     eng::Routine PresentAfterPause(CountMatchQuestion q);
-    void showOption(int index, const CountMatchQuestion::Option& option);
     void showAnswer(int index, bool right);
+    void present(const CountMatchQuestion& q);
+    void showOption(int index, const CountMatchQuestion::Option& option);
     void play(eng::AudioClip* clip);
 
     int mistakes_ = 0;

@@ -1,3 +1,4 @@
+// Entering a count-match level and reading and answering its board.
 #include "games/countmatch/CountMatchFixture.h"
 
 #include "engine/Engine.h"
