@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "flow/LoadingLayout.h"
+#include "games/countmatch/CountMatchLayout.h"
 #include "games/war/WarGameLayout.h"
 #include "kit/DefaultSettings.h"
 #include "levelmap/LevelLayout.h"
@@ -13,6 +14,7 @@ const std::vector<GameScenes::Entry>& GameScenes::list() {
         {EnumSceneManager::MainMenu, MainMenuLayout::build},
         {EnumSceneManager::Level, LevelLayout::build},
         {EnumSceneManager::WarGame, WarGameLayout::build},
+        {EnumSceneManager::MatchCountGame, CountMatchLayout::build},
         {EnumSceneManager::Loading, LoadingLayout::build},
     };
     return scenes;
