@@ -28,7 +28,9 @@ TEST(CountMatchRowsTest, EveryCountFitsInRowsOfFiveOfOneSizeApartAndInside) {
             EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.x + c.w <= area.x && c.y + c.h <= area.y) << n << " pictures";
             ++perRow[c.y];
             // Columns in line: picture i sits under picture i - 5.
-            if (i >= 5) EXPECT_FLOAT_EQ(c.x, cells[i - 5].x);
+            if (i >= 5) {
+                EXPECT_FLOAT_EQ(c.x, cells[i - 5].x);
+            }
             for (int j = 0; j < i; ++j) EXPECT_TRUE(apart(c, cells[j], 16)) << n << " pictures: " << i << " and " << j;
         }
         EXPECT_EQ(static_cast<int>(perRow.size()), (n + 4) / 5) << n << " pictures";
