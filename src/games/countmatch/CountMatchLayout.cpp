@@ -79,7 +79,7 @@ GameObject& option(GameObject& canvas, int k) {
     UiFactory::picture(o, "Img", "", {.anchor = {0.3f, 0.5f}, .size = {200, 200}}, {.raycastTarget = false});
     UiFactory::label(o, "Number", "", {.anchor = {0.74f, 0.5f}, .size = {220, 220}},
                      {.size = 170, .color = SceneKit::Ink, .bestFit = true, .minSize = 96});
-    o.addComponent<AnswerFeedback>();
+    o.addComponent<AnswerFeedback>().Silent = true;
     o.addComponent<CountMatchFeedback>();
     return o;
 }
