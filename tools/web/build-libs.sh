@@ -22,7 +22,7 @@ esac
 cflags=${NUMZO_WEB_CFLAGS:--O2}
 cxxflags="$cflags -fexceptions"
 
-# Source packages in build order (each one's dependencies come before it), and what each must leave behind.
+# Source packages (build_wave below orders them), and what each must leave behind.
 packages=(zlib libpng1.6 libogg libvorbis freetype libsdl2 libsdl2-ttf libsdl2-mixer libsdl2-image box2d sqlite3
   nlohmann-json3)
 declare -A outputs=(
@@ -44,12 +44,12 @@ declare -A options=(
   [libpng1.6]="-DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF"
   [libogg]="-DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF"
   [libvorbis]="-DBUILD_TESTING=OFF"
-  [freetype]="-DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON"
+  [freetype]="-DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON"
   [libsdl2]="-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL2_DISABLE_SDL2MAIN=ON"
   [libsdl2-ttf]="-DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF"
   [libsdl2-mixer]="-DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF
     -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF
-    -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_WAVE=ON"
+    -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_VORBIS_VORBISFILE_SHARED=OFF -DSDL2MIXER_WAVE=ON"
   [libsdl2-image]="-DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF
     -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNG_SAVE=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF
     -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF
@@ -133,8 +133,11 @@ resolve_version() {
 
 have_sources || add_source_entries
 
+# The recipe names everything the objects depend on: this script's build steps (by its hash), the compiler,
+# the flags, and each package's version and options. Its hash names the cache folder.
 declare -A version
-recipe="numzo-web libraries, recipe 1
+recipe="numzo-web libraries
+script $(sha256sum "$here/build-libs.sh" | cut -c1-16)
 $(emcc --version | head -n 1)
 cflags $cflags
 cxxflags $cxxflags
@@ -157,11 +160,14 @@ cache_valid() {
   done
 }
 
-if [ "$force" -eq 0 ] && cache_valid; then
+use_cache() {
+  touch "$prefix/stamp" # marks it as in use, for the clean-up after a later build
   web_say "libraries up to date in $prefix"
   echo "$prefix"
   exit 0
-fi
+}
+
+if [ "$force" -eq 0 ] && cache_valid; then use_cache; fi
 
 # One build at a time per machine; a second caller waits, then finds the first one's result.
 exec 9>"$numzo_web_cache/lock"
@@ -169,11 +175,7 @@ if ! flock -n 9; then
   web_say "another build of the libraries is running; waiting for it"
   flock 9
 fi
-if [ "$force" -eq 0 ] && cache_valid; then
-  web_say "libraries up to date in $prefix"
-  echo "$prefix"
-  exit 0
-fi
+if [ "$force" -eq 0 ] && cache_valid; then use_cache; fi
 
 # --- Building ------------------------------------------------------------------------------------------
 
@@ -214,14 +216,10 @@ build_nlohmann-json3() { # header only
   mkdir -p "$prefix/include/nlohmann" && cp "$1"/single_include/nlohmann/*.hpp "$prefix/include/nlohmann/"
 }
 
-mkdir -p "$prefix/include" "$prefix/lib"
-started=$SECONDS
-for pkg in "${packages[@]}"; do
-  src="$work/$pkg"
-  log="$work/$pkg.log"
-  web_say "  $pkg ${version[$pkg]}"
-  dpkg-source -x "$(dsc_of "$pkg" "${version[$pkg]}")" "$src" >"$log" 2>&1 \
-    || web_fail "cannot unpack $pkg (see $log)"
+build_one() { # unpacks and builds one source package, checks what it left behind
+  local pkg=$1 src="$work/$1" log="$work/$1.log" started=$SECONDS step out
+  dpkg-source -x "$(dsc_of "$pkg" "${version[$pkg]}")" "$src" >"$log" 2>&1 ||
+    web_fail "cannot unpack $pkg (see $log)"
   if declare -F "build_$pkg" >/dev/null; then
     step=("build_$pkg" "$src")
   else
@@ -235,10 +233,35 @@ for pkg in "${packages[@]}"; do
   for out in ${outputs[$pkg]}; do
     [ -s "$prefix/$out" ] || web_fail "building $pkg left no $out (see $log)"
   done
-done
+  web_say "  $pkg ${version[$pkg]}: $((SECONDS - started)) s"
+}
+
+# Builds chains of packages side by side, each chain in its order; most of the time goes to configure
+# checks that run one at a time, so chains overlap well even on two cores.
+build_wave() {
+  local chain pids=() pid failed=0
+  for chain in "$@"; do
+    (for pkg in $chain; do build_one "$pkg"; done) &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+  [ "$failed" -eq 0 ] || web_fail "the libraries are not built (see the messages above)"
+}
+
+mkdir -p "$prefix/include" "$prefix/lib"
+started=$SECONDS
+build_wave "zlib libpng1.6 freetype" "libogg libvorbis" libsdl2 box2d sqlite3 nlohmann-json3
+build_wave libsdl2-ttf libsdl2-mixer libsdl2-image # these need SDL2 and the first wave's codecs
 
 # The stamp goes last: a build that stopped half way has none, and the next run starts it again.
 printf '%s' "$recipe" >"$prefix/stamp"
 rm -rf "$work"
+# Builds of other recipes (older versions, other flags) go once no run has used them for a month.
+for old in "$numzo_web_cache"/libs-* "$numzo_web_cache"/build-*; do
+  [ "$old" != "$prefix" ] && [ -e "$old" ] || continue
+  used="$old/stamp"
+  [ -f "$used" ] || used=$old
+  [ -z "$(find "$used" -maxdepth 0 -mtime +30)" ] || rm -rf "$old"
+done
 web_say "libraries built in $((SECONDS - started)) s"
 echo "$prefix"
