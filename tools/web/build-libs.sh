@@ -18,8 +18,9 @@ esac
 
 "$here/deps.sh"
 
-# Every flag that changes the objects is part of the cache key below.
-cflags=${NUMZO_WEB_CFLAGS:--O2}
+# Every flag that changes the objects is part of the cache key below. Size first: the page downloads every
+# byte, and -Os saves about 170 KB of gzip-compressed wasm over -O2 (SQLite and SDL2 the most).
+cflags=${NUMZO_WEB_CFLAGS:--Os}
 cxxflags="$cflags -fexceptions"
 
 # Source packages (build_wave below orders them), and what each must leave behind.

@@ -1,6 +1,7 @@
 # Browser build: under emscripten, stands in for the desktop packages with the wasm libraries that
 # tools/web/build-libs.sh built, and makes the game binary numzo.js + numzo.wasm + its packed assets.
 # Include it right after project(); it does nothing in a desktop build.
+include_guard(GLOBAL)
 if(NOT EMSCRIPTEN)
   return()
 endif()
