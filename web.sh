@@ -8,6 +8,8 @@ cd "$(dirname "$0")"
 out=build/web
 
 build() {
+  grep -q 'tools/web/web.cmake' CMakeLists.txt ||
+    web_fail "CMakeLists.txt lacks the browser build: add 'include(tools/web/web.cmake)' after project()"
   tools/web/deps.sh
   local libs
   libs=$(tools/web/build-libs.sh)
@@ -25,14 +27,17 @@ build() {
   fi
   emmake cmake --build "$out" --target numzo
   [ -f "$out/numzo.wasm" ] || web_fail "the build left no $out/numzo.wasm"
-  web_say "built $out: numzo.js $(size_of "$out/numzo.js"), numzo.wasm $(size_of "$out/numzo.wasm"), assets $(size_of "$out/numzo.data")"
+  web_say "built $out: numzo.js $(size_of "$out/numzo.js"), numzo.wasm $(size_of "$out/numzo.wasm")," \
+    "assets $(size_of "$out/numzo.data")"
   web_say "serve it with: ./web.sh serve"
 }
 
 size_of() { du -k "$1" | awk '{ printf "%d KB", $1 }'; }
 
 serve() {
-  [ -f "$out/numzo.js" ] && [ -f "$out/index.html" ] || web_fail "nothing to serve in $out: run ./web.sh first"
+  if [ ! -f "$out/numzo.js" ] || [ ! -f "$out/index.html" ]; then
+    web_fail "nothing to serve in $out: run ./web.sh first"
+  fi
   exec /usr/bin/python3 tools/web/serve.py "$out" "${1:-8080}"
 }
 

@@ -12,7 +12,7 @@ if(NOT EXISTS "${NUMZO_WEB_LIBS}/stamp")
     "run tools/web/build-libs.sh and pass the folder it prints (./web.sh does both)")
 endif()
 
-# The page has no test runner, no benchmark harness and no printer: only the game.
+# The page holds only the game: no test runner, no benchmark harness, no printer, no sanitizers.
 set(NUMZO_TESTS OFF CACHE BOOL "Build the tests" FORCE)
 set(NUMZO_BENCH OFF CACHE BOOL "Build the benchmarks" FORCE)
 set(NUMZO_SANITIZE OFF CACHE BOOL "Build with sanitizers" FORCE)
@@ -124,7 +124,8 @@ function(_numzo_web_finish)
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=64MB
     -lidbfs.js)
-  set_property(TARGET numzo APPEND PROPERTY LINK_DEPENDS ${asset_files} "${_numzo_web_dir}/sdl-js-functions.txt")
+  set_property(TARGET numzo APPEND PROPERTY
+    LINK_DEPENDS ${asset_files} "${_numzo_web_dir}/sdl-js-functions.txt")
   set_target_properties(numzo PROPERTIES OUTPUT_NAME numzo RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}"
     # Debian's emscripten finds its JavaScript tools only through NODE_PATH, also in a plain cmake --build.
     RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
