@@ -29,8 +29,9 @@ namespace {
 constexpr Color kSkyTop = Color::hex(0xEFEAFF);
 constexpr Color kSkyBottom = Color::hex(0xD8CCFF);
 constexpr Color kAccent = Color::hex(0x7A5CE0);
-// One colour per column, so neighbours never look alike.
-const Color kButtonColors[] = {SceneKit::Blue, SceneKit::Orange, Color::hex(0x1FB5A8), Color::hex(0xE8568A),
+// One colour per column, so neighbours never look alike; none near the green of a right
+// answer or the red of a wrong one.
+const Color kButtonColors[] = {SceneKit::Blue, SceneKit::Orange, Color::hex(0x00A3C4), Color::hex(0xC44FB0),
                                SceneKit::Purple};
 constexpr int kColumns = 5;
 constexpr Vec2 kCell{192, 250};

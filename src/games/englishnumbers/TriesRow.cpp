@@ -9,7 +9,7 @@
 
 namespace {
 constexpr eng::Color kFull{255, 255, 255, 255};
-constexpr eng::Color kLost{90, 90, 110, 110};
+constexpr eng::Color kLost{120, 120, 140, 80};
 constexpr float kPopSeconds = 0.35f;
 constexpr float kPopGrowth = 0.45f;
 } // namespace

@@ -2,9 +2,9 @@
 // their voices, when the first question is heard, the speaker, and voices that fail to load.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <numeric>
 #include <set>
 
