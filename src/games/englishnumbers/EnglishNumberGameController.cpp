@@ -105,6 +105,7 @@ eng::Routine EnglishNumberGameController::FirstSound() {
     co_await eng::WaitUntil([this, own] { return engine().scenes().activeScene() == own; });
     co_await eng::WaitForSeconds(kFirstQuestionSeconds);
     QuestionSoud();
+    tapsOpen_ = true;
 }
 
 void EnglishNumberGameController::QuestionSoud() {
@@ -118,7 +119,8 @@ void EnglishNumberGameController::AudioSourcePlay(eng::AudioClip* audioClip) {
 }
 
 void EnglishNumberGameController::onNumberTapped(int n) {
-    if (engine().time().unscaledTime() < tapsOpenAt_) return;
+    // Nothing has been asked yet, or the tap is the second half of a double tap.
+    if (!tapsOpen_ || engine().time().unscaledTime() < tapsOpenAt_) return;
     TaskOnClick(n);
 }
 

@@ -71,12 +71,13 @@ private:
     void makeButton(int n);
     /// A question drawn from the numbers the game can say.
     void drawQuestion();
-    // The answer moment: what a tap shows and sounds at once, and the short pause in which
-    // further taps (a double tap) are not taken as answers.
+    // The answer moment: what a tap shows and sounds at once, and when taps are not taken as
+    // answers (before the first number is heard, and the second half of a double tap).
     void onNumberTapped(int n);
     void showAnswer(eng::GameObject* button, bool right);
 
     /// Indices of englishNumberModel whose clip loaded.
     std::vector<int> askable_;
+    bool tapsOpen_ = false;
     double tapsOpenAt_ = 0;
 };

@@ -138,9 +138,13 @@ TEST_F(EnglishNumbersRunTest, APausedRunEndsAtTheFirstAnswerAfterPlayGoesOn) {
     EXPECT_EQ(UserInfoService().Get(0)->Gold, 145);
 }
 
-TEST_F(EnglishNumbersRunTest, ADoubleTapIsOneAnswer) {
+TEST_F(EnglishNumbersRunTest, TapsBeforeTheFirstNumberIsHeardAreNoAnswerAndADoubleTapIsOne) {
     enter(1);
-    wait(1.1f);
+    wait(0.5f);
+    tap("number_" + std::to_string(asked()));
+    tap("number_" + std::to_string(other()));
+    EXPECT_EQ(game->TrueAnwersCount + game->FailAnwersCount, 0) << "nothing heard yet";
+    wait(0.6f);
     for (int k = 0; k < 2; ++k) tap("number_" + std::to_string(asked()));
     EXPECT_EQ(game->TrueAnwersCount + game->FailAnwersCount, 1);
     EXPECT_EQ(text("ScoreText"), "10");
