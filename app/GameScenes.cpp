@@ -1,3 +1,4 @@
+// The scene list: one line per screen.
 #include "app/GameScenes.h"
 
 #include "engine/Engine.h"

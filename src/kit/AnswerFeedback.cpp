@@ -2,11 +2,13 @@
 #include "kit/AnswerFeedback.h"
 
 #include "engine/GameObject.h"
+#include "engine/LinkCheck.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "kit/DefaultSettings.h"
 
 void AnswerFeedback::awake() {
+    eng::LinkCheck(*this).need("RightSound", RightSound).need("WrongSound", WrongSound);
     image_ = getComponent<eng::Image>();
     if (image_) {
         restTop_ = image_->color;
