@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/LinkCheck.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/anim/Animator.h"
@@ -64,19 +65,15 @@ void EnglishNumberGameController::start() {
 }
 
 bool EnglishNumberGameController::linked() {
-    bool ok = true;
-    auto need = [&](bool present, const char* what) {
-        if (present) return;
-        eng::Log::error("EnglishNumberGameController on '" + gameObject().path() + "': no " + what);
-        ok = false;
-    };
-    need(ParentObj, "ParentObj for the number buttons");
-    need(static_cast<bool>(Referance), "Referance number button template");
-    need(audioSource, "AudioSource on its own object");
-    need(bar, "bar");
-    need(Heal, "Heal label");
-    need(IgameOver, "IGameOver on GameOverobj");
-    return ok;
+    return eng::LinkCheck(*this)
+        .need("ParentObj", ParentObj)
+        .need("Referance", Referance)
+        .need("audioSource", audioSource)
+        .need("bar", bar)
+        .need("Heal", Heal)
+        .need("GameOverobj", GameOverobj)
+        .need("IgameOver", IgameOver)
+        .ok();
 }
 
 void EnglishNumberGameController::makeButton(int n) {

@@ -19,9 +19,7 @@
 #include "games/englishnumbers/ListenPulse.h"
 #include "games/englishnumbers/TriesRow.h"
 #include "kit/AnswerFeedback.h"
-#include "kit/CoinController.h"
 #include "kit/SceneKit.h"
-#include "kit/ScoreController.h"
 
 using namespace eng;
 
@@ -165,8 +163,7 @@ void EnglishNumbersLayout::build(Scene& scene) {
 
     GameObject& ctrl = scene.createObject("EnglishNumberGameController");
     EnglishNumberGameController& game = ctrl.addComponent<EnglishNumberGameController>();
-    ctrl.addComponent<CoinController>().CoinText = hud.coinText;
-    ctrl.addComponent<ScoreController>().ScoreText = hud.scoreText;
+    hud.addCounters(ctrl);
     AudioSource& voice = ctrl.addComponent<AudioSource>();
     voice.playOnAwake = false;
     voice.outputGroup = &scene.engine().audio().mixer().effect();
