@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "flow/LoadingLayout.h"
 #include "games/countmatch/CountMatchLayout.h"
+#include "games/englishnumbers/EnglishNumbersLayout.h"
 #include "games/war/WarGameLayout.h"
 #include "kit/DefaultSettings.h"
 #include "levelmap/LevelLayout.h"
@@ -15,6 +16,7 @@ const std::vector<GameScenes::Entry>& GameScenes::list() {
         {EnumSceneManager::Level, LevelLayout::build},
         {EnumSceneManager::WarGame, WarGameLayout::build},
         {EnumSceneManager::MatchCountGame, CountMatchLayout::build},
+        {EnumSceneManager::EnglishNumbers, EnglishNumbersLayout::build},
         {EnumSceneManager::Loading, LoadingLayout::build},
     };
     return scenes;
