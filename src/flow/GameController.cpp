@@ -1,8 +1,10 @@
+// The in-game controller: level labels, pause menu, result screen, storing the result.
 #include "flow/GameController.h"
+
+#include <algorithm>
 
 #include "engine/Engine.h"
 #include "engine/LinkCheck.h"
-#include "engine/Log.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Label.h"
 #include "flow/GameManager.h"
@@ -10,10 +12,8 @@
 #include "flow/SceneOperation.h"
 #include "flow/ads/Banner_Ads.h"
 #include "flow/ads/Interstitial_Ads.h"
-#include "storage/GameLevelService.h"
-#include "storage/LevelProgress.h"
-#include "storage/StorageAttempt.h"
-#include "storage/UserInfoService.h"
+#include "model/Saturating.h"
+#include "storage/ResultStore.h"
 
 namespace {
 void show(eng::GameObject* o, bool on) {
@@ -85,50 +85,34 @@ void GameController::GameOver(bool IsFinish, int starCount, int bestScore, int c
     show(GameCompletePanel, true);
     if (ResultCoinText) ResultCoinText->text = std::to_string(coin);
     if (ResultScoreText) ResultScoreText->text = std::to_string(totalScore);
-    // The result screen is already up; a failure to save goes to the log only.
-    StorageAttempt::run("Saving the level result failed", [&] {
-        if (IsFinish) {
-            IsFinishLevel = true;
-            if (starCount >= 1) {
-                storeResult(starCount, bestScore);
-                StarAnimation(starCount);
-                show(NewGameButton, true);
-                show(AgainButton, false);
-            } else {
-                StarAnimation(0);
-                show(NewGameButton, false);
-                show(AgainButton, true);
-            }
+    RunResult result;
+    result.coin = coin;
+    result.score = totalScore;
+    if (IsFinish) {
+        IsFinishLevel = true;
+        if (starCount >= 1) {
+            GameLevel& level = *GameManager::GameLevel;
+            level.StarCount = std::max(level.StarCount, starCount);
+            level.BestScore = std::max(level.BestScore, bestScore);
+            result.level = level;
+            StarAnimation(starCount);
+            show(NewGameButton, true);
+            show(AgainButton, false);
+        } else {
+            StarAnimation(0);
+            show(NewGameButton, false);
+            show(AgainButton, true);
         }
-        addToUser(coin, totalScore);
-    });
-    if (InterstitialAds) InterstitialAds->RequestAds();
-}
-
-void GameController::storeResult(int starCount, int bestScore) {
-    GameLevel& level = *GameManager::GameLevel;
-    if (starCount > level.StarCount) level.StarCount = starCount;
-    if (bestScore > level.BestScore) level.BestScore = bestScore;
-    if (LevelProgress::Stored(*GameManager::ThisGameType, level.Level))
-        GameLevelService().Update(level);
-    else
-        GameLevelService().Create(level);
-}
-
-void GameController::addToUser(int coin, int totalScore) {
-    UserInfoService users;
-    auto row = users.Get(0);
-    if (!row) {
-        eng::Log::error("No user row to add the run's gold and score to");
-        return;
     }
-    row->Gold += coin;
-    row->TotalScore += totalScore;
     if (GameManager::UserInfo) {
-        row->SoundVolume = GameManager::UserInfo->SoundVolume;
-        row->MusicVolume = GameManager::UserInfo->MusicVolume;
+        result.hasVolumes = true;
+        result.soundVolume = GameManager::UserInfo->SoundVolume;
+        result.musicVolume = GameManager::UserInfo->MusicVolume;
     }
-    users.Update(*row);
+    // The result screen is up already; a result the database cannot take now is kept and
+    // stored at the next chance, never half.
+    ResultStore::Save(result, GameManager::GameLevel.get());
+    if (InterstitialAds) InterstitialAds->RequestAds();
 }
 
 void GameController::NextLevel() {
@@ -136,7 +120,7 @@ void GameController::NextLevel() {
     hasCliclNextLevel = true;
     // The record may be the stored row of this level: raise a copy of its number, so a failed
     // entry cannot leave this row's Id paired with the next level's number.
-    LevelHelper::GoGame(engine(), GameManager::GameLevel->Level + 1);
+    LevelHelper::GoGame(engine(), Saturating::add(GameManager::GameLevel->Level, 1));
 }
 
 void GameController::update() {

@@ -49,6 +49,4 @@ public:
 
 private:
     eng::Routine LoadingView();
-    void storeResult(int starCount, int bestScore);
-    void addToUser(int coin, int totalScore);
 };

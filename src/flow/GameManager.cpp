@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "storage/CharacterService.h"
 #include "storage/GameLevelService.h"
+#include "storage/ResultStore.h"
 #include "storage/StorageAttempt.h"
 #include "storage/UserInfoService.h"
 
@@ -19,6 +20,8 @@ void GameManager::awake() {
 void GameManager::StartGame() {
     // The first access of an install also seeds the database file.
     CharacterService().CreateDB();
+    // Results kept from earlier in the run go in before the user row is read.
+    ResultStore::Flush();
     GameLevelService().CreateDB();
     UserInfoService().CreateDB();
 

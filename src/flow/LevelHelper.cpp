@@ -1,3 +1,4 @@
+// Level entry: the level record of the play state, the three analytics events, the loading screen.
 #include "flow/LevelHelper.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "flow/GameManager.h"
 #include "flow/SceneOperation.h"
 #include "storage/LevelProgress.h"
+#include "storage/ResultStore.h"
 #include "storage/StorageAttempt.h"
 
 void LevelHelper::GoGame(eng::Engine& engine, int LevelNumber) {
@@ -17,11 +19,14 @@ void LevelHelper::GoGame(eng::Engine& engine, int LevelNumber) {
         SceneOperation::GoScene(engine, EnumSceneManager::MainMenu);
         return;
     }
-    const int level = std::min(LevelNumber, type->LevelMaxCount);
+    const int level = std::clamp(LevelNumber, 1, std::max(1, type->LevelMaxCount));
+    // Results kept from an earlier run go in first, so the stored row read next is up to date.
+    ResultStore::Flush();
     std::shared_ptr<GameLevel> row;
-    if (!StorageAttempt::run("Cannot enter level " + std::to_string(level),
-                             [&] { row = LevelProgress::Stored(*type, level); }))
-        return;
+    // When the stored row cannot be read the level is entered anyway: its result is merged into
+    // the stored row when it is saved, so nothing stored is lost.
+    StorageAttempt::run("Cannot read the stored result of level " + std::to_string(level),
+                        [&] { row = LevelProgress::Stored(*type, level); });
     if (!row) {
         row = std::make_shared<GameLevel>();
         row->Level = level;

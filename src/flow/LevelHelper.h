@@ -7,8 +7,9 @@ class Engine;
 
 class LevelHelper {
 public:
-    /// Enters level `LevelNumber` (1 or more, lowered to the game type's last level) of
-    /// GameManager::ThisGameType, which must be set. When the database cannot be read the
-    /// entry is logged and abandoned, so a stored result is never shadowed by a blank one.
+    /// Enters level `LevelNumber` (moved into 1 to the game type's last level) of
+    /// GameManager::ThisGameType, which must be set. Kept results are stored first. When the
+    /// stored row cannot be read, the level starts from a new record (logged); saving merges it
+    /// into the stored row, so a stored result is never lowered.
     static void GoGame(eng::Engine& engine, int LevelNumber);
 };

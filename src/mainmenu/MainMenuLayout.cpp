@@ -23,6 +23,7 @@
 #include "kit/VSGameController.h"
 #include "mainmenu/GameCardLayout.h"
 #include "mainmenu/GameSelectManager.h"
+#include "mainmenu/ProgressNoticeLayout.h"
 #include "mainmenu/RankPanelLayout.h"
 #include "options/OptionsController.h"
 #include "options/OptionsPanelLayout.h"
@@ -172,6 +173,7 @@ void MainMenuLayout::build(Scene& scene) {
     ScrollSnap& snap = gamePages(canvas);
     GameSelectManager& select = controller(canvas, snap);
     videoButton(canvas, select.RewardedAds);
+    ProgressNoticeLayout::build(canvas);
     panels(canvas);
     // The coin effect plays over the cards and the top bar.
     select.gameObject().setAsLastSibling();

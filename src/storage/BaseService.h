@@ -1,5 +1,5 @@
-// Generic repository over one record type and its table: every operation opens its own
-// connection, so each one's effect is on disk when it returns.
+// Generic repository over one record type and its table. Every operation runs on the run's one
+// connection (DatabaseFile::Open) and, outside a transaction, is on disk when it returns.
 #pragma once
 #include <initializer_list>
 #include <memory>
@@ -14,12 +14,12 @@ class BaseService {
 public:
     virtual ~BaseService() = default;
 
-    /// A fresh connection to "Numzo.db", seeding the file first when it is missing.
-    static SqliteDatabase OpenConnection() { return DatabaseFile::Open(); }
+    /// The connection to "Numzo.db", opened (and the file seeded when missing) on first use.
+    static SqliteDatabase& OpenConnection() { return DatabaseFile::Open(); }
 
     /// Makes sure the record's table exists with all its columns.
     virtual void CreateDB() {
-        SqliteDatabase db = OpenConnection();
+        SqliteDatabase& db = OpenConnection();
         mapping_.table.Ensure(db);
     }
 
@@ -37,7 +37,7 @@ protected:
     /// Inserts every field but Id; SQLite picks the next Id, which is written back into
     /// `model` so that a later update of the same record finds its row.
     int Insert(T& model) {
-        SqliteDatabase db = OpenConnection();
+        SqliteDatabase& db = OpenConnection();
         SqliteStatement insert = db.prepare(mapping_.table.InsertSql());
         mapping_.bind(insert, model);
         insert.run();
@@ -47,7 +47,7 @@ protected:
 
     /// Writes every field but Id into the row with the record's Id (none when it matches no row).
     void UpdateRow(const T& model) {
-        SqliteDatabase db = OpenConnection();
+        SqliteDatabase& db = OpenConnection();
         SqliteStatement update = db.prepare(mapping_.table.UpdateSql());
         mapping_.bind(update, model);
         update.bind(update.parameterCount(), model.*mapping_.id);
@@ -58,7 +58,7 @@ protected:
     /// order), in ascending row identity; at most `limit` rows when it is positive.
     std::vector<std::shared_ptr<T>> Select(const std::string& filter = "", std::initializer_list<int> values = {},
                                            int limit = 0) {
-        SqliteDatabase db = OpenConnection();
+        SqliteDatabase& db = OpenConnection();
         SqliteStatement select = db.prepare(mapping_.table.SelectSql(filter));
         int index = 1;
         for (int v : values) select.bind(index++, v);

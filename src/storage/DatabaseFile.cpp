@@ -1,7 +1,10 @@
-// Seeding, opening and recovering the database file.
+// Opening the database file once per run: seeding, checking, repairing, the settings that make
+// every commit whole, and the in-memory fallback.
 #include "storage/DatabaseFile.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <filesystem>
@@ -12,13 +15,24 @@
 
 #include "engine/Log.h"
 #include "engine/platform/Paths.h"
+#include "storage/DatabaseSalvage.h"
+#include "storage/LockWait.h"
 #include "storage/SqliteError.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-int busyTimeoutMs = 1000;
+struct DatabaseFile::Session {
+    std::unique_ptr<SqliteDatabase> db;
+    std::string path;
+    bool inMemory = false;
+    bool checked = false;
+    bool damaged = false;
+    // The file the connection opened, to notice one put in its place.
+    dev_t device = 0;
+    ino_t inode = 0;
+};
 
+namespace {
 bool exists(const std::string& path) {
     std::error_code ec;
     return fs::exists(path, ec);
@@ -32,41 +46,163 @@ std::string timeStamp() {
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
     return text;
 }
+
+std::string folderOf(const std::string& path) { return fs::path(path).parent_path().string(); }
+
+bool writable(const std::string& path, SqliteDatabase& db) {
+    // The journal is made beside the file, so its folder must take new files too.
+    return access(path.c_str(), W_OK) == 0 && access(folderOf(path).c_str(), W_OK) == 0 &&
+           sqlite3_db_readonly(db.handle(), "main") == 0;
+}
+
+/// Rollback journal, deleted at each commit: the file keeps the format it ships in (a write-ahead
+/// log would change its header and leave two more files beside it), and a kill at any moment
+/// leaves either the last commit or a journal that the next start rolls back. FULL syncs the
+/// journal before the file itself is touched, so not even a power cut can tear a result apart.
+void applySettings(SqliteDatabase& db) {
+    try {
+        db.exec("PRAGMA journal_mode = DELETE");
+        db.exec("PRAGMA synchronous = FULL");
+    } catch (const SqliteError& e) {
+        eng::Log::error("Database settings not applied: " + std::string(e.what()));
+    }
+}
+
+struct Impatient {
+    Impatient() { LockWait::SetImpatient(true); }
+    ~Impatient() { LockWait::SetImpatient(false); }
+};
 } // namespace
+
+DatabaseFile::Session& DatabaseFile::session() {
+    static Session s;
+    return s;
+}
 
 std::string DatabaseFile::Path() { return eng::Paths::data(FileName); }
 
-void DatabaseFile::SetBusyTimeoutMs(int milliseconds) { busyTimeoutMs = milliseconds; }
-int DatabaseFile::BusyTimeoutMs() { return busyTimeoutMs; }
+void DatabaseFile::SetBusyTimeoutMs(int milliseconds) { LockWait::SetTimeoutMs(milliseconds); }
+int DatabaseFile::BusyTimeoutMs() { return LockWait::TimeoutMs(); }
 
-SqliteDatabase DatabaseFile::Open() {
+bool DatabaseFile::InMemory() { return session().db && session().inMemory; }
+
+void DatabaseFile::NoticeDamage(sqlite3* db) {
+    Session& s = session();
+    if (s.db && s.db->handle() == db && !s.inMemory) s.damaged = true;
+}
+
+void DatabaseFile::Close() {
+    Session& s = session();
+    s.db.reset();
+    s = Session{};
+}
+
+SqliteDatabase& DatabaseFile::Open() {
     const std::string path = Path();
-    if (!exists(path)) {
+    Session& s = session();
+    bool current = s.db && s.path == path && !s.damaged;
+    if (current && !s.inMemory) {
+        struct stat now {};
+        current = stat(path.c_str(), &now) == 0 && now.st_dev == s.device && now.st_ino == s.inode;
+    }
+    if (!current) {
+        Close();
+        s.path = path;
+        // Opening happens before the first frame: a lock fails it at once, to be checked later.
+        Impatient impatient;
+        Start(s, path);
+    } else if (!s.checked) {
+        Check(s);
+    }
+    return *s.db;
+}
+
+void DatabaseFile::Start(Session& s, const std::string& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (!fs::is_directory(folderOf(path), ec)) return InMemoryFallback(s, "its folder cannot be used", false);
+    if (fs::exists(status) && !fs::is_regular_file(status)) return InMemoryFallback(s, "it is not a file", false);
+    if (!fs::exists(status)) {
         eng::Log::info("Database not in Persistent path");
+        if (access(folderOf(path).c_str(), W_OK) != 0) return InMemoryFallback(s, "its folder cannot be written", false);
         if (Seed(path)) eng::Log::info("Database written");
     }
+    try {
+        s.db = Connect(path);
+    } catch (const SqliteError& e) {
+        return InMemoryFallback(s, e.what(), false);
+    }
+    struct stat opened {};
+    if (stat(path.c_str(), &opened) == 0) {
+        s.device = opened.st_dev;
+        s.inode = opened.st_ino;
+    }
+    if (!writable(path, *s.db)) return InMemoryFallback(s, "it cannot be written", true);
+    Check(s);
+}
 
-    SqliteDatabase db = Connect(path);
-    std::string problem = Problem(db);
-    if (problem.empty()) return db;
+void DatabaseFile::Check(Session& s) {
+    std::string problem;
+    try {
+        problem = Problem(*s.db);
+    } catch (const SqliteError& e) {
+        if (e.code() == SQLITE_BUSY || e.code() == SQLITE_LOCKED) throw;
+        return InMemoryFallback(s, e.what(), true);
+    }
+    if (!problem.empty()) return Repair(s, problem);
+    applySettings(*s.db);
+    s.checked = true;
+}
 
-    // Keep the unreadable file for whoever wants to rescue it, and go on with a fresh one.
-    db.close();
-    const std::string aside = MoveAside(path);
-    eng::Log::error("Database " + path + " cannot be read (" + problem + "); kept it as " + aside +
-                    " and started a fresh database");
+void DatabaseFile::Repair(Session& s, const std::string& problem) {
+    const std::string path = s.path;
+    s.db.reset();
+    std::string aside;
+    try {
+        aside = MoveAside(path);
+    } catch (const SqliteError&) {
+        return InMemoryFallback(s, "it is damaged (" + problem + ") and cannot be moved aside", true);
+    }
     Seed(path);
-    db = Connect(path);
-    problem = Problem(db);
-    if (problem.empty()) return db;
+    s.db = Connect(path);
+    std::string fresh = Problem(*s.db);
+    if (!fresh.empty()) {
+        // The packaged copy itself is damaged: an empty database still lets the game run.
+        s.db.reset();
+        std::error_code ec;
+        fs::remove(path, ec);
+        eng::Log::error("Packaged database " + eng::Paths::asset(FileName) + " cannot be read (" + fresh +
+                        "); started with an empty database");
+        s.db = Connect(path);
+    }
+    struct stat opened {};
+    if (stat(path.c_str(), &opened) == 0) {
+        s.device = opened.st_dev;
+        s.inode = opened.st_ino;
+    }
+    applySettings(*s.db);
+    const int kept = DatabaseSalvage::CopyRows(aside, *s.db);
+    eng::Log::error("Database " + path + " cannot be read (" + problem + "); kept it as " + aside +
+                    ", started a fresh database and copied " + std::to_string(kept) + " readable rows into it");
+    s.checked = true;
+}
 
-    // The packaged copy itself is damaged: an empty database still lets the game run.
-    db.close();
-    std::error_code ec;
-    fs::remove(path, ec);
-    eng::Log::error("Packaged database " + eng::Paths::asset(FileName) + " cannot be read (" + problem +
-                    "); started with an empty database");
-    return Connect(path);
+void DatabaseFile::InMemoryFallback(Session& s, const std::string& reason, bool copyFile) {
+    s.db.reset();
+    s.db = std::make_unique<SqliteDatabase>(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // The file's own pages when they read cleanly; else the tables as shipped, and whatever
+    // rows of the file can still be read.
+    const bool copied = copyFile && DatabaseSalvage::CopyPages(s.path, *s.db);
+    int rows = 0;
+    if (!copied) {
+        DatabaseSalvage::CopyPages(eng::Paths::asset(FileName), *s.db);
+        if (copyFile) rows = DatabaseSalvage::CopyRows(s.path, *s.db);
+    }
+    s.inMemory = true;
+    s.checked = true;
+    eng::Log::error("Database " + s.path + " cannot be used (" + reason + "); this run keeps its progress in memory" +
+                    (rows > 0 ? " (copied " + std::to_string(rows) + " readable rows of it)" : "") +
+                    " and it is lost when the game ends");
 }
 
 bool DatabaseFile::Seed(const std::string& path) {
@@ -99,9 +235,9 @@ bool DatabaseFile::Seed(const std::string& path) {
     return true;
 }
 
-SqliteDatabase DatabaseFile::Connect(const std::string& path) {
-    SqliteDatabase db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    db.setBusyTimeout(busyTimeoutMs);
+std::unique_ptr<SqliteDatabase> DatabaseFile::Connect(const std::string& path) {
+    auto db = std::make_unique<SqliteDatabase>(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    LockWait::Install(db->handle());
     return db;
 }
 

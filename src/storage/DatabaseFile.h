@@ -1,9 +1,13 @@
-// The game's database file "Numzo.db" in the writable data folder: seeding it from the
-// packaged copy, opening it, and recovering when it cannot be read.
+// The game's database file "Numzo.db" in the writable data folder and the one connection a run
+// keeps to it: seeded from the packaged copy, checked once, repaired when damaged, and held in
+// memory when the file cannot be used at all.
 #pragma once
+#include <memory>
 #include <string>
 
 #include "storage/SqliteDatabase.h"
+
+struct sqlite3;
 
 class DatabaseFile {
 public:
@@ -12,20 +16,40 @@ public:
     /// The data folder, "/" and "Numzo.db".
     static std::string Path();
 
-    /// A new read-write connection. A missing file is first copied from the packaged
-    /// copy (or created empty when there is none). A file that is not a database or is
-    /// damaged is kept under a time-stamped name and replaced by a fresh seed. A file
-    /// locked by another program is waited for up to the busy timeout, then SqliteError.
-    static SqliteDatabase Open();
+    /// The run's connection. The first call opens and checks the file, and so does the first
+    /// call after Close, after the data folder changed, or after the file was replaced or found
+    /// damaged. A missing file is copied from the packaged one. A damaged one is kept under a
+    /// time-stamped name beside it, and what can still be read of it is copied into a fresh
+    /// seed. One that cannot be opened or written (a folder in its place, no permission, no
+    /// usable data folder) is copied into memory, and the run goes on there (InMemory). A file
+    /// another program holds locked throws SqliteError (SQLITE_BUSY) and is checked later.
+    static SqliteDatabase& Open();
+    /// Closes the connection; the next Open opens and checks the file again.
+    static void Close();
+    /// True when this run keeps its progress in memory only.
+    static bool InMemory();
 
-    /// How long an operation waits for a lock held by another program; 1000 ms unless set.
+    /// How long one operation waits for a lock held by another program; 250 ms unless set.
     static void SetBusyTimeoutMs(int milliseconds);
     static int BusyTimeoutMs();
 
+    /// Called with a connection on which SQLite found damage; when it is the run's, the next
+    /// Open checks the file again.
+    static void NoticeDamage(sqlite3* db);
+
 private:
+    struct Session;
+    static Session& session();
+    static void Start(Session& s, const std::string& path);
+    /// Checks the open file; repairs it or falls back to memory when it is unusable.
+    static void Check(Session& s);
+    static void Repair(Session& s, const std::string& problem);
+    /// Goes on in memory with what can be read of `copyFrom` (the file itself, or nothing).
+    static void InMemoryFallback(Session& s, const std::string& reason, bool copyFile);
+
     /// Copies the packaged file to `path`; false (logged) when there is none to copy.
     static bool Seed(const std::string& path);
-    static SqliteDatabase Connect(const std::string& path);
+    static std::unique_ptr<SqliteDatabase> Connect(const std::string& path);
     /// Empty text when the file reads as a database, else what is wrong with it.
     static std::string Problem(SqliteDatabase& db);
     /// Renames `path` (and its journal) to a time-stamped name beside it; returns the name.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "model/Saturating.h"
 #include "storage/GameLevelService.h"
 
 namespace {
@@ -27,5 +28,12 @@ std::shared_ptr<GameLevel> LevelProgress::Stored(const GameType& type, int level
 int LevelProgress::NextLevel(const std::vector<std::shared_ptr<GameLevel>>& rows) {
     int highest = 0;
     for (const auto& row : rows) highest = std::max(highest, row->Level);
+    return Saturating::add(highest, 1);
+}
+
+int LevelProgress::NextLevel(const GameType& type, const std::vector<std::shared_ptr<GameLevel>>& rows) {
+    const int last = std::max(1, type.LevelMaxCount);
+    int highest = 0;
+    for (const auto& row : rows) highest = std::max(highest, Saturating::clamp(row->Level, 0, last));
     return highest + 1;
 }

@@ -15,4 +15,7 @@ public:
     static std::shared_ptr<GameLevel> Stored(const GameType& type, int level);
     /// One above the highest level among `rows`; 1 when there are none.
     static int NextLevel(const std::vector<std::shared_ptr<GameLevel>>& rows);
+    /// The same with each stored level taken into `type`'s range first (1 to LevelMaxCount), so
+    /// the answer is 1 to LevelMaxCount + 1 whatever a damaged file holds.
+    static int NextLevel(const GameType& type, const std::vector<std::shared_ptr<GameLevel>>& rows);
 };

@@ -7,6 +7,19 @@
 
 #include "storage/SqliteError.h"
 
+namespace {
+std::function<void(const std::string&)>& trace() {
+    static std::function<void(const std::string&)> t;
+    return t;
+}
+} // namespace
+
+void SqliteDatabase::SetTrace(std::function<void(const std::string& sql)> t) { trace() = std::move(t); }
+
+void SqliteDatabase::Traced(const std::string& sql) {
+    if (trace()) trace()(sql);
+}
+
 SqliteDatabase::SqliteDatabase(const std::string& path, int flags) : path_(path) {
     int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -36,6 +49,7 @@ void SqliteDatabase::close() {
 }
 
 void SqliteDatabase::exec(const std::string& sql) {
+    Traced(sql);
     int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) SqliteError::Throw(db_, rc, sql);
 }

@@ -1,5 +1,6 @@
 // One open connection to an SQLite database file; closed when the object goes away.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "storage/SqliteStatement.h"
@@ -28,6 +29,13 @@ public:
     void close();
 
     const std::string& path() const { return path_; }
+    /// Hands every SQL text prepared or run from now on, as written, to `trace` (empty: none);
+    /// for debugging, and for tests that hold statements to bound parameters.
+    static void SetTrace(std::function<void(const std::string& sql)> trace);
+    static void Traced(const std::string& sql);
+
+    /// The sqlite3 connection itself, for the few calls this class does not wrap.
+    sqlite3* handle() const { return db_; }
 
 private:
     sqlite3* db_ = nullptr;

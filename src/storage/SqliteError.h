@@ -12,9 +12,7 @@ public:
     /// Primary SQLite result code (SQLITE_BUSY, SQLITE_CORRUPT, ...).
     int code() const { return code_; }
 
-    /// Throws the error of `db` for result `rc`; `what` names the failed step. A database
-    /// that stayed locked through the busy timeout is also reported in the log here, so
-    /// every caller gets the same line.
+    /// Throws the error of `db` for result `rc`; `what` names the failed step.
     [[noreturn]] static void Throw(sqlite3* db, int rc, const std::string& what);
 
 private:

@@ -5,9 +5,11 @@
 
 #include <utility>
 
+#include "storage/SqliteDatabase.h"
 #include "storage/SqliteError.h"
 
 SqliteStatement::SqliteStatement(sqlite3* db, const std::string& sql) : db_(db), sql_(sql) {
+    SqliteDatabase::Traced(sql);
     int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(stmt_);
@@ -49,6 +51,18 @@ SqliteStatement& SqliteStatement::bind(int index, const std::string& value) {
     return *this;
 }
 
+SqliteStatement& SqliteStatement::bind(int index, long long value) {
+    int rc = sqlite3_bind_int64(stmt_, index, value);
+    if (rc != SQLITE_OK) SqliteError::Throw(db_, rc, "bind " + sql_);
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::bindNull(int index) {
+    int rc = sqlite3_bind_null(stmt_, index);
+    if (rc != SQLITE_OK) SqliteError::Throw(db_, rc, "bind " + sql_);
+    return *this;
+}
+
 int SqliteStatement::parameterCount() const { return sqlite3_bind_parameter_count(stmt_); }
 
 bool SqliteStatement::step() {
@@ -63,6 +77,11 @@ void SqliteStatement::run() {
     }
 }
 
+void SqliteStatement::reset() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
 int SqliteStatement::columnInt(int column) const { return sqlite3_column_int(stmt_, column); }
 
 double SqliteStatement::columnDouble(int column) const { return sqlite3_column_double(stmt_, column); }
@@ -72,3 +91,9 @@ std::string SqliteStatement::columnText(int column) const {
     if (!text) return {};
     return std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)));
 }
+
+long long SqliteStatement::columnInt64(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+int SqliteStatement::columnType(int column) const { return sqlite3_column_type(stmt_, column); }
+
+int SqliteStatement::columnCount() const { return sqlite3_column_count(stmt_); }

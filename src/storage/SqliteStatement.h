@@ -19,6 +19,8 @@ public:
     SqliteStatement& bind(int index, int value);
     SqliteStatement& bind(int index, double value);
     SqliteStatement& bind(int index, const std::string& value);
+    SqliteStatement& bind(int index, long long value);
+    SqliteStatement& bindNull(int index);
     /// Number of "?" parameters of the statement.
     int parameterCount() const;
 
@@ -26,11 +28,17 @@ public:
     bool step();
     /// Steps to the end, for statements that return no rows.
     void run();
+    /// Makes the statement ready to run again, with no values bound.
+    void reset();
 
     // Columns of the current row, numbered from 0. NULL reads as 0 or empty text.
     int columnInt(int column) const;
     double columnDouble(int column) const;
     std::string columnText(int column) const;
+    long long columnInt64(int column) const;
+    /// SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL.
+    int columnType(int column) const;
+    int columnCount() const;
 
 private:
     sqlite3* db_ = nullptr;

@@ -6,6 +6,7 @@
 
 class StorageAttempt {
 public:
-    /// Runs `work`. When it throws, logs "<what>: <reason>" as an error and returns false.
+    /// Runs `work`. When it throws, logs "<what>: <reason>" as an error (except for a locked
+    /// file, which is told once by the connection) and returns false.
     static bool run(const std::string& what, const std::function<void()>& work);
 };

@@ -17,6 +17,13 @@ std::string lower(std::string text) {
 TableDefinition::TableDefinition(std::string table, std::vector<Column> columns, bool hasId)
     : table_(std::move(table)), columns_(std::move(columns)), hasId_(hasId) {}
 
+std::vector<std::string> TableDefinition::ColumnNames() const {
+    std::vector<std::string> names;
+    if (hasId_) names.push_back("Id");
+    for (const Column& c : columns_) names.push_back(c.name);
+    return names;
+}
+
 std::string TableDefinition::Quote(const std::string& name) { return "\"" + name + "\""; }
 
 const char* TableDefinition::TypeName(ColumnType type) {

@@ -19,6 +19,8 @@ public:
 
     const std::string& table() const { return table_; }
     bool hasId() const { return hasId_; }
+    /// The column names in table order, "Id" first when the table has one.
+    std::vector<std::string> ColumnNames() const;
 
     /// Creates the table when it is missing; otherwise adds each column it lacks.
     void Ensure(SqliteDatabase& db) const;

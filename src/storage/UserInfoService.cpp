@@ -42,7 +42,10 @@ const TableMapping<UserInfo>& UserInfoService::Mapping() {
 
 UserInfoService::UserInfoService() : BaseService(Mapping()) {
     try {
-        SqliteDatabase db = OpenConnection();
+        SqliteDatabase& db = OpenConnection();
+        // The connection lives for the whole run: a read first makes it see the tables as they
+        // are now, should another program have changed them.
+        db.exec("SELECT 1 FROM sqlite_master LIMIT 1");
         db.exec("ALTER TABLE userinfo ADD COLUMN AppRank int; ");
     } catch (const std::exception&) {
         // Expected whenever the column exists or the table is not made yet.

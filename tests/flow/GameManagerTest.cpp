@@ -3,8 +3,8 @@
 
 #include "engine/Log.h"
 #include "flow/GameManager.h"
+#include "storage/DatabaseFile.h"
 #include "storage/RawDatabase.h"
-#include "storage/SqliteError.h"
 #include "storage/TempDataDir.h"
 #include "storage/UserInfoService.h"
 
@@ -76,11 +76,13 @@ TEST_F(GameManagerTest, StartLeavesTheRestOfThePlayStateAlone) {
     EXPECT_EQ(GameManager::GameLevel, nullptr);
 }
 
-TEST_F(GameManagerTest, DatabaseFailureEndsStartUpWithAnError) {
+TEST_F(GameManagerTest, AnUnusableDataFolderStartsANewPlayerInMemory) {
     TempDataDir::write(dir.data() + "/file", "x");
     eng::Paths::setDataDir(dir.data() + "/file/sub");
-    EXPECT_THROW(GameManager().StartGame(), SqliteError);
-    EXPECT_EQ(GameManager::UserInfo, nullptr);
+    GameManager().StartGame();
+    ASSERT_NE(GameManager::UserInfo, nullptr);
+    EXPECT_EQ(GameManager::UserInfo->Gold, 100);
+    EXPECT_TRUE(DatabaseFile::InMemory());
 }
 
 } // namespace

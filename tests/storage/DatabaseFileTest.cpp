@@ -116,11 +116,47 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"CutAtAPageBoundary", [](const std::string& good) { return good.substr(0, 8192); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(DatabaseFileTest, TheReadableRowsOfADamagedFileAreCarriedIntoTheFreshOne) {
+    TempDataDir dir;
+    dir.package(kPackagedSql);
+    {
+        // Enough level rows for several pages of their own, after the user row.
+        RawDatabase player(dir.database());
+        player.exec(kPackagedSql);
+        player.exec("UPDATE UserInfo SET Gold = 345, TotalScore = 6000");
+        player.exec("CREATE TABLE GameLevel (Id integer primary key autoincrement not null, OperationTypeId integer,"
+                    " GameTypeId integer, StarCount integer, Level integer, BestScore integer)");
+        player.exec("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 2000)"
+                    " INSERT INTO GameLevel (OperationTypeId, GameTypeId, StarCount, Level, BestScore)"
+                    " SELECT 1, 1, 3, x, 500 FROM n;");
+    }
+    // One page of level rows in the middle of the file turns to noise.
+    std::string bytes = TempDataDir::read(dir.database());
+    const std::size_t page = 4096, pages = bytes.size() / page;
+    ASSERT_GE(pages, 8u);
+    const std::size_t spoiled = pages / 2;
+    for (std::size_t i = spoiled * page; i < (spoiled + 1) * page; ++i) bytes[i] = static_cast<char>(i * 7919);
+    TempDataDir::write(dir.database(), bytes);
+    eng::LogCapture log;
+
+    EXPECT_EQ(userGold(), 345) << "the user row is carried over";
+    EXPECT_EQ(UserInfoService().Get(0)->TotalScore, 6000);
+    RawDatabase fresh(dir.database());
+    EXPECT_EQ(fresh.rows("PRAGMA integrity_check"), (std::vector<std::vector<std::string>>{{"ok"}}));
+    const long long kept = fresh.number("SELECT count(*) FROM GameLevel");
+    EXPECT_GT(kept, 1500) << "only the rows of the spoiled page are gone";
+    EXPECT_LT(kept, 2000);
+    EXPECT_EQ(fresh.number("SELECT count(*) FROM GameLevel WHERE StarCount = 3 AND BestScore = 500"), kept);
+    EXPECT_EQ(unreadableFiles(dir).size(), 1u) << "the damaged file is still kept";
+    EXPECT_TRUE(log.contains("copied " + std::to_string(kept + 1) + " readable rows")) << "rows kept, logged";
+}
+
 TEST(DatabaseFileTest, TwoRecoveriesInOneSecondKeepBothFiles) {
     TempDataDir dir;
     eng::LogCapture log;
     TempDataDir::write(dir.database(), "first broken file");
     UserInfoService().CreateDB();
+    DatabaseFile::Close(); // the game ends and starts again
     TempDataDir::write(dir.database(), "second broken file");
     UserInfoService().CreateDB();
 
@@ -179,12 +215,23 @@ TEST(DatabaseFileTest, LockedFileIsWaitedForThenReportedAndLeftInPlace) {
     EXPECT_EQ(userGold(), 42) << "the player's file is untouched";
 }
 
-TEST(DatabaseFileTest, UnusableDataFolderIsReportedAsSqliteError) {
+TEST(DatabaseFileTest, UnusableDataFolderLeavesTheRunInMemory) {
     TempDataDir dir;
+    dir.package(kPackagedSql);
     TempDataDir::write(dir.data() + "/file", "x");
     eng::Paths::setDataDir(dir.data() + "/file/sub");
     eng::LogCapture log;
-    EXPECT_THROW(UserInfoService().CreateDB(), SqliteError);
+    EXPECT_EQ(userGold(), 777) << "the packaged tables and rows, in memory";
+    EXPECT_TRUE(DatabaseFile::InMemory());
+    UserInfo user;
+    user.Gold = 5;
+    UserInfoService().Create(user);
+    EXPECT_NE(UserInfoService().Get(user.Id), nullptr);
+    int naming = 0;
+    for (const auto& line : log.lines())
+        if (line.text.find(dir.data() + "/file/sub/Numzo.db") != std::string::npos) ++naming;
+    EXPECT_EQ(naming, 1);
+    EXPECT_EQ(TempDataDir::read(dir.data() + "/file"), "x");
 }
 
 } // namespace

@@ -1,0 +1,27 @@
+// The notice pill and its text, over the bottom of the game pages.
+#include "mainmenu/ProgressNoticeLayout.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiFactory.h"
+#include "kit/SceneKit.h"
+#include "mainmenu/ProgressNotice.h"
+
+using namespace eng;
+
+void ProgressNoticeLayout::build(GameObject& canvas) {
+    GameObject& holder = UiFactory::fill(canvas, "ProgressNoticeHolder");
+    ProgressNotice& controller = holder.addComponent<ProgressNotice>();
+    Image& pill = UiFactory::box(holder, "ProgressNotice", {.anchor = {0.5f, 0}, .size = {1000, 110}, .offset = {0, 1838}},
+                                 {.color = SceneKit::Cream,
+                                  .radius = 60,
+                                  .outline = 6,
+                                  .outlineColor = SceneKit::Orange,
+                                  .shadow = 8,
+                                  .raycastTarget = false});
+    UiFactory::label(pill.gameObject(), "ProgressNoticeText", ProgressNotice::kText, {.size = {940, 96}},
+                     {.size = 50, .color = SceneKit::Ink, .bestFit = true});
+    pill.gameObject().setActive(false);
+    controller.Notice = &pill.gameObject();
+}

@@ -1,0 +1,35 @@
+// Storing what a level run earned: the level's best stars and score and the run's gold and score
+// on the user row go in one transaction, so a run is stored whole or not at all. A result the
+// database cannot take now is kept in memory and written at the next chance.
+#pragma once
+#include <cstddef>
+
+#include "model/GameLevel.h"
+
+/// One run's outcome as it is stored.
+struct RunResult {
+    /// The level's row as the run leaves it (game kind, operation, level, stars, best score);
+    /// nothing is stored for the level when StarCount is 0.
+    GameLevel level;
+    /// Added to the user row's gold and total score, stopping at the bounds of their type.
+    int coin = 0;
+    int score = 0;
+    /// Written to the user row when set.
+    bool hasVolumes = false;
+    float soundVolume = 0.0f;
+    float musicVolume = 0.0f;
+};
+
+class ResultStore {
+public:
+    /// Writes the results kept from before, then `result`. The level row is the stored row of
+    /// that level raised to the better stars and score (a new row when there is none), and
+    /// `record`, when given, takes its Id and values. True when everything is stored; otherwise
+    /// `result` is kept after the others (logged once until they are written) and false.
+    static bool Save(const RunResult& result, GameLevel* record = nullptr);
+    /// Writes the kept results, oldest first; true when none is left. `patient` waits the whole
+    /// busy timeout for a lock (at the end of a run), else a recent wait that ran out is trusted.
+    static bool Flush(bool patient = false);
+    /// Results waiting to be written.
+    static std::size_t Kept();
+};
