@@ -6,6 +6,7 @@
 #include "engine/LinkCheck.h"
 #include "engine/ui/Label.h"
 #include "model/PlayState.h"
+#include "model/Saturating.h"
 #include "storage/UserInfoService.h"
 
 namespace {
@@ -20,14 +21,14 @@ int CoinController::GetDB() { return userRow()->Gold; }
 
 bool CoinController::SetDB(int earnCoin) {
     auto row = userRow();
-    row->Gold += earnCoin;
+    row->Gold = Saturating::add(row->Gold, earnCoin);
     UserInfoService().Update(*row);
     if (PlayState::UserInfo) PlayState::UserInfo->Gold = row->Gold;
     return true;
 }
 
 bool CoinController::SetMemory(int earnCoin) {
-    Coin += earnCoin;
+    Coin = Saturating::add(Coin, earnCoin);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/LinkCheck.h"
 #include "engine/ui/Label.h"
 #include "model/PlayState.h"
+#include "model/Saturating.h"
 #include "storage/UserInfoService.h"
 
 int ScoreController::GetDB() {
@@ -17,14 +18,14 @@ int ScoreController::GetDB() {
 bool ScoreController::SetDB(int earnScore) {
     auto row = UserInfoService().Get(0);
     if (!row) throw std::runtime_error("no user row in the database");
-    row->TotalScore += earnScore;
+    row->TotalScore = Saturating::add(row->TotalScore, earnScore);
     UserInfoService().Update(*row);
     if (PlayState::UserInfo) PlayState::UserInfo->TotalScore = row->TotalScore;
     return true;
 }
 
 bool ScoreController::SetMemory(int earnScore) {
-    Score += earnScore;
+    Score = Saturating::add(Score, earnScore);
     return true;
 }
 

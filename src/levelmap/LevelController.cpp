@@ -12,6 +12,7 @@
 #include "flow/LevelHelper.h"
 #include "flow/SceneOperation.h"
 #include "storage/LevelProgress.h"
+#include "storage/ResultStore.h"
 #include "storage/StorageAttempt.h"
 #include "storage/UserInfoService.h"
 
@@ -33,6 +34,8 @@ void LevelController::start() {
         .need("LevelButton", LevelButton)
         .need("CoinController", coinManager())
         .need("ScoreController", scoreManager());
+    // Results kept from earlier go in first, so the map shows them.
+    ResultStore::Flush();
     StorageAttempt::run("Level map cannot read the user row", [] {
         if (auto user = UserInfoService().Get(0)) GameManager::UserInfo = user;
     });
@@ -50,7 +53,7 @@ void LevelController::start() {
 
     std::vector<std::shared_ptr<GameLevel>> rows;
     StorageAttempt::run("Level map cannot read the stored levels", [&] { rows = LevelProgress::Stored(*type); });
-    if (!rows.empty()) CurrentLevel = LevelProgress::NextLevel(rows);
+    if (!rows.empty()) CurrentLevel = LevelProgress::NextLevel(*type, rows);
 
     int page = -1;
     bool found = false;

@@ -13,6 +13,7 @@
 #include "flow/ads/Rewarded_Ads.h"
 #include "mainmenu/GameTypeModel.h"
 #include "mainmenu/RankMenuController.h"
+#include "model/Saturating.h"
 #include "storage/GameLevelService.h"
 #include "storage/StorageAttempt.h"
 #include "storage/UserInfoService.h"
@@ -68,7 +69,7 @@ void GameSelectManager::CoinEarn() {
     const bool stored = StorageAttempt::run("Rewarded coins could not be stored", [] {
         auto user = UserInfoService().Get(0);
         if (!user) throw std::runtime_error("no user row");
-        user->Gold += kRewardedCoins;
+        user->Gold = Saturating::add(user->Gold, kRewardedCoins);
         UserInfoService().Update(*user);
     });
     if (!stored) return;

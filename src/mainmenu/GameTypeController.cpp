@@ -33,7 +33,7 @@ void GameTypeController::start() {
 int GameTypeController::NextLevel() const {
     int next = 1;
     StorageAttempt::run(gameObject().name + ": cannot read the stored levels",
-                        [&] { next = LevelProgress::NextLevel(LevelProgress::Stored(*gameType)); });
+                        [&] { next = LevelProgress::NextLevel(*gameType, LevelProgress::Stored(*gameType)); });
     return next;
 }
 
