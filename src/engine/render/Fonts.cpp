@@ -1,3 +1,4 @@
+// Opening fonts by name with their fallbacks, once per name, size and style.
 #include "engine/render/Fonts.h"
 
 #include <SDL_ttf.h>
@@ -29,17 +30,35 @@ const std::string& Fonts::defaultFont() {
     return name;
 }
 
-std::string Fonts::resolve(const std::string& name) {
+std::vector<std::string> Fonts::candidates(const std::string& name) {
+    // The packaged font, installed copies of the same font, then one that has every Turkish letter.
+    return {Paths::asset("fonts/" + name + ".ttf"), "/usr/share/fonts/truetype/quicksand/" + name + ".ttf",
+            "/usr/share/fonts/truetype/dejavu/" + name + ".ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+}
+
+TTF_Font* Fonts::open(const std::string& name, int pixelSize) {
     namespace fs = std::filesystem;
-    std::error_code ec;
-    std::string packaged = Paths::asset("fonts/" + name + ".ttf");
-    if (fs::exists(packaged, ec)) return packaged;
-    // Installed copies of the same fonts, then a font that covers every Turkish letter.
-    for (const char* p : {"/usr/share/fonts/truetype/quicksand/", "/usr/share/fonts/truetype/dejavu/"}) {
-        std::string candidate = std::string(p) + name + ".ttf";
-        if (fs::exists(candidate, ec)) return candidate;
+    // Each file that failed is told once and not tried again.
+    static std::set<std::string> failed;
+    const std::vector<std::string> files = candidates(name);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string& file = files[i];
+        if (failed.count(file)) continue;
+        std::error_code ec;
+        if (!fs::is_regular_file(file, ec)) {
+            if (i == 0) {
+                failed.insert(file);
+                Log::error("Font " + file + " not found; text uses an installed font");
+            }
+            continue;
+        }
+        if (TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize)) return font;
+        failed.insert(file);
+        Log::error("Font " + file + " cannot be read (" + TTF_GetError() + "); text uses an installed font");
     }
-    return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    static std::set<std::string> reported;
+    if (reported.insert(name).second) Log::error("No font could be opened for " + name + "; text is not drawn");
+    return nullptr;
 }
 
 TTF_Font* Fonts::get(const std::string& name, int pixelSize, bool bold) {
@@ -47,17 +66,8 @@ TTF_Font* Fonts::get(const std::string& name, int pixelSize, bool bold) {
     auto key = std::make_tuple(name, pixelSize, bold);
     auto it = cache().find(key);
     if (it != cache().end()) return it->second;
-    TTF_Font* font = nullptr;
-    if (ensureInit()) {
-        std::string file = resolve(name);
-        font = TTF_OpenFont(file.c_str(), pixelSize);
-        if (!font) {
-            static std::set<std::string> reported;
-            if (reported.insert(file).second) Log::error("Cannot open font " + file + ": " + TTF_GetError());
-        } else if (bold) {
-            TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-        }
-    }
+    TTF_Font* font = ensureInit() ? open(name, pixelSize) : nullptr;
+    if (font && bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     cache()[key] = font;
     return font;
 }

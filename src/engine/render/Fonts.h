@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -12,13 +13,16 @@ class Fonts {
 public:
     /// The game's text font ("Quicksand-Bold" in assets/fonts).
     static const std::string& defaultFont();
-    /// A font at a pixel size, or nullptr (logged once) when it cannot be opened.
+    /// A font at a pixel size: the packaged one, else an installed one (a missing or unreadable
+    /// file is logged once); nullptr (logged once) when none can be opened.
     static TTF_Font* get(const std::string& name, int pixelSize, bool bold = false);
     /// Closes every font (before TTF_Quit).
     static void closeAll();
 
 private:
-    static std::string resolve(const std::string& name);
+    /// The files tried for `name`, in order.
+    static std::vector<std::string> candidates(const std::string& name);
+    static TTF_Font* open(const std::string& name, int pixelSize);
 };
 
 } // namespace eng
