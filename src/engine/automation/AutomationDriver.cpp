@@ -49,10 +49,55 @@ std::vector<std::string> words(const std::string& line) {
     return out;
 }
 
+// A script runs for a day of game time at most, so a count can never overflow a frame counter.
+constexpr long long kMaxFrames = 24LL * 60 * 60 * 60;
+constexpr double kMaxSeconds = 24.0 * 60 * 60;
+// Canvas points lie within a few thousand pixels; anything past this is a typing slip.
+constexpr double kMaxCoordinate = 1e6;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+/// Plain decimal: an optional minus, digits and an optional fraction ("12", "-3.5", ".25").
+/// No exponent, no hexadecimal, no infinity: what a person types is what runs.
+bool decimal(const std::string& s, double& v) {
+    std::size_t i = s.size() > 0 && s[0] == '-' ? 1 : 0;
+    std::size_t digits = 0;
+    while (i < s.size() && isDigit(s[i])) ++i, ++digits;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        std::size_t fraction = 0;
+        while (i < s.size() && isDigit(s[i])) ++i, ++fraction;
+        if (fraction == 0) return false;
+        digits += fraction;
+    }
+    if (digits == 0 || i != s.size() || digits > 18) return false;
+    v = std::strtod(s.c_str(), nullptr);
+    return true;
+}
+
 bool number(const std::string& s, float& v) {
-    char* end = nullptr;
-    v = std::strtof(s.c_str(), &end);
-    return end && *end == '\0' && !s.empty() && std::isfinite(v);
+    double d = 0;
+    if (!decimal(s, d) || d < -kMaxCoordinate || d > kMaxCoordinate) return false;
+    v = static_cast<float>(d);
+    return true;
+}
+
+/// Digits only, from 0 to `max`.
+bool whole(const std::string& s, long long max, long long& n) {
+    if (s.empty() || s.size() > 18) return false;
+    n = 0;
+    for (char c : s) {
+        if (!isDigit(c)) return false;
+        n = n * 10 + (c - '0');
+    }
+    return n <= max;
+}
+
+/// The line without a comment: "#" at its start or after a blank begins one.
+std::string withoutComment(const std::string& line) {
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+    return line;
 }
 
 GameObject* search(GameObject& o, const std::string& x) {
@@ -130,9 +175,7 @@ bool AutomationDriver::pointerAt(const std::string& target, int line, Vec2& out)
 }
 
 bool AutomationDriver::execute(const std::string& raw, int number) {
-    Line line{{}, raw, number};
-    if (auto hash = line.text.find('#'); hash != std::string::npos && line.text.find_first_not_of(" \t") == hash)
-        line.text.clear();
+    Line line{{}, withoutComment(raw), number};
     line.words = words(line.text);
     if (line.words.empty()) return true;
     for (const Command& c : commands())
@@ -141,17 +184,19 @@ bool AutomationDriver::execute(const std::string& raw, int number) {
 }
 
 bool AutomationDriver::wait(const Line& line) {
-    float seconds = 0;
-    if (line.words.size() != 2 || !number(line.words[1], seconds) || seconds < 0)
-        return fail(line.number, "wait needs a number of seconds");
-    float dt = backend_.presentsFrames() ? 1.0f / 60.0f : backend_.frameTime();
-    return runFrames(std::max(1, static_cast<int>(std::ceil(seconds / dt - 1e-4f))));
+    double seconds = 0;
+    if (line.words.size() != 2 || !decimal(line.words[1], seconds) || seconds < 0 || seconds > kMaxSeconds)
+        return fail(line.number, "wait needs a number of seconds from 0 to " + std::to_string(static_cast<int>(kMaxSeconds)));
+    double dt = backend_.presentsFrames() ? 1.0 / 60.0 : backend_.frameTime();
+    if (!(dt > 0)) dt = 1.0 / 60.0;
+    const double n = std::ceil(seconds / dt - 1e-4);
+    return runFrames(static_cast<int>(std::clamp(n, 1.0, static_cast<double>(kMaxFrames))));
 }
 
 bool AutomationDriver::frames(const Line& line) {
-    float n = 0;
-    if (line.words.size() != 2 || !number(line.words[1], n) || n < 0)
-        return fail(line.number, "frames needs a whole number");
+    long long n = 0;
+    if (line.words.size() != 2 || !whole(line.words[1], kMaxFrames, n))
+        return fail(line.number, "frames needs a whole number from 0 to " + std::to_string(kMaxFrames));
     return runFrames(static_cast<int>(n));
 }
 
