@@ -68,10 +68,10 @@ TEST(GameOptionsTest, WrongArgumentsSayWhatIsWrong) {
         const char* error;
     };
     const Case cases[] = {
-        {{"--seed", "x"}, "--seed needs a whole number"},
-        {{"--frames", "-3"}, "--frames needs a whole number"},
+        {{"--seed", "x"}, "--seed needs a whole number from 0 to 18446744073709551615"},
+        {{"--frames", "-3"}, "--frames needs a whole number from 0 to 2147483647"},
         {{"--headless", "--frames"}, "--frames needs a value"},
-        {{"--window", "50x50"}, "--window needs WIDTHxHEIGHT, for example 540x960"},
+        {{"--window", "50x50"}, "--window needs WIDTHxHEIGHT from 100x100 to 16384x16384, for example 540x960"},
         {{"--ads", "sometimes"}, "--ads takes ready, never or slow"},
         {{"--fly"}, "unknown option '--fly' (see --help)"},
     };

@@ -40,6 +40,10 @@ Application::Application(AppOptions options) : options_(std::move(options)), sta
     engine_ = std::make_unique<Engine>(eo);
     if (options_.headless) {
         backend_ = std::make_unique<HeadlessBackend>(eo.canvasWidth, eo.canvasHeight);
+    } else if (!visibleDisplay()) {
+        // A window nobody can see could never be closed, so the game would never end.
+        startError_ = "no display to show the window on; run under a display, or use --headless";
+        backend_ = std::make_unique<HeadlessBackend>(eo.canvasWidth, eo.canvasHeight);
     } else {
         auto sdl = std::make_unique<SdlBackend>(options_.windowWidth, options_.windowHeight, eo.canvasWidth,
                                                 eo.canvasHeight, options_.windowTitle);
@@ -116,7 +120,23 @@ int Application::runScript() {
     return 0;
 }
 
+bool Application::visibleDisplay() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return true; // the window's own start says why
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string chosen = driver ? driver : "";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL falls back to drivers that draw nowhere when there is no display; asked for by name
+    // (SDL_VIDEODRIVER), they are what the caller wants.
+    const bool invisible = chosen == "offscreen" || chosen == "dummy" || chosen == "evdev";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return !invisible || (asked && *asked);
+}
+
 int Application::run(const std::string& firstScene) {
+    if (!startError_.empty()) {
+        std::cerr << "numzo: " << startError_ << "\n";
+        return 2;
+    }
     const std::string& start = options_.scene.empty() ? firstScene : options_.scene;
     if (!engine_->scenes().hasScene(start)) {
         std::cerr << "unknown scene '" << start << "'\n";

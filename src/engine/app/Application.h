@@ -26,6 +26,8 @@ public:
 
 private:
     int runScript();
+    /// Whether SDL has a display a window would show on (or was told which driver to use).
+    static bool visibleDisplay();
 
     AppOptions options_;
     std::chrono::steady_clock::time_point started_;
@@ -33,6 +35,8 @@ private:
     std::unique_ptr<Backend> backend_;
     long long frames_ = 0;
     bool noWindow_ = false;
+    /// Why the game cannot run as asked (exit code 2), or "".
+    std::string startError_;
 };
 
 } // namespace eng

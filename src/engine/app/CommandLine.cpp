@@ -1,6 +1,10 @@
 #include "engine/app/CommandLine.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <set>
 
@@ -8,15 +12,43 @@ namespace eng {
 namespace {
 // Help lines put the option's text at this column.
 constexpr std::size_t kHelpColumn = 23;
+// Wider or taller than any screen, and still far from what the sizes in pixels can hold.
+constexpr unsigned long long kMaxWindow = 16384;
 
-bool toInt(const std::string& s, long long& v) {
-    char* end = nullptr;
-    v = std::strtoll(s.c_str(), &end, 10);
-    return !s.empty() && end && *end == '\0';
+/// Decimal digits only (no sign, no blanks), at most `max`.
+bool digits(const std::string& s, unsigned long long max, unsigned long long& v) {
+    if (s.empty()) return false;
+    v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+        const unsigned long long digit = static_cast<unsigned long long>(c - '0');
+        if (v > (max - digit) / 10) return false;
+        v = v * 10 + digit;
+    }
+    return true;
 }
 
-std::string wholeNumber(const std::string& text, const std::string& flag, long long& n) {
-    return toInt(text, n) && n >= 0 ? "" : flag + " needs a whole number";
+std::string wholeNumber(const std::string& text, const std::string& flag, unsigned long long max,
+                        unsigned long long& n) {
+    return digits(text, max, n) ? "" : flag + " needs a whole number from 0 to " + std::to_string(max);
+}
+
+/// What is wrong with reading a script from `file`, or "".
+std::string scriptProblem(const std::string& file) {
+    if (file.empty()) return "--script needs a file, or - for standard input";
+    if (file == "-") return "";
+    struct stat st {};
+    if (stat(file.c_str(), &st) != 0 || access(file.c_str(), R_OK) != 0) return "cannot read script " + file;
+    // A named pipe is a file too: a program may write the script into one.
+    if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) return "script " + file + " is not a file";
+    return "";
+}
+
+std::string dataDirProblem(const std::string& dir) {
+    if (dir.empty()) return "--data-dir needs a folder";
+    struct stat st {};
+    if (stat(dir.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) return "--data-dir " + dir + " is not a folder";
+    return "";
 }
 } // namespace
 
@@ -33,12 +65,12 @@ std::vector<CommandLineOption> CommandLine::engineOptions() {
          "",
          [](AppOptions& o, const std::string& v) {
              o.script = v;
-             return std::string();
+             return scriptProblem(v);
          }},
         {"--seed", "N", "fix every random draw", "",
          [](AppOptions& o, const std::string& v) {
-             long long n = 0;
-             std::string error = wholeNumber(v, "--seed", n);
+             unsigned long long n = 0;
+             std::string error = wholeNumber(v, "--seed", ULLONG_MAX, n);
              o.hasSeed = true;
              o.seed = static_cast<std::uint64_t>(n);
              return error;
@@ -46,7 +78,7 @@ std::vector<CommandLineOption> CommandLine::engineOptions() {
         {"--data-dir", "DIR", "keep the database, preferences and analytics in DIR", "",
          [](AppOptions& o, const std::string& v) {
              o.dataDir = v;
-             return std::string();
+             return dataDirProblem(v);
          }},
         {"--scene", "NAME", "start in scene NAME", "",
          [](AppOptions& o, const std::string& v) {
@@ -55,20 +87,21 @@ std::vector<CommandLineOption> CommandLine::engineOptions() {
          }},
         {"--frames", "N", "stop after N frames", "",
          [](AppOptions& o, const std::string& v) {
-             long long n = 0;
-             std::string error = wholeNumber(v, "--frames", n);
+             unsigned long long n = 0;
+             std::string error = wholeNumber(v, "--frames", INT_MAX, n);
              o.frames = static_cast<int>(n);
              return error;
          }},
         {"--window", "WxH", "window size in pixels (default 540x960)", "",
          [](AppOptions& o, const std::string& v) {
              const auto x = v.find('x');
-             long long w = 0, h = 0;
-             const bool ok = x != std::string::npos && toInt(v.substr(0, x), w) && toInt(v.substr(x + 1), h) &&
-                             w >= 100 && h >= 100;
-             o.windowWidth = static_cast<int>(w);
-             o.windowHeight = static_cast<int>(h);
-             return ok ? std::string() : std::string("--window needs WIDTHxHEIGHT, for example 540x960");
+             unsigned long long w = 0, h = 0;
+             const bool ok = x != std::string::npos && digits(v.substr(0, x), kMaxWindow, w) &&
+                             digits(v.substr(x + 1), kMaxWindow, h) && w >= 100 && h >= 100;
+             o.windowWidth = ok ? static_cast<int>(w) : o.windowWidth;
+             o.windowHeight = ok ? static_cast<int>(h) : o.windowHeight;
+             return ok ? std::string()
+                       : std::string("--window needs WIDTHxHEIGHT from 100x100 to 16384x16384, for example 540x960");
          }},
         {"--mute", "", "do not open the sound device", "",
          [](AppOptions& o, const std::string&) {
