@@ -46,19 +46,39 @@ TEST(AnalyticsTest, EachEventAppendsOneLineWithUtcTimeAndName) {
     EXPECT_TRUE(std::regex_match(time, std::regex(R"(20\d\d-[01]\d-[0-3]\dT[0-2]\d:[0-5]\d:[0-6]\dZ)"))) << time;
 }
 
-TEST(AnalyticsTest, FailedWriteLogsOneLineAndNeverThrows) {
+TEST(AnalyticsTest, FailedWritesLogOneLineUntilAWriteWorksAgainAndNeverThrow) {
     TempDataDir dir;
     TempDataDir::write(dir.data() + "/blocked", "a file, not a folder");
     Paths::setDataDir(dir.data() + "/blocked");
     LogCapture log;
     Analytics analytics;
-    EXPECT_NO_THROW(analytics.logEvent("Level_1"));
-    EXPECT_NO_THROW(analytics.logEvent("Level_2"));
-    int about = 0;
-    for (const auto& l : log.lines())
-        if (l.text.find("analytics.jsonl") != std::string::npos) ++about;
-    EXPECT_EQ(about, 2) << "one line per failed event";
-    EXPECT_EQ(analytics.events().size(), 2u);
+    for (int level = 1; level <= 3; ++level) EXPECT_NO_THROW(analytics.logEvent("Level_" + std::to_string(level)));
+    auto about = [&] {
+        int n = 0;
+        for (const auto& l : log.lines())
+            if (l.text.find("analytics.jsonl") != std::string::npos) ++n;
+        return n;
+    };
+    EXPECT_EQ(about(), 1) << "a repeated failure is told once";
+    EXPECT_EQ(analytics.events().size(), 3u);
+
+    Paths::setDataDir(dir.data());
+    analytics.logEvent("Level_4");
+    Paths::setDataDir(dir.data() + "/blocked");
+    analytics.logEvent("Level_5");
+    EXPECT_EQ(about(), 2) << "a new failure after a good write is told again";
+}
+
+TEST(AnalyticsTest, TheEventsKeptInMemoryAreTheLatestOnes) {
+    TempDataDir dir;
+    Analytics analytics;
+    const int logged = Analytics::kKeptEvents + 250;
+    for (int i = 1; i <= logged; ++i) analytics.logEvent("e" + std::to_string(i));
+    ASSERT_EQ(analytics.events().size(), static_cast<std::size_t>(Analytics::kKeptEvents));
+    EXPECT_EQ(analytics.events().back(), "e" + std::to_string(logged));
+    EXPECT_EQ(analytics.events().front(), "e251");
+    EXPECT_EQ(linesOf(TempDataDir::read(dir.data() + "/analytics.jsonl")).size(), static_cast<std::size_t>(logged))
+        << "the file keeps every event";
 }
 
 } // namespace

@@ -80,18 +80,34 @@ TEST_F(PreferencesTest, CorruptFileReadsAsEmptyLogsOnceAndIsKeptAside) {
     }
 }
 
-TEST_F(PreferencesTest, UnwritableFolderFailsTheSaveWithOneLineAndKeepsValues) {
+TEST_F(PreferencesTest, UnwritableFolderFailsTheSavesWithOneLineAndKeepsValues) {
     TempDataDir::write(dir.data() + "/blocked", "a file, not a folder");
     Paths::setDataDir(dir.data() + "/blocked");
     LogCapture log;
     Preferences prefs;
-    prefs.setFloat("Effect", -30);
-    EXPECT_FALSE(prefs.save());
+    // A slider drag saves on every step.
+    for (float volume : {-30.0f, -25.0f, -20.0f}) {
+        prefs.setFloat("Effect", volume);
+        EXPECT_FALSE(prefs.save());
+    }
     int about = 0;
     for (const auto& l : log.lines())
         if (l.text.find("prefs.json") != std::string::npos) ++about;
-    EXPECT_EQ(about, 1);
-    EXPECT_EQ(prefs.getFloat("Effect"), -30);
+    EXPECT_EQ(about, 1) << "a repeated failure is told once";
+    EXPECT_EQ(prefs.getFloat("Effect"), -20);
+}
+
+TEST_F(PreferencesTest, WhatIsNotAFileOfValuesIsNeitherReadNorReplaced) {
+    fs::create_directories(file() + "/inside");
+    LogCapture log;
+    Preferences prefs;
+    EXPECT_FALSE(prefs.hasKey("Effect"));
+    prefs.setFloat("Effect", -10);
+    EXPECT_FALSE(prefs.save());
+    EXPECT_TRUE(fs::is_directory(file() + "/inside"));
+    EXPECT_FALSE(fs::exists(file() + ".corrupt")) << "not corrupt, only not a file";
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains(file()));
 }
 
 } // namespace

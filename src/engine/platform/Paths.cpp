@@ -40,7 +40,10 @@ std::string Paths::dataDir() {
     }
     std::error_code ec;
     fs::create_directories(dir, ec);
-    if (ec) Log::error("Cannot create data folder " + dir + ": " + ec.message());
+    // Asked for on every file the game touches: said once, not once per touch.
+    static std::string reported;
+    if (ec && reported != dir) Log::error("Cannot create data folder " + dir + ": " + ec.message());
+    if (ec) reported = dir;
     return dir;
 }
 

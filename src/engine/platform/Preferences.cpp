@@ -1,11 +1,16 @@
+// Reading and writing the preferences file, refusing anything that is not a plain file.
 #include "engine/platform/Preferences.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -41,27 +46,74 @@ void Preferences::ensureLoaded() const {
     if (loaded_) return;
     loaded_ = true;
     file_ = Paths::data("prefs.json");
-    std::error_code ec;
-    if (!fs::exists(file_, ec)) return;
-
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (in.bad() || doc.is_discarded() || !doc.is_object()) {
+    std::string text;
+    switch (readFile(file_, text)) {
+    case Read::Missing: return;
+    case Read::NotAFile:
+        // Something else stands there (a folder, a pipe): it is not ours to read or replace.
+        kept_ = true;
+        Log::error("Preferences file " + file_ + " is not a file; the preferences are not read or saved this run");
+        return;
+    case Read::Unreadable:
+        // Not corrupt, only closed to us: left as it is, and not overwritten either.
+        kept_ = true;
+        Log::error("Preferences file " + file_ + " cannot be read (" + std::strerror(errno) +
+                   "); starting with empty preferences, and the file is neither moved nor overwritten");
+        return;
+    case Read::TooLarge:
+    case Read::Ok: break;
+    }
+    const bool tooLarge = text.size() > kMaxFileBytes;
+    nlohmann::json doc = tooLarge ? nlohmann::json() : nlohmann::json::parse(text, nullptr, false);
+    if (tooLarge || doc.is_discarded() || !doc.is_object()) {
         // Keep the broken file for a look later instead of overwriting it on the next save.
+        std::error_code ec;
         const std::string aside = file_ + ".corrupt";
         fs::rename(file_, aside, ec);
         Log::error("Preferences file " + file_ + " is corrupt; starting with empty preferences" +
                    (ec ? " (could not move it aside: " + ec.message() + ")" : " (kept as " + aside + ")"));
         return;
     }
+    std::string ignored;
     for (auto& [key, value] : doc.items()) {
         if (value.is_number_integer())
             values_[key] = toInt(value.get<double>());
         else if (value.is_number_float())
             values_[key] = value.get<float>();
+        else
+            ignored += (ignored.empty() ? "" : ", ") + key;
     }
+    if (!ignored.empty())
+        Log::error("Preferences file " + file_ + ": ignored the values that are not numbers (" + ignored + ")");
+}
+
+Preferences::Read Preferences::readFile(const std::string& path, std::string& text) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? Read::Missing : Read::Unreadable;
+    if (!S_ISREG(st.st_mode)) return Read::NotAFile;
+    // Never blocks: a pipe put in the file's place between the two looks is refused here.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return Read::Unreadable;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Read::NotAFile;
+    }
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            errno = error;
+            return Read::Unreadable;
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (text.size() > kMaxFileBytes) break;
+    }
+    ::close(fd);
+    return text.size() > kMaxFileBytes ? Read::TooLarge : Read::Ok;
 }
 
 bool Preferences::hasKey(const std::string& key) const {
@@ -102,6 +154,8 @@ void Preferences::deleteKey(const std::string& key) {
 
 bool Preferences::save() {
     ensureLoaded();
+    // Told when it was read: the file there is left as it is.
+    if (kept_) return false;
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, value] : values_) {
         if (const int* i = std::get_if<int>(&value))
@@ -109,22 +163,34 @@ bool Preferences::save() {
         else
             doc[key] = shortestDouble(std::get<float>(value));
     }
+    const std::string text = doc.dump(2) + "\n";
+    // A new file beside it, renamed over it: a kill at any moment leaves the old file or the new.
     const std::string temp = file_ + ".tmp";
-    std::string problem;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (out) out << doc.dump(2) << '\n';
-        out.close();
-        if (!out) problem = "cannot write " + temp;
-    }
     std::error_code ec;
-    if (problem.empty()) {
-        fs::rename(temp, file_, ec);
-        if (ec) problem = ec.message();
-    }
-    if (problem.empty()) return true;
     fs::remove(temp, ec);
-    Log::error("Cannot save preferences to " + file_ + ": " + problem);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return fail(std::string("cannot write ") + temp + ": " + std::strerror(errno));
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
+    }
+    const bool whole = written == text.size() && ::close(fd) == 0;
+    if (whole) fs::rename(temp, file_, ec);
+    if (!whole || ec) {
+        fs::remove(temp, ec);
+        return fail(whole ? ec.message() : "cannot write " + temp);
+    }
+    failing_ = false;
+    return true;
+}
+
+bool Preferences::fail(const std::string& why) {
+    // A slider saves on every step: one line for a run of failures, not one per step.
+    if (!failing_) Log::error("Cannot save preferences to " + file_ + ": " + why);
+    failing_ = true;
     return false;
 }
 

@@ -1,5 +1,6 @@
 // Integer and float preferences by key, kept as JSON in the data folder ("prefs.json").
 #pragma once
+#include <cstddef>
 #include <map>
 #include <string>
 #include <variant>
@@ -7,7 +8,9 @@
 namespace eng {
 
 /// Read from the file on first use; changes stay in memory until save(). A missing file reads
-/// as empty; a corrupt one reads as empty, logs one line and is kept aside as "<file>.corrupt".
+/// as empty; a corrupt (or huge) one reads as empty, logs one line and is kept aside as
+/// "<file>.corrupt"; one that cannot be read, or something else in its place (a folder, a pipe),
+/// reads as empty, logs one line and is neither moved nor overwritten.
 class Preferences {
 public:
     Preferences() = default;
@@ -22,19 +25,29 @@ public:
     void deleteKey(const std::string& key);
 
     /// Writes every value with an atomic replace of the file (temporary file, then rename).
-    /// Returns false, after one log line, when it cannot be written; the values stay in memory.
+    /// Returns false when it cannot be written (one log line until a save works again); the
+    /// values stay in memory.
     bool save();
 
     /// The file it reads and writes (known after first use).
     const std::string& file() const { return file_; }
 
+    /// A file larger than this is no preferences file of ours.
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
+
 private:
     using Value = std::variant<int, float>;
+    enum class Read { Ok, Missing, NotAFile, Unreadable, TooLarge };
     void ensureLoaded() const;
+    static Read readFile(const std::string& path, std::string& text);
+    bool fail(const std::string& why);
 
     mutable bool loaded_ = false;
     mutable std::string file_;
     mutable std::map<std::string, Value> values_;
+    /// The file is left alone: not read, and not replaced by a save.
+    mutable bool kept_ = false;
+    bool failing_ = false;
 };
 
 } // namespace eng
