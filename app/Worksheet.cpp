@@ -1,0 +1,146 @@
+// Reading numzo-worksheet's arguments and printing its sheets.
+#include "app/Worksheet.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "questions/BubbleQuestionGenerate.h"
+#include "questions/DividedBy.h"
+#include "questions/GenerateNumbers.h"
+#include "questions/QuestionFactory.h"
+
+namespace {
+
+// Every game type with an operation has 100 levels; the generators get it as the top level.
+constexpr int kMaxLevel = 100;
+constexpr int kMaxCount = 10000;
+
+const char* const kUsage =
+    "Usage:\n"
+    "  numzo-worksheet --operation NAME --level N [--count N] [--seed N] [--json]\n"
+    "  numzo-worksheet --numbers --level N [--count N] [--seed N] [--json]\n"
+    "  numzo-worksheet --bubble --level N [--count N] [--seed N] [--json]\n"
+    "\n"
+    "  --operation NAME  questions of one operation: Plus, Minus, Multiply, DividedBy, Mixed,\n"
+    "                    DividedByOperation, MixedAndBrackets, Equation\n"
+    "  --numbers         the ten numbers of the English-numbers game\n"
+    "  --bubble          start and goal numbers of the bubble game\n"
+    "  --level N         level 1 to 100\n"
+    "  --count N         how many questions or sets (1 to 10000, default 1)\n"
+    "  --seed N          repeat the same output for the same seed\n"
+    "  --json            one JSON object per line instead of text\n"
+    "  --help            this text\n";
+
+long long parseNumber(const std::string& option, const std::string& text) {
+    char* end = nullptr;
+    errno = 0;
+    long long value = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno == ERANGE)
+        throw Worksheet::UsageError{option + " needs a whole number, not \"" + text + "\""};
+    return value;
+}
+
+// The division layout "12-3-=?" is meant for the game's three boxes; on paper it reads 12÷3=?.
+std::string printable(const QuestionDto& q) {
+    if (q.OperationType != EnumOperationType::DividedBy) return q.Question;
+    const std::array<std::string, 3> boxes = DividedBy::splitDivision(q.Question);
+    return boxes[0] + "÷" + boxes[1] + boxes[2];
+}
+
+void printQuestions(const Worksheet::Options& o, std::ostream& out) {
+    auto generator = QuestionFactory::Make(*o.operation);
+    for (long long n = 1; n <= o.count; ++n) {
+        const QuestionDto q = generator->GenerateQuestion(static_cast<int>(*o.level), kMaxLevel);
+        if (o.json) {
+            nlohmann::ordered_json line = {{"Question", q.Question},
+                                           {"Anwers", q.Anwers},
+                                           {"Options", q.Options},
+                                           {"OperationType", static_cast<int>(q.OperationType)}};
+            out << line.dump() << '\n';
+            continue;
+        }
+        out << n << ". " << printable(q) << "    options:";
+        for (const std::string& option : q.Options) out << ' ' << option;
+        out << "    answer: " << q.CharAnwers() << '\n';
+    }
+}
+
+void printNumbers(const Worksheet::Options& o, std::ostream& out) {
+    GenerateNumbers generator;
+    for (long long n = 1; n <= o.count; ++n) {
+        const std::vector<int> numbers = generator.GenerateQuestion(static_cast<int>(*o.level), kMaxLevel);
+        if (o.json) {
+            out << nlohmann::ordered_json{{"Level", *o.level}, {"Numbers", numbers}}.dump() << '\n';
+            continue;
+        }
+        out << n << '.';
+        for (int number : numbers) out << ' ' << number;
+        out << '\n';
+    }
+}
+
+void printBubbles(const Worksheet::Options& o, std::ostream& out) {
+    BubbleQuestionGenerate generator;
+    for (long long n = 1; n <= o.count; ++n) {
+        const BubbleGameModel m = generator.GenerateQuestion(static_cast<int>(*o.level), kMaxLevel);
+        if (o.json) {
+            nlohmann::ordered_json line = {{"Level", *o.level}, {"Source", m.Source}, {"Destination", m.Destination}};
+            out << line.dump() << '\n';
+            continue;
+        }
+        out << n << ". start " << m.Source << "  goal " << m.Destination << '\n';
+    }
+}
+
+} // namespace
+
+const char* Worksheet::usage() { return kUsage; }
+
+Worksheet::Options Worksheet::parse(int argc, const char* const* argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) throw Worksheet::UsageError{arg + " needs a value"};
+            return argv[++i];
+        };
+        if (arg == "--operation") {
+            const std::string name = value();
+            o.operation = parseEnum<EnumOperationType>(name);
+            if (!o.operation) throw Worksheet::UsageError{"unknown operation \"" + name + "\""};
+            if (!QuestionFactory::Make(*o.operation)) throw Worksheet::UsageError{"operation " + name + " has no questions"};
+        } else if (arg == "--numbers") {
+            o.numbers = true;
+        } else if (arg == "--bubble") {
+            o.bubble = true;
+        } else if (arg == "--level") {
+            o.level = parseNumber(arg, value());
+        } else if (arg == "--count") {
+            o.count = parseNumber(arg, value());
+        } else if (arg == "--seed") {
+            const long long seed = parseNumber(arg, value());
+            if (seed < 0) throw Worksheet::UsageError{"--seed must not be negative"};
+            o.seed = static_cast<std::uint64_t>(seed);
+        } else if (arg == "--json") {
+            o.json = true;
+        } else {
+            throw Worksheet::UsageError{"unknown argument \"" + arg + "\""};
+        }
+    }
+    const int modes = (o.operation ? 1 : 0) + (o.numbers ? 1 : 0) + (o.bubble ? 1 : 0);
+    if (modes != 1) throw Worksheet::UsageError{"give exactly one of --operation, --numbers and --bubble"};
+    if (!o.level) throw Worksheet::UsageError{"--level is missing"};
+    if (*o.level < 1 || *o.level > kMaxLevel) throw Worksheet::UsageError{"--level must be from 1 to 100"};
+    if (o.count < 1 || o.count > kMaxCount) throw Worksheet::UsageError{"--count must be from 1 to 10000"};
+    return o;
+}
+
+void Worksheet::print(const Options& o, std::ostream& out) {
+    if (o.operation) printQuestions(o, out);
+    else if (o.numbers) printNumbers(o, out);
+    else printBubbles(o, out);
+}
