@@ -1,7 +1,9 @@
 #include "engine/automation/AutomationDriver.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <cstdlib>
 #include <iterator>
 #include <ostream>
@@ -98,6 +100,22 @@ std::string withoutComment(const std::string& line) {
     for (std::size_t i = 0; i < line.size(); ++i)
         if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
     return line;
+}
+
+/// What is wrong with writing a screenshot to `file`, or "": it must be a .png whose folder
+/// exists, and whatever is there already must be a plain file (a pipe would block the write).
+std::string screenshotProblem(const std::string& file) {
+    namespace fs = std::filesystem;
+    const fs::path path(file);
+    std::string extension = path.extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension != ".png") return "the file name must end in .png";
+    std::error_code ec;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, ec)) return "no folder " + folder.string();
+    const fs::file_status there = fs::symlink_status(path, ec);
+    if (fs::exists(there) && !fs::is_regular_file(there)) return "something other than a file is there";
+    return "";
 }
 
 GameObject* search(GameObject& o, const std::string& x) {
@@ -280,6 +298,8 @@ bool AutomationDriver::key(const Line& line) {
 
 bool AutomationDriver::screenshot(const Line& line) {
     if (line.words.size() != 2) return fail(line.number, "screenshot needs a file name");
+    if (const std::string problem = screenshotProblem(line.words[1]); !problem.empty())
+        return fail(line.number, "cannot save screenshot " + line.words[1] + ": " + problem);
     Renderer* r = backend_.renderer();
     if (!r) return fail(line.number, "cannot draw a screenshot here");
     engine_.render(*r);
