@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -29,7 +30,8 @@ int exitCodeOf(int status) {
 }
 } // namespace
 
-GameSession::GameSession(const std::string& dataDir, unsigned seed, const std::vector<std::string>& extraArgs) {
+GameSession::GameSession(const std::string& dataDir, unsigned seed, const std::vector<std::string>& extraArgs,
+                         const Launch& launch) {
     // A game that died must fail the test through write()'s EPIPE, not end the test program.
     std::signal(SIGPIPE, SIG_IGN);
     dir_ = freshTempDir("session");
@@ -43,8 +45,12 @@ GameSession::GameSession(const std::string& dataDir, unsigned seed, const std::v
         throw std::runtime_error("pipe: " + std::string(std::strerror(errno)));
     }
 
-    std::vector<std::string> args{NUMZO_BINARY, "--headless", "--script", "-", "--data-dir", dataDir,
-                                  "--seed",     std::to_string(seed), "--ads", "never"};
+    std::vector<std::string> args = launch.prefix;
+    // The long forms of the kill test and the soak run another build of the game.
+    const char* other = std::getenv("NUMZO_GAME");
+    args.push_back(other && *other ? other : NUMZO_BINARY);
+    for (const char* a : {"--headless", "--script", "-", "--data-dir"}) args.push_back(a);
+    args.insert(args.end(), {dataDir, "--seed", std::to_string(seed), "--ads", "never"});
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -58,6 +64,7 @@ GameSession::GameSession(const std::string& dataDir, unsigned seed, const std::v
     }
     env.push_back("SDL_VIDEODRIVER=dummy");
     env.push_back("SDL_AUDIODRIVER=dummy");
+    env.insert(env.end(), launch.environment.begin(), launch.environment.end());
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -67,7 +74,7 @@ GameSession::GameSession(const std::string& dataDir, unsigned seed, const std::v
     posix_spawn_file_actions_adddup2(&actions, toGame[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, fromGame[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int rc = posix_spawn(&pid_, NUMZO_BINARY, &actions, nullptr, argv.data(), envp.data());
+    const int rc = posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(toGame[0]);
     ::close(fromGame[1]);
@@ -78,7 +85,7 @@ GameSession::GameSession(const std::string& dataDir, unsigned seed, const std::v
         ::close(in_);
         ::close(out_);
         in_ = out_ = -1;
-        throw std::runtime_error(std::string("cannot start ") + NUMZO_BINARY + ": " + std::strerror(rc));
+        throw std::runtime_error(std::string("cannot start ") + args.front() + ": " + std::strerror(rc));
     }
 }
 
@@ -91,6 +98,12 @@ GameSession::~GameSession() {
 }
 
 std::string GameSession::errors() const { return readFile(errPath_); }
+
+bool GameSession::kill() {
+    if (pid_ < 0) return false;
+    reap(true);
+    return exitCode_ == -SIGKILL;
+}
 
 void GameSession::fail(const std::string& what) const {
     throw std::runtime_error("GameSession: " + what + "\n--- game stderr ---\n" + errors());

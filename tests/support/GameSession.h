@@ -9,9 +9,19 @@
 
 class GameSession {
 public:
-    /// Starts NUMZO_BINARY --headless --script - --data-dir `dataDir` --seed `seed` --ads never
-    /// plus `extraArgs`. Its standard error goes to a file; see `errors()`.
-    GameSession(const std::string& dataDir, unsigned seed, const std::vector<std::string>& extraArgs = {});
+    /// How the game is started beyond its arguments.
+    struct Launch {
+        /// A program that runs the game (its arguments first), for example to run it as another user.
+        std::vector<std::string> prefix;
+        /// NAME=VALUE pairs added to the game's environment.
+        std::vector<std::string> environment;
+    };
+
+    /// Starts NUMZO_BINARY (or the game $NUMZO_GAME names) --headless --script - --data-dir
+    /// `dataDir` --seed `seed` --ads never plus `extraArgs`. Its standard error goes to a file;
+    /// see `errors()`.
+    GameSession(const std::string& dataDir, unsigned seed, const std::vector<std::string>& extraArgs = {},
+                const Launch& launch = {});
     /// Kills the game if it is still running.
     ~GameSession();
     GameSession(const GameSession&) = delete;
@@ -25,6 +35,11 @@ public:
     /// Sends `quit` (unless the game has ended already), waits for the game to end and returns
     /// its exit code (-signal when killed).
     int close();
+
+    /// Ends the game at once with SIGKILL, wherever it is; true when it was still running.
+    bool kill();
+    /// The game's process id (-1 once it has ended).
+    pid_t pid() const { return pid_; }
 
     /// What the game wrote on standard error so far.
     std::string errors() const;

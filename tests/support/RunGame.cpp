@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <random>
+#include <stdexcept>
+#include <stdlib.h>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -22,11 +23,10 @@ std::vector<nlohmann::json> GameRun::dumps() const {
 }
 
 std::string freshTempDir(const std::string& tag) {
-    static std::mt19937_64 rng(std::random_device{}());
-    fs::path p = fs::temp_directory_path() / ("numzo-" + tag + "-" + std::to_string(rng()));
-    fs::remove_all(p);
-    fs::create_directories(p);
-    return p.string();
+    // mkdtemp makes a new folder or fails, so threads and parallel tests never share one.
+    std::string pattern = (fs::temp_directory_path() / ("numzo-" + tag + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder for " + tag);
+    return pattern;
 }
 
 std::string readFile(const std::string& path) {
