@@ -1,0 +1,15 @@
+// The refused and reached cues of the bubble game.
+#include "games/bubble/CalculationCues.h"
+
+#include "engine/anim/Animator.h"
+#include "kit/AnswerFeedback.h"
+
+void CalculationCues::Refused() {
+    if (LineFeedback) LineFeedback->Show(false);
+    if (LineMotion) LineMotion->play("Shake");
+}
+
+void CalculationCues::Reached() {
+    if (GoalFeedback) GoalFeedback->Show(true);
+    if (GoalMotion) GoalMotion->play("Reached");
+}
