@@ -1,8 +1,10 @@
+// The scene list: one line per screen.
 #include "app/GameScenes.h"
 
 #include "engine/Engine.h"
 #include "flow/LoadingLayout.h"
 #include "games/bubble/BubbleGameLayout.h"
+#include "games/countmatch/CountMatchLayout.h"
 #include "games/war/WarGameLayout.h"
 #include "kit/DefaultSettings.h"
 #include "levelmap/LevelLayout.h"
@@ -14,6 +16,7 @@ const std::vector<GameScenes::Entry>& GameScenes::list() {
         {EnumSceneManager::Level, LevelLayout::build},
         {EnumSceneManager::WarGame, WarGameLayout::build},
         {EnumSceneManager::Bubble, BubbleGameLayout::build},
+        {EnumSceneManager::MatchCountGame, CountMatchLayout::build},
         {EnumSceneManager::Loading, LoadingLayout::build},
     };
     return scenes;
