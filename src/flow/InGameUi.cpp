@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
+#include "flow/BackKey.h"
 #include "flow/GameController.h"
 #include "flow/ads/Banner_Ads.h"
 #include "flow/ads/Interstitial_Ads.h"
@@ -202,6 +203,7 @@ InGameHud InGameUi::build(Scene& scene) {
     GameController& gc = ctrlObj.addComponent<GameController>();
     gc.InterstitialAds = &ctrlObj.addComponent<Interstitial_Ads>();
     gc.BannerAds = &ctrlObj.addComponent<Banner_Ads>();
+    ctrlObj.addComponent<BackKey>().controller = &gc;
     hud.controller = &gc;
     hud.gameOverObj = &ctrlObj;
 

@@ -16,9 +16,7 @@
 #include "games/bubble/BubbleTemplates.h"
 #include "games/bubble/CalculationCues.h"
 #include "kit/AnswerFeedback.h"
-#include "kit/CoinController.h"
 #include "kit/SceneKit.h"
-#include "kit/ScoreController.h"
 #include "kit/ScreenEdgeColliders.h"
 
 using namespace eng;
@@ -33,8 +31,9 @@ constexpr const char* kClockIcon = "\xEF\x80\x97"; // clock-o
 // Canvas pixels per world unit, and the world height of the canvas' top edge.
 constexpr float kPixelsPerUnit = 100;
 constexpr float kTopY = 9.6f;
-// The calculation line's result box, where the flying label sets off.
-const Placement kResultBox{.anchor = {0.5f, 0}, .size = {270, 140}, .offset = {340, 1817}};
+// Where the flying label sets off: over the calculation line.
+const Placement kFlightStart{.anchor = {0.5f, 0}, .size = {760, 150}, .offset = {0, 1817}};
+constexpr float kResultX = 340;
 
 void worldPicture(Scene& scene, const std::string& name, Vec2 at, const SpriteDef& look) {
     GameObject& o = scene.createObject(name);
@@ -72,6 +71,11 @@ void numberPanel(GameObject& canvas, BubbleGameManager& game, CalculationCues& c
                      caption);
     game.SourceText = &UiFactory::label(now.gameObject(), "SourceText", "", {.size = {390, 150}, .offset = {0, 30}},
                                         {.size = 130, .color = SceneKit::Blue, .bestFit = true, .minSize = 64});
+    Animator& bounce = now.gameObject().addComponent<Animator>();
+    bounce.addState(AnimationClip("Idle", 0));
+    bounce.addState(AnimationClip("Changed", 0.35f)
+                        .scale("", {{0, {1, 1}}, {0.1f, {1.08f, 1.08f}}, {0.35f, {1, 1}}}));
+    cues.SourceMotion = &bounce;
     Label& arrow = UiFactory::label(canvas, "PanelArrow", kArrowIcon, {.anchor = {0.5f, 0}, .size = {110, 110}, .offset = {0, 325}},
                                     {.size = 80, .color = SceneKit::Orange});
     arrow.font = kIconFont;
@@ -87,6 +91,7 @@ void numberPanel(GameObject& canvas, BubbleGameManager& game, CalculationCues& c
     AudioSystem& audio = canvas.engine().audio();
     AnswerFeedback& feedback = goal.gameObject().addComponent<AnswerFeedback>();
     feedback.RightSound = audio.load("Sounds/right");
+    feedback.WrongSound = audio.load("Sounds/wrong");
     feedback.RightColor = Color::hex(0xD9F7D2);
     feedback.Seconds = 1.2f;
     cues.GoalFeedback = &feedback;
@@ -134,9 +139,10 @@ void calculationLine(GameObject& canvas, BubbleGameManager& game, CalculationCue
     game.OperationText = &slot("OperationText", -125, 130, BubbleTemplates::operationColor(EnumOperationType::Plus));
     game.SecondText = &slot("SecondText", 25, 130, SceneKit::Purple);
     UiFactory::label(line, "EqualsSign", "=", {.size = {70, 130}, .offset = {125, 0}}, {.size = 100, .color = SceneKit::Ink});
-    game.ResultText = &slot("ResultText", kResultBox.offset.x, kResultBox.size.x, SceneKit::Green);
+    game.ResultText = &slot("ResultText", kResultX, 270, SceneKit::Green);
 
     AnswerFeedback& feedback = line.addComponent<AnswerFeedback>();
+    feedback.RightSound = line.engine().audio().load("Sounds/right");
     feedback.WrongSound = line.engine().audio().load("Sounds/wrong");
     feedback.WrongColor = Color::hex(0xFFD4D2);
     cues.LineFeedback = &feedback;
@@ -173,8 +179,7 @@ void BubbleGameLayout::build(Scene& scene) {
     InGameHud hud = InGameUi::build(scene);
     GameObject& ctrl = scene.createObject("BubbleGameManager");
     BubbleGameManager& game = ctrl.addComponent<BubbleGameManager>();
-    ctrl.addComponent<CoinController>().CoinText = hud.coinText;
-    ctrl.addComponent<ScoreController>().ScoreText = hud.scoreText;
+    hud.addCounters(ctrl);
     CalculationCues& cues = ctrl.addComponent<CalculationCues>();
     game.cues = &cues;
     numberPanel(canvas, game, cues);
@@ -182,6 +187,6 @@ void BubbleGameLayout::build(Scene& scene) {
     calculationLine(canvas, game, cues);
     bubbleTable(game);
     game.BubbleParent = &bubbles;
-    game.Canvas = BubbleTemplates::flyingLabel(kResultBox, InGameUi::kCanvasOrder - 4);
+    game.Canvas = BubbleTemplates::flyingLabel(kFlightStart, InGameUi::kCanvasOrder - 4);
     game.GameOverobj = hud.gameOverObj;
 }

@@ -2,6 +2,7 @@
 #include "games/bubble/BubbleGameManager.h"
 
 #include "engine/Engine.h"
+#include "engine/LinkCheck.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/input/EventSystem.h"
@@ -36,27 +37,30 @@ int BubbleGameManager::StarsFor(int secondsLeft) {
 }
 
 bool BubbleGameManager::checkLinks() {
-    bool ok = true;
-    auto need = [&](const void* link, const char* name) {
-        if (link) return;
-        eng::Log::error("BubbleGameManager on '" + gameObject().path() + "': " + name + " is not set");
-        ok = false;
-    };
-    need(coinManager(), "the CoinController");
-    need(scoreManager(), "the ScoreController");
-    need(IgameOver, "the IGameOver of GameOverobj");
-    need(SourceText, "SourceText");
-    need(DestinationText, "DestinationText");
-    need(BubbleParent, "BubbleParent");
+    eng::LinkCheck links(*this);
+    links.need("CoinController", coinManager())
+        .need("ScoreController", scoreManager())
+        .need("IGameOver on GameOverobj", IgameOver)
+        .need("SourceText", SourceText)
+        .need("DestinationText", DestinationText)
+        .need("FirstText", FirstText)
+        .need("OperationText", OperationText)
+        .need("SecondText", SecondText)
+        .need("ResultText", ResultText)
+        .need("textStopwatch", textStopwatch)
+        .need("imgTimeLine", imgTimeLine)
+        .need("Canvas", Canvas)
+        .need("cues", cues)
+        .need("BubbleParent", BubbleParent)
+        .need("a Number row of BallDizaies", BallDizaiesNumbers);
     for (EnumOperationType op : {EnumOperationType::Plus, EnumOperationType::Minus, EnumOperationType::Multiply,
                                  EnumOperationType::DividedBy}) {
         bool found = false;
         for (const BallDizaynModel& row : BallDizaies)
             found = found || (row.ObjectType == EnumObjectType::Operation && row.OperationType == op && row.Bubble);
-        if (!found) need(nullptr, ("the bubble row of " + toString(op)).c_str());
+        links.need(("the " + toString(op) + " row of BallDizaies").c_str(), found);
     }
-    if (BallDizaiesNumbers.empty()) need(nullptr, "a Number bubble row");
-    return ok;
+    return links.ok();
 }
 
 void BubbleGameManager::start() {
@@ -104,11 +108,14 @@ void BubbleGameManager::clearOperation() {
 }
 
 void BubbleGameManager::flyLabel() {
-    if (!Canvas || !SourceText) return;
+    const BubbleCalcutorModel& m = bubbleCalcutorModel;
+    if (!Canvas || !SourceText || !m.SecondNumber || !m.OperationType) return;
     eng::GameObject& label = engine().instantiate(Canvas, &gameObject());
     engine().destroy(label, kFlyingLabelSeconds);
-    if (auto* flight = label.getComponentInChildren<CanvasQuestion>(true))
-        flight->Fly(SourceText->gameObject(), std::to_string(bubbleCalcutorModel.Source));
+    // The whole calculation rises into the current number, so the child sees what it made.
+    const std::string sum = std::to_string(m.FirstNumber) + " " + BubbleArithmetic::Sign(*m.OperationType) + " " +
+                            std::to_string(*m.SecondNumber) + " = " + std::to_string(m.Source);
+    if (auto* flight = label.getComponentInChildren<CanvasQuestion>(true)) flight->Fly(SourceText->gameObject(), sum);
 }
 
 void BubbleGameManager::SetNumber(int number) {
@@ -133,6 +140,7 @@ void BubbleGameManager::CalcutureOperation() {
     }
     m.Source = *result;
     clearOperation();
+    if (cues) cues->Calculated();
     if (!reached()) return;
     // Fixed now; the run ends at the spawner's next step unless another touch moves away.
     starCount = StarsFor(Stopwatch);
@@ -167,31 +175,42 @@ void BubbleGameManager::touchBall(eng::Collider2D& hitCollider) {
 }
 
 void BubbleGameManager::spawnBubble() {
-    const BallDizaynModel* row = nullptr;
-    EnumOperationType op = EnumOperationType::None;
     if (eng::Random::range(1, 3) == 1) {
-        op = static_cast<EnumOperationType>(eng::Random::range(1, 5));
-        for (const BallDizaynModel& r : BallDizaies)
-            if (!row && r.ObjectType == EnumObjectType::Operation && r.OperationType == op) row = &r;
-    } else if (!BallDizaiesNumbers.empty()) {
-        row = &BallDizaiesNumbers[eng::Random::range(0, static_cast<int>(BallDizaiesNumbers.size()))];
-    }
-    if (!row || !row->Bubble) return;
-    eng::GameObject& bubble = engine().instantiate(row->Bubble, BubbleParent);
-    auto* ball = bubble.getComponent<BallBounce>();
-    if (!ball) return;
-    if (op != EnumOperationType::None) {
-        ball->OperationType = op;
-        ball->ObjectType = EnumObjectType::Operation;
-        bubble.name = "Bubble_" + toString(op);
+        MakeBubble(static_cast<EnumOperationType>(eng::Random::range(1, 5)));
         return;
     }
-    ball->Number = eng::Random::range(0, 10);
-    ball->ObjectType = EnumObjectType::Number;
-    bubble.name = "Bubble_" + std::to_string(ball->Number);
+    if (BallDizaiesNumbers.empty()) return;
+    const BallDizaynModel& row =
+        BallDizaiesNumbers[eng::Random::range(0, static_cast<int>(BallDizaiesNumbers.size()))];
+    MakeBubble(row, eng::Random::range(0, 10));
+}
+
+eng::GameObject* BubbleGameManager::MakeBubble(EnumOperationType op) {
+    for (const BallDizaynModel& row : BallDizaies) {
+        if (row.ObjectType != EnumObjectType::Operation || row.OperationType != op || !row.Bubble) continue;
+        eng::GameObject& bubble = engine().instantiate(row.Bubble, BubbleParent);
+        bubble.name = "Bubble_" + toString(op);
+        if (auto* ball = bubble.getComponent<BallBounce>()) {
+            ball->OperationType = op;
+            ball->ObjectType = EnumObjectType::Operation;
+        }
+        return &bubble;
+    }
+    return nullptr;
+}
+
+eng::GameObject* BubbleGameManager::MakeBubble(const BallDizaynModel& row, int number) {
+    if (!row.Bubble) return nullptr;
+    eng::GameObject& bubble = engine().instantiate(row.Bubble, BubbleParent);
+    bubble.name = "Bubble_" + std::to_string(number);
+    if (auto* ball = bubble.getComponent<BallBounce>()) {
+        ball->Number = number;
+        ball->ObjectType = EnumObjectType::Number;
+    }
     eng::GameObject* look = bubble.child(0);
     eng::GameObject* face = look ? look->child(0) : nullptr;
-    if (auto* label = face ? face->getComponent<eng::Label>() : nullptr) label->text = std::to_string(ball->Number);
+    if (auto* label = face ? face->getComponent<eng::Label>() : nullptr) label->text = std::to_string(number);
+    return &bubble;
 }
 
 eng::Routine BubbleGameManager::Factory() {

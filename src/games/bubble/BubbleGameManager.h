@@ -77,6 +77,11 @@ public:
     /// A touched bubble: its operation or digit is taken and it bursts. Ignored without a
     /// level run, once locked, after game over and while paused.
     void touchBall(eng::Collider2D& hitCollider);
+    /// A new operation bubble from the first row of the table for `op` (nullptr without one),
+    /// named "Bubble_" and the operation ("Bubble_Plus").
+    eng::GameObject* MakeBubble(EnumOperationType op);
+    /// A new number bubble from `row` showing `number` (0 to 9), named "Bubble_7" for 7.
+    eng::GameObject* MakeBubble(const BallDizaynModel& row, int number);
     /// 3 stars with more than 200 seconds left, 2 with more than 100, else 1.
     static int StarsFor(int secondsLeft);
 

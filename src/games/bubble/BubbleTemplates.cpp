@@ -30,9 +30,9 @@ using namespace eng;
 namespace {
 constexpr float kPixelsPerUnit = 100;
 // A new bubble's first push, world units per second.
-constexpr FloatRange kRiseX{-1.6f, 1.6f};
-constexpr FloatRange kRiseY{2.2f, 3.4f};
-constexpr float kFlightSpeed = 2200;
+constexpr FloatRange kRiseX{-1.2f, 1.2f};
+constexpr FloatRange kRiseY{1.8f, 2.4f};
+constexpr float kFlightSpeed = 1700;
 
 /// Where a new bubble comes up: a random place along the bottom edge, just inside it.
 Vec2 entrance(float radius) {
@@ -161,20 +161,24 @@ Template BubbleTemplates::flyingLabel(const Placement& from, int sortingOrder) {
     return Template{"Canvas", [from, sortingOrder](GameObject& root) {
                         root.addComponent<Canvas>().sortingOrder = sortingOrder;
                         root.addComponent<RectTransform>().stretch();
-                        Label& label = UiFactory::label(root, "QuestionText", "", from,
-                                                        {.size = 120,
-                                                         .color = Color::hex(0xFFC83D),
-                                                         .bestFit = true,
-                                                         .minSize = 64,
-                                                         .shadow = 6,
-                                                         .shadowColor = Color{120, 60, 0, 140}});
-                        GameObject& o = label.gameObject();
+                        Image& pill = UiFactory::box(root, "QuestionText", from,
+                                                     {.color = Color::hex(0xFFC83D),
+                                                      .bottom = Color::hex(0xFF9F1C),
+                                                      .radius = from.size.y * 0.5f,
+                                                      .outline = 6,
+                                                      .outlineColor = SceneKit::White,
+                                                      .shadow = 8,
+                                                      .raycastTarget = false});
+                        GameObject& o = pill.gameObject();
+                        UiFactory::label(o, "QuestionTextLabel", "", {.size = {from.size.x - 40, from.size.y - 16}},
+                                         {.size = 96, .color = SceneKit::White, .bestFit = true, .minSize = 64,
+                                          .shadow = 5, .shadowColor = Color{150, 70, 0, 150}});
                         o.addComponent<CanvasQuestion>().MoveSpeed = kFlightSpeed;
                         Animator& anim = o.addComponent<Animator>();
                         anim.enabled = false;
-                        anim.addState(AnimationClip("Fly", 0.9f)
-                                          .scale("", {{0, {0.6f, 0.6f}}, {0.15f, {1.3f, 1.3f}}, {0.35f, {1, 1}},
-                                                      {0.9f, {0.7f, 0.7f}}})
-                                          .alpha("", {{0, 1}, {0.6f, 1}, {0.9f, 0}}));
+                        anim.addState(AnimationClip("Fly", 1.0f)
+                                          // It shrinks away into the number it flies to.
+                                          .scale("", {{0, {0.8f, 0.8f}}, {0.12f, {1.08f, 1.08f}}, {0.25f, {1, 1}},
+                                                      {0.75f, {0.75f, 0.75f}}, {1.0f, {0, 0}}}));
                     }};
 }

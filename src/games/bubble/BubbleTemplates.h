@@ -14,8 +14,8 @@ struct BubbleLook {
     /// World units; the bubble is 100 canvas pixels per unit across.
     float radius = 0.9f;
     /// Greatest speed and least speed after a bounce, world units per second.
-    float speed = 3.4f;
-    float minVelocity = 2.4f;
+    float speed = 2.6f;
+    float minVelocity = 2.2f;
 };
 
 class BubbleTemplates {

@@ -1,8 +1,12 @@
-// The refused and reached cues of the bubble game.
+// The calculated, refused and reached cues of the bubble game.
 #include "games/bubble/CalculationCues.h"
 
 #include "engine/anim/Animator.h"
 #include "kit/AnswerFeedback.h"
+
+void CalculationCues::Calculated() {
+    if (SourceMotion) SourceMotion->play("Changed");
+}
 
 void CalculationCues::Refused() {
     if (LineFeedback) LineFeedback->Show(false);

@@ -1,6 +1,6 @@
-// What the child sees and hears when a calculation is refused or the goal is reached: the
-// calculation line flashes red, buzzes and shakes; the goal card flashes green, chimes and
-// pulses.
+// What the child sees and hears after a touch: the current number's card bounces after each
+// calculation; a refused one makes the calculation line flash red, buzz and shake; the goal
+// reached makes its card flash green, chime and pulse.
 #pragma once
 #include "engine/Component.h"
 
@@ -11,6 +11,8 @@ class AnswerFeedback;
 
 class CalculationCues : public eng::Component {
 public:
+    /// Has a "Changed" state.
+    eng::Animator* SourceMotion = nullptr;
     AnswerFeedback* LineFeedback = nullptr;
     /// Has a "Shake" state.
     eng::Animator* LineMotion = nullptr;
@@ -18,6 +20,7 @@ public:
     /// Has a "Reached" state.
     eng::Animator* GoalMotion = nullptr;
 
+    void Calculated();
     void Refused();
     void Reached();
 };

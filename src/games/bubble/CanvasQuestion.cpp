@@ -10,7 +10,7 @@ void CanvasQuestion::start() { animator = getComponent<eng::Animator>(); }
 
 void CanvasQuestion::Fly(eng::GameObject& target, const std::string& text) {
     Target.reset(&target);
-    if (auto* label = getComponent<eng::Label>()) label->text = text;
+    if (auto* label = gameObject().getComponentInChildren<eng::Label>(true)) label->text = text;
     if (auto* motion = getComponent<eng::Animator>()) motion->enabled = true;
 }
 

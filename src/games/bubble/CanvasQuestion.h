@@ -19,7 +19,7 @@ public:
     /// Canvas pixels per second of scaled time.
     float MoveSpeed = 15;
 
-    /// Sets off towards `target`, the label of this object showing `text`.
+    /// Sets off towards `target`, the label of this object (or its first one below) showing `text`.
     void Fly(eng::GameObject& target, const std::string& text);
 
     void start() override;
