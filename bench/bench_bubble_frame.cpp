@@ -70,11 +70,11 @@ public:
         int alive = 0;
         engine->forEachObject([&](eng::GameObject& o) { alive += o.tag == "Ball" && !o.isDestroyed(); });
         for (; alive < kBubbles; ++alive) {
-            eng::GameObject* b =
-                alive % 2 ? game_->MakeBubble(static_cast<EnumOperationType>(1 + alive % 4))
-                          : game_->MakeBubble(game_->BallDizaiesNumbers[static_cast<std::size_t>(alive / 2) %
-                                                                         game_->BallDizaiesNumbers.size()],
-                                              alive % 10);
+            eng::GameObject* b = alive % 2
+                                     ? game_->MakeBubble(static_cast<EnumOperationType>(1 + alive % 4))
+                                     : game_->MakeBubble(game_->BallDizaiesNumbers[static_cast<std::size_t>(alive / 2) %
+                                                                                   game_->BallDizaiesNumbers.size()],
+                                                         alive % 10);
             if (!b) return;
             b->setPosition({eng::Random::range(-4.4f, 4.4f), eng::Random::range(-6.6f, 2.9f)});
             if (auto* body = b->getComponent<eng::Rigidbody2D>())

@@ -7,6 +7,8 @@
 
 void BackKey::update() {
     if (!controller || !engine().input().keyDown(eng::Key::Escape)) return;
-    if (GameManager::IsGameOver) controller->LevelMenu();
-    else controller->PauseToogle();
+    if (GameManager::IsGameOver)
+        controller->LevelMenu();
+    else
+        controller->PauseToogle();
 }

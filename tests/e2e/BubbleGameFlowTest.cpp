@@ -3,8 +3,8 @@
 // One run reaches the goal and is saved; one lets the clock run out.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -128,18 +128,21 @@ protected:
 
     /// From the main menu through the bubble game's page and level map into level 1.
     json enterLevelOne(GameSession& game) {
-        waitFor(game, [](const json& d) { return d.value("activeScene", "") == "MainMenu"; }, "the main menu");
+        waitFor(
+            game, [](const json& d) { return d.value("activeScene", "") == "MainMenu"; }, "the main menu");
         for (int page = 0; page < 2; ++page) {
             game.run("tap NextPage");
             game.run("wait 0.5");
         }
         game.run("tap Card_Bubble_None");
-        waitFor(game, [](const json& d) { return d["activeScene"] == "Level" && activeIn(d, "Level1"); }, "the level map");
+        waitFor(
+            game, [](const json& d) { return d["activeScene"] == "Level" && activeIn(d, "Level1"); }, "the level map");
         game.run("tap Level1");
         return waitFor(
             game,
             [](const json& d) {
-                return d["activeScene"] == "Bubble" && !findInDump(d, "LoadingCanvas") && !textOf(d, "SourceText").empty();
+                return d["activeScene"] == "Bubble" && !findInDump(d, "LoadingCanvas") &&
+                       !textOf(d, "SourceText").empty();
             },
             "the level run");
     }
@@ -200,7 +203,8 @@ TEST_F(BubbleGameFlowTest, WhenTheClockRunsOutTheRunEndsWithoutStarsAndNothingIs
     game.run("wait 290");
     json d = game.dump();
     EXPECT_FALSE(activeIn(d, "GameCompletePanel"));
-    d = waitFor(game, [](const json& now) { return activeIn(now, "GameCompletePanel"); }, "the time-out", 200);
+    d = waitFor(
+        game, [](const json& now) { return activeIn(now, "GameCompletePanel"); }, "the time-out", 200);
     EXPECT_EQ(textOf(d, "textStopwatch"), "0");
     EXPECT_TRUE(activeIn(d, "AgainButton"));
     EXPECT_FALSE(activeIn(d, "NewGameButton"));

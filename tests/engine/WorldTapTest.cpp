@@ -60,7 +60,8 @@ protected:
     Engine engine;
     HeadlessBackend backend{1080, 1920};
     std::ostringstream out;
-    AutomationDriver driver{engine, backend, [this] {
+    AutomationDriver driver{engine, backend,
+                            [this] {
                                 engine.step(1.0f / 60);
                                 return true;
                             },

@@ -70,8 +70,8 @@ void BubbleGameManager::start() {
     engine().time().setTimeScale(1);
     GameManager::IsGameOver = false;
     bubbleCalcutorModel = BubbleCalcutorModel{};
-    const BubbleGameModel model =
-        BubbleQuestionGenerate().GenerateQuestion(GameManager::GameLevel->Level, GameManager::ThisGameType->LevelMaxCount);
+    const BubbleGameModel model = BubbleQuestionGenerate().GenerateQuestion(GameManager::GameLevel->Level,
+                                                                            GameManager::ThisGameType->LevelMaxCount);
     IgameOver = GameOverobj ? GameOverobj->getComponent<IGameOver>() : nullptr;
     bubbleCalcutorModel.Destination = model.Destination;
     write(DestinationText, std::to_string(model.Destination));
@@ -133,7 +133,8 @@ void BubbleGameManager::SetOperation(EnumOperationType op) {
 void BubbleGameManager::CalcutureOperation() {
     BubbleCalcutorModel& m = bubbleCalcutorModel;
     if (!m.SecondNumber || !m.OperationType) return;
-    const std::optional<std::int32_t> result = BubbleArithmetic::Apply(*m.OperationType, m.FirstNumber, *m.SecondNumber);
+    const std::optional<std::int32_t> result =
+        BubbleArithmetic::Apply(*m.OperationType, m.FirstNumber, *m.SecondNumber);
     if (!result) {
         refuse();
         return;
@@ -169,8 +170,10 @@ void BubbleGameManager::touchBall(eng::Collider2D& hitCollider) {
     if (!playing_ || IsLock || GameManager::IsGameOver || engine().time().timeScale() != 1) return;
     auto* ball = hitCollider.gameObject().getComponent<BallBounce>();
     if (!ball || ball->gameObject().isDestroyed()) return;
-    if (ball->ObjectType == EnumObjectType::Operation) SetOperation(ball->OperationType);
-    else SetNumber(ball->Number);
+    if (ball->ObjectType == EnumObjectType::Operation)
+        SetOperation(ball->OperationType);
+    else
+        SetNumber(ball->Number);
     ball->Explodebubble();
 }
 
@@ -180,8 +183,7 @@ void BubbleGameManager::spawnBubble() {
         return;
     }
     if (BallDizaiesNumbers.empty()) return;
-    const BallDizaynModel& row =
-        BallDizaiesNumbers[eng::Random::range(0, static_cast<int>(BallDizaiesNumbers.size()))];
+    const BallDizaynModel& row = BallDizaiesNumbers[eng::Random::range(0, static_cast<int>(BallDizaiesNumbers.size()))];
     MakeBubble(row, eng::Random::range(0, 10));
 }
 
@@ -233,6 +235,8 @@ eng::Routine BubbleGameManager::WonGame() {
     int n = Stopwatch;
     while (n >= 2) {
         write(textStopwatch, std::to_string(n));
+        // The time line runs out with the seconds being paid.
+        if (imgTimeLine) imgTimeLine->setFillAmount(1 - static_cast<float>(n - 2) * kTimeLineStep);
         coinManager()->SetMemory(kCoinsPerTwoSeconds);
         scoreManager()->SetMemory(kScorePerTwoSeconds);
         co_await eng::WaitForSeconds(0.01f);

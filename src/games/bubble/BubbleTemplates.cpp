@@ -67,7 +67,11 @@ void face(GameObject& root, const std::string& text, const BubbleLook& look) {
                                           .raycastTarget = false});
     const Color deep = Color::lerp(look.color, Color{0, 0, 0}, 0.45f);
     UiFactory::label(board, "BubbleText", text, {.size = {d * 0.8f, d * 0.8f}, .offset = {0, d * 0.02f}},
-                     {.size = d * 0.6f, .color = SceneKit::White, .bestFit = true, .minSize = 64, .shadow = 5,
+                     {.size = d * 0.6f,
+                      .color = SceneKit::White,
+                      .bestFit = true,
+                      .minSize = 64,
+                      .shadow = 5,
                       .shadowColor = deep.withAlpha(170)});
     UiFactory::box(board, "Shine", {.size = {d * 0.3f, d * 0.22f}, .offset = {-d * 0.2f, -d * 0.26f}},
                    {.color = Color{255, 255, 255, 200}, .radius = d * 0.11f, .raycastTarget = false});
@@ -81,9 +85,9 @@ void motion(GameObject& root) {
     anim.addState(AnimationClip("Appear", 0.35f)
                       .scale("BubbleCanvas", {{0, {0.3f, 0.3f}}, {0.22f, {1.08f, 1.08f}}, {0.35f, {1, 1}}}));
     const float sway = 1.4f + Random::range(0.0f, 0.6f);
-    anim.addState(AnimationClip("Float", sway, true)
-                      .scale("BubbleCanvas",
-                             {{0, {1, 1}}, {sway * 0.5f, {1.04f, 0.97f}}, {sway, {1, 1}}}, Ease::InOut));
+    anim.addState(
+        AnimationClip("Float", sway, true)
+            .scale("BubbleCanvas", {{0, {1, 1}}, {sway * 0.5f, {1.04f, 0.97f}}, {sway, {1, 1}}}, Ease::InOut));
     anim.transitionOnEnd("Appear", "Float");
 }
 } // namespace
@@ -151,8 +155,8 @@ Template BubbleTemplates::burst() {
                         root.addComponent<ParticleSystem>(drops).sortingOrder = kBurstOrder + 1;
                         AudioSource& sound = root.addComponent<AudioSource>();
                         sound.clip = root.engine().audio().load("Sounds/pop");
-                        sound.outputGroup = DefaultSettings::Effect ? DefaultSettings::Effect
-                                                                    : &root.engine().audio().mixer().effect();
+                        sound.outputGroup =
+                            DefaultSettings::Effect ? DefaultSettings::Effect : &root.engine().audio().mixer().effect();
                         root.addComponent<AutoDestroy>(0.8f);
                     }};
 }
@@ -171,14 +175,21 @@ Template BubbleTemplates::flyingLabel(const Placement& from, int sortingOrder) {
                                                       .raycastTarget = false});
                         GameObject& o = pill.gameObject();
                         UiFactory::label(o, "QuestionTextLabel", "", {.size = {from.size.x - 40, from.size.y - 16}},
-                                         {.size = 96, .color = SceneKit::White, .bestFit = true, .minSize = 64,
-                                          .shadow = 5, .shadowColor = Color{150, 70, 0, 150}});
+                                         {.size = 96,
+                                          .color = SceneKit::White,
+                                          .bestFit = true,
+                                          .minSize = 64,
+                                          .shadow = 5,
+                                          .shadowColor = Color{150, 70, 0, 150}});
                         o.addComponent<CanvasQuestion>().MoveSpeed = kFlightSpeed;
                         Animator& anim = o.addComponent<Animator>();
                         anim.enabled = false;
                         anim.addState(AnimationClip("Fly", 1.0f)
                                           // It shrinks away into the number it flies to.
-                                          .scale("", {{0, {0.8f, 0.8f}}, {0.12f, {1.08f, 1.08f}}, {0.25f, {1, 1}},
-                                                      {0.75f, {0.75f, 0.75f}}, {1.0f, {0, 0}}}));
+                                          .scale("", {{0, {0.8f, 0.8f}},
+                                                      {0.12f, {1.08f, 1.08f}},
+                                                      {0.25f, {1, 1}},
+                                                      {0.75f, {0.75f, 0.75f}},
+                                                      {1.0f, {0, 0}}}));
                     }};
 }

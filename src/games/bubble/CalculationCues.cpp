@@ -2,6 +2,7 @@
 #include "games/bubble/CalculationCues.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/world/UIParticles.h"
 #include "kit/AnswerFeedback.h"
 
 void CalculationCues::Calculated() {
@@ -16,4 +17,5 @@ void CalculationCues::Refused() {
 void CalculationCues::Reached() {
     if (GoalFeedback) GoalFeedback->Show(true);
     if (GoalMotion) GoalMotion->play("Reached");
+    if (GoalSparkles) GoalSparkles->play();
 }

@@ -1,12 +1,13 @@
 // What the child sees and hears after a touch: the current number's card bounces after each
 // calculation; a refused one makes the calculation line flash red, buzz and shake; the goal
-// reached makes its card flash green, chime and pulse.
+// reached makes its card flash green, chime, pulse and sparkle.
 #pragma once
 #include "engine/Component.h"
 
 namespace eng {
 class Animator;
-}
+class UIParticles;
+} // namespace eng
 class AnswerFeedback;
 
 class CalculationCues : public eng::Component {
@@ -19,6 +20,8 @@ public:
     AnswerFeedback* GoalFeedback = nullptr;
     /// Has a "Reached" state.
     eng::Animator* GoalMotion = nullptr;
+    /// Sparkles thrown up over the goal.
+    eng::UIParticles* GoalSparkles = nullptr;
 
     void Calculated();
     void Refused();

@@ -36,8 +36,10 @@ void BubbleFixture::setNumbers(int source, int goal) {
 
 eng::GameObject& BubbleFixture::make(BubbleKind kind) {
     eng::GameObject* made = nullptr;
-    if (kind.op != EnumOperationType::None) made = game->MakeBubble(kind.op);
-    else made = game->MakeBubble(game->BallDizaiesNumbers.front(), kind.digit);
+    if (kind.op != EnumOperationType::None)
+        made = game->MakeBubble(kind.op);
+    else
+        made = game->MakeBubble(game->BallDizaiesNumbers.front(), kind.digit);
     EXPECT_NE(made, nullptr);
     frames(1); // its collider joins the world
     return *made;

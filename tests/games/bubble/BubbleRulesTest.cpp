@@ -26,15 +26,14 @@ TEST(BubbleArithmeticTest, FourOperationsOnWholeNumbersWithinTheLimit) {
     };
     const int L = BubbleArithmetic::Limit;
     const Case cases[] = {
-        {Op::Plus, 7, 3, 10},         {Op::Minus, 3, 7, -4},       {Op::Multiply, -7, 3, -21},
-        {Op::DividedBy, 7, 2, 3},     {Op::DividedBy, -7, 2, -3},  {Op::DividedBy, 0, 5, 0},
-        {Op::DividedBy, 7, 0, {}},    {Op::Multiply, L, 2, {}},    {Op::Plus, L - 1, 1, L},
-        {Op::Plus, L, 1, {}},         {Op::Minus, -L, 1, {}},      {Op::Multiply, -L / 9, 9, -(L / 9) * 9},
+        {Op::Plus, 7, 3, 10},      {Op::Minus, 3, 7, -4},      {Op::Multiply, -7, 3, -21},
+        {Op::DividedBy, 7, 2, 3},  {Op::DividedBy, -7, 2, -3}, {Op::DividedBy, 0, 5, 0},
+        {Op::DividedBy, 7, 0, {}}, {Op::Multiply, L, 2, {}},   {Op::Plus, L - 1, 1, L},
+        {Op::Plus, L, 1, {}},      {Op::Minus, -L, 1, {}},     {Op::Multiply, -L / 9, 9, -(L / 9) * 9},
         {Op::Mixed, 7, 3, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(BubbleArithmetic::Apply(c.op, c.a, c.b), c.expected)
-            << toString(c.op) << " " << c.a << " " << c.b;
+        EXPECT_EQ(BubbleArithmetic::Apply(c.op, c.a, c.b), c.expected) << toString(c.op) << " " << c.a << " " << c.b;
     EXPECT_EQ(BubbleArithmetic::Sign(Op::Plus) + BubbleArithmetic::Sign(Op::Minus) +
                   BubbleArithmetic::Sign(Op::Multiply) + BubbleArithmetic::Sign(Op::DividedBy),
               "+-X/");

@@ -27,7 +27,9 @@ protected:
         touch(digit(1));
         ASSERT_EQ(text("SourceText"), "20");
     }
-    bool runEnds() { return until([] { return GameManager::IsGameOver; }, 300); }
+    bool runEnds() {
+        return until([] { return GameManager::IsGameOver; }, 300);
+    }
 };
 
 TEST_F(BubbleRunTest, TheClockShows299AfterTheFirstSecondAndTheTimeLineGrowsAStepASecond) {
