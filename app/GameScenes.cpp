@@ -1,8 +1,11 @@
+// The scene list: one line per screen.
 #include "app/GameScenes.h"
 
 #include "engine/Engine.h"
 #include "flow/LoadingLayout.h"
 #include "games/collect/CollectGameLayout.h"
+#include "games/countmatch/CountMatchLayout.h"
+#include "games/englishnumbers/EnglishNumbersLayout.h"
 #include "games/war/WarGameLayout.h"
 #include "kit/DefaultSettings.h"
 #include "levelmap/LevelLayout.h"
@@ -13,6 +16,8 @@ const std::vector<GameScenes::Entry>& GameScenes::list() {
         {EnumSceneManager::MainMenu, MainMenuLayout::build},
         {EnumSceneManager::Level, LevelLayout::build},
         {EnumSceneManager::WarGame, WarGameLayout::build},
+        {EnumSceneManager::MatchCountGame, CountMatchLayout::build},
+        {EnumSceneManager::EnglishNumbers, EnglishNumbersLayout::build},
         {EnumSceneManager::Collect, CollectGameLayout::build},
         {EnumSceneManager::Loading, LoadingLayout::build},
     };
