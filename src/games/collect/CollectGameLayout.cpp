@@ -15,9 +15,7 @@
 #include "games/collect/CollectGameManager.h"
 #include "games/collect/CollectKinds.h"
 #include "games/collect/HeartRow.h"
-#include "kit/CoinController.h"
 #include "kit/SceneKit.h"
-#include "kit/ScoreController.h"
 
 using namespace eng;
 
@@ -166,8 +164,7 @@ void CollectGameLayout::build(Scene& scene) {
     InGameHud hud = InGameUi::build(scene);
     GameObject& ctrl = scene.createObject("CollectGameManager");
     CollectGameManager& game = ctrl.addComponent<CollectGameManager>();
-    ctrl.addComponent<CoinController>().CoinText = hud.coinText;
-    ctrl.addComponent<ScoreController>().ScoreText = hud.scoreText;
+    hud.addCounters(ctrl);
     game.factory1Obj = spawn[0];
     game.factory2Obj = spawn[1];
     game.factory3Obj = spawn[2];

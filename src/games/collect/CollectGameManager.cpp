@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/LinkCheck.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/input/EventSystem.h"
@@ -45,33 +46,32 @@ eng::Vec2 CollectGameManager::LaunchImpulse(int level) {
     return {kLaunchPush, y};
 }
 
-bool CollectGameManager::checkLinks() const {
-    bool ok = true;
-    auto need = [&](const char* name, bool present) {
-        if (present) return;
-        eng::Log::error("CollectGameManager on '" + gameObject().path() + "': " + name + " is not set");
-        ok = false;
-    };
-    need("factory1Obj", factory1Obj);
-    need("factory2Obj", factory2Obj);
-    need("factory3Obj", factory3Obj);
-    need("bar", bar);
-    need("ShouldSelectObj", ShouldSelectObj);
-    need("QuestionCount", QuestionCount);
-    need("FollowDestinationObj", FollowDestinationObj);
-    need("GameOverobj", GameOverobj);
-    need("Heal", Heal);
-    need("GameItems", !GameItems.empty());
-    need("a CORRECT sound", sound(EnumAnwersStatus::CORRECT));
-    need("a WRONG sound", sound(EnumAnwersStatus::WRONG));
-    need("NewObjParticleEffect", static_cast<bool>(NewObjParticleEffect));
-    need("destroyffect", static_cast<bool>(destroyffect));
-    return ok;
+bool CollectGameManager::linked() const {
+    return eng::LinkCheck(*this)
+        .need("factory1Obj", factory1Obj)
+        .need("factory2Obj", factory2Obj)
+        .need("factory3Obj", factory3Obj)
+        .need("bar", bar)
+        .need("ShouldSelectObj", ShouldSelectObj)
+        .need("QuestionCount", QuestionCount)
+        .need("QuestionName", QuestionName)
+        .need("GameItems", GameItems)
+        .need("FollowDestinationObj", FollowDestinationObj)
+        .need("GameOverobj", GameOverobj)
+        .need("IgameOver", IgameOver)
+        .need("Heal", Heal)
+        .need("Hearts", Hearts)
+        .need("the CORRECT sound", sound(EnumAnwersStatus::CORRECT))
+        .need("the WRONG sound", sound(EnumAnwersStatus::WRONG))
+        .need("NewObjParticleEffect", NewObjParticleEffect)
+        .need("destroyffect", destroyffect)
+        .ok();
 }
 
 void CollectGameManager::start() {
     if (!GameManager::GameLevel) return; // no level chosen: the scene stays idle
-    checkLinks();
+    IgameOver = GameOverobj ? GameOverobj->getComponent<IGameOver>() : nullptr;
+    linked();
     if (!coinManager() || !scoreManager()) {
         eng::Log::error("CollectGameManager on '" + gameObject().path() +
                         "': needs a CoinController and a ScoreController");
@@ -88,7 +88,6 @@ void CollectGameManager::start() {
     startRoutine(Factory_1());
     startRoutine(Factory_2());
     startRoutine(Factory_3());
-    IgameOver = GameOverobj ? GameOverobj->getComponent<IGameOver>() : nullptr;
     randomLength = RandomLength(level_, static_cast<int>(GameItems.size()));
     playing_ = true;
     Question();
@@ -184,7 +183,7 @@ void CollectGameManager::progressBarCalcuture() {
     count(_count - 1);
     if (!bar) return;
     float fill = bar->fillAmount() - kBarStep;
-    // Six steps of the nearest float to a sixth may leave a crumb above 0; it is empty.
+    // From a starting fill other than 1 the float steps may leave a crumb above 0; it is empty.
     if (fill < kBarStep * 1e-3f) fill = 0;
     bar->setFillAmount(fill);
     if (bar->fillAmount() <= 0) end(starCalcuture());

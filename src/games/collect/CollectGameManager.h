@@ -111,7 +111,8 @@ private:
     eng::Routine Factory(eng::GameObject* point, float wait);
     const CollectGameSound* sound(EnumAnwersStatus status) const;
     void end(int stars);
-    bool checkLinks() const;
+    /// Logs every scene link that is missing, by name.
+    bool linked() const;
 
     int _count = 0;
     int lives_ = 0;
