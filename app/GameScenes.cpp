@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "flow/LoadingLayout.h"
+#include "games/puzzle/PuzzleGameLayout.h"
 #include "games/war/WarGameLayout.h"
 #include "kit/DefaultSettings.h"
 #include "levelmap/LevelLayout.h"
@@ -12,6 +13,7 @@ const std::vector<GameScenes::Entry>& GameScenes::list() {
         {EnumSceneManager::MainMenu, MainMenuLayout::build},
         {EnumSceneManager::Level, LevelLayout::build},
         {EnumSceneManager::WarGame, WarGameLayout::build},
+        {EnumSceneManager::PuzzleGame, PuzzleGameLayout::build},
         {EnumSceneManager::Loading, LoadingLayout::build},
     };
     return scenes;
