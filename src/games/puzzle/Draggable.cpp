@@ -40,7 +40,8 @@ void Draggable::onBeginDrag(const PointerEvent& e) {
         spacer.preferredHeight = own->preferredHeight;
     }
     spacer.flexibleWidth = spacer.flexibleHeight = 0;
-    gap.gameObject().setSiblingIndex(piece.siblingIndex());
+    homeIndex_ = piece.siblingIndex();
+    gap.gameObject().setSiblingIndex(homeIndex_);
     placeHolder.reset(&gap.gameObject());
     parentToReturnTo.reset(row);
     placeHolderParent.reset(row);
@@ -130,8 +131,13 @@ void Draggable::movePlaceholder(Vec2 p) {
     GameObject* row = placeHolderParent.get();
     GameObject* gap = placeHolder.get();
     auto* rowRect = row ? row->getComponent<RectTransform>() : nullptr;
-    // Over the board the gap stays put, so a piece let go there goes back where it was.
-    if (!gap || !rowRect || !rowRect->canvasRect().contains(p)) return;
+    if (!gap || !rowRect) return;
+    // Off the row the gap goes back to where the piece was taken from: a piece let go over the
+    // board returns there, and one placed leaves its gap there, whatever rows it crossed.
+    if (!rowRect->canvasRect().contains(p)) {
+        gap->setSiblingIndex(homeIndex_);
+        return;
+    }
     // The row of cells nearest the pointer, so the margins above and below the cells count
     // as the first and last rows.
     float rowY = 0, band = 0, nearest = -1;

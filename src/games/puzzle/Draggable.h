@@ -37,7 +37,8 @@ private:
     void follow(eng::Vec2 p);
     /// The topmost widget under `p`, when it is a slot of the board, else nullptr.
     eng::GameObject* slotAt(eng::Vec2 p) const;
-    /// Moves the placeholder to where the piece would go in the row, in reading order.
+    /// Moves the placeholder to where the piece would go in the row, in reading order; off the
+    /// row, back to where the piece was.
     void movePlaceholder(eng::Vec2 p);
     void setBlocksRaycasts(bool blocks);
     /// Slides the piece from canvas point `from` into its cell.
@@ -45,4 +46,6 @@ private:
 
     /// The topmost widget under the pointer at the last move.
     eng::Ref<eng::GameObject> over_;
+    /// The piece's place in the row when the drag began.
+    int homeIndex_ = 0;
 };

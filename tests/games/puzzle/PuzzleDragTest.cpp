@@ -96,6 +96,20 @@ TEST_F(PuzzleDragTest, InARowOfSeveralLinesTheGapFollowsInReadingOrder) {
     now = row();
     EXPECT_EQ(now[0], "0");
     EXPECT_EQ(now[1], "1");
+    // From the last line straight up across the others and onto the board's empty corner: the
+    // rows shift while the piece crosses them and settle back once it is off the row.
+    const Names before = row();
+    pickUp(12);
+    moveTo({finger.x, 1100}, 12);
+    moveTo({110, 1150}, 1);
+    EXPECT_EQ(row(), [&] {
+        Names gap = before;
+        for (auto& n : gap)
+            if (n == "12") n = "placeHolder";
+        return gap;
+    }());
+    letGo();
+    EXPECT_EQ(row(), before);
 }
 
 TEST_F(PuzzleDragTest, UntilItIsMixedTheBoardIsHiddenAndTakesNoPiece) {
