@@ -5,7 +5,7 @@
 #include "engine/Component.h"
 
 class BackKey : public eng::Component {
-public:
+  public:
     std::function<void()> OnBack;
 
     void update() override;

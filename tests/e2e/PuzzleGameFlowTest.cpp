@@ -31,7 +31,7 @@ bool activeIn(const json& dump, const std::string& name) {
 }
 
 class PuzzleGameFlowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { data = freshTempDir("puzzle-flow"); }
     void TearDown() override { std::filesystem::remove_all(data); }
 
@@ -73,7 +73,8 @@ protected:
 
     /// Carries piece `i` to slot `j` of a one-line board from straight below it and lets go.
     void misplace(GameSession& game, const json& now, int i, int j) {
-        const json* target = findPathInDump(now, "PuzzleGame/GameCanvas/Board/QuestionObjectParent/" + std::to_string(j));
+        const json* target =
+            findPathInDump(now, "PuzzleGame/GameCanvas/Board/QuestionObjectParent/" + std::to_string(j));
         ASSERT_NE(target, nullptr);
         const json& r = target->at("rect");
         const int x = static_cast<int>(r.value("x", 0.0) + r.value("w", 0.0) / 2);
@@ -114,10 +115,12 @@ protected:
 
 TEST_F(PuzzleGameFlowTest, PuzzlesArePlayedFromTheMainMenuAndStoredWithStarsByMistakes) {
     GameSession game(data, 11);
-    waitFor(game, [](const json& d) { return d.value("activeScene", "") == "MainMenu"; }, "the main menu");
+    waitFor(
+        game, [](const json& d) { return d.value("activeScene", "") == "MainMenu"; }, "the main menu");
     for (int p = 0; p < kMenuPagesBefore; ++p) game.run("tap NextPage\nwait 0.5");
     game.run("tap Card_PuzzleGame_None");
-    waitFor(game, [](const json& d) { return d["activeScene"] == "Level" && activeIn(d, "Level1"); }, "the level map");
+    waitFor(
+        game, [](const json& d) { return d["activeScene"] == "Level" && activeIn(d, "Level1"); }, "the level map");
 
     // Level 1 without a mistake: three pieces, three stars.
     game.run("tap Level1");
@@ -145,7 +148,8 @@ TEST_F(PuzzleGameFlowTest, PuzzlesArePlayedFromTheMainMenuAndStoredWithStarsByMi
 
     // Level 5, two above the one due next, bought for 100: four pieces.
     game.run("tap LevelMapButton");
-    waitFor(game, [](const json& now) { return now["activeScene"] == "Level" && activeIn(now, "Level5"); }, "the map");
+    waitFor(
+        game, [](const json& now) { return now["activeScene"] == "Level" && activeIn(now, "Level5"); }, "the map");
     game.run("tap Level5");
     enterRun(game, 5, 4);
     for (int i : {3, 0, 1, 2}) place(game, i, 5 * (i == 3 ? 1 : i + 2));

@@ -9,7 +9,7 @@
 namespace {
 
 class LayoutGroupTest : public UiFixture {
-protected:
+  protected:
     /// A 1000 x 900 fitted grid of at most four columns of 300-pixel cells, with `n` children.
     eng::GameObject& grid(int n) {
         eng::GameObject& g = widget("Grid", nullptr, {40, 100, 1000, 900});
@@ -33,11 +33,10 @@ TEST_F(LayoutGroupTest, FittedCellsAreAsLargeAsAllowedWithEveryChildInside) {
         int firstRow;
     };
     const Case cases[] = {
-        {1, 300, 1},
-        {3, 300, 3},  // one row: as many columns as full-size cells allow
-        {4, 300, 2},  // two by two: as large as three and one, and fuller
-        {6, 300, 3},  // two rows of three beat four cells of 235
-        {13, 210, 4}, // four rows of four
+        {1, 300, 1},  {3, 300, 3}, // one row: as many columns as full-size cells allow
+        {4, 300, 2},               // two by two: as large as three and one, and fuller
+        {6, 300, 3},               // two rows of three beat four cells of 235
+        {13, 210, 4},              // four rows of four
     };
     for (const Case& c : cases) {
         eng::GameObject& g = grid(c.children);

@@ -76,8 +76,8 @@ const std::vector<AutomationDriver::Command>& AutomationDriver::commands() {
         {"tap-at", "X Y", "press and release at canvas point (1080 x 1920, y down)", &D::tapAt},
         {"hold", "NAME|PATH | X Y", "press and keep the pointer down", &D::hold},
         {"release", "", "lift the held pointer", &D::release},
-        {"move", "NAME|PATH | X Y", "move the held pointer to an object or a point over a few frames", &D::move},
-        {"drag", "NAME|PATH X Y | NAME|PATH NAME|PATH", "press on an object, move to a point or another object, release",
+        {"move", "NAME|PATH | X Y", "move the held pointer to an object or a point", &D::move},
+        {"drag", "NAME|PATH X Y | NAME|PATH NAME|PATH", "press on an object, move to a point or object, release",
          &D::drag},
         {"key", keyNames(), "", &D::key},
         {"screenshot", "FILE.png", "save what the screen shows", &D::screenshot},
@@ -224,7 +224,8 @@ bool AutomationDriver::move(const Line& line) {
 
 bool AutomationDriver::drag(const Line& line) {
     Vec2 from, to;
-    if (line.words.size() < 3 || line.words.size() > 4) return fail(line.number, "drag needs an object and X Y or another object");
+    if (line.words.size() < 3 || line.words.size() > 4)
+        return fail(line.number, "drag needs an object and X Y or another object");
     if (!pointerAt(line.words[1], line.number, from) || !pointOf(line, 2, to)) return false;
     Input& in = engine_.input();
     in.pushPointerMove(from);

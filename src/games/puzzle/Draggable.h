@@ -12,7 +12,7 @@ class Image;
 class PuzzleGameController;
 
 class Draggable : public eng::Component {
-public:
+  public:
     /// The row the piece was in when the drag began, and where it goes back to.
     eng::Ref<eng::GameObject> parentToReturnTo;
     eng::Ref<eng::GameObject> placeHolderParent;
@@ -32,7 +32,7 @@ public:
     void onDrag(const eng::PointerEvent& e) override;
     void onEndDrag(const eng::PointerEvent& e) override;
 
-private:
+  private:
     /// Centres the piece on canvas point `p`.
     void follow(eng::Vec2 p);
     /// The topmost widget under `p`, when it is a slot of the board, else nullptr.

@@ -162,8 +162,10 @@ void PuzzleGameController::CheckAnwers(eng::GameObject& slot, eng::GameObject& p
     coinManager()->SetMemory(kCoinsPerPiece);
     scoreManager()->SetMemory(kScorePerPiece);
     if (LevelStatus) LevelStatus->setFillAmount(static_cast<float>(placed_) / static_cast<float>(pieces_));
-    if (placed_ >= pieces_) GameOver(true);
-    else play(TrueSounds);
+    if (placed_ >= pieces_)
+        GameOver(true);
+    else
+        play(TrueSounds);
     writeLabels();
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 #include <vector>
 
-#include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Template.h"
 #include "flow/BaseGameManager.h"
@@ -13,12 +12,13 @@
 namespace eng {
 class AudioClip;
 class AudioSource;
+class GameObject;
 class Image;
 } // namespace eng
 class IGameOver;
 
 class PuzzleGameController : public BaseGameManager {
-public:
+  public:
     /// Share of the pieces placed, 0 to 1, as the image's fill.
     eng::Image* LevelStatus = nullptr;
     /// The slots are its children, named 0 to P - 1.
@@ -69,7 +69,7 @@ public:
 
     void start() override;
 
-private:
+  private:
     bool playing() const;
     void play(eng::AudioClip* clip);
     void writeLabels();

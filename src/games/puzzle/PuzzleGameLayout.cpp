@@ -78,7 +78,8 @@ Image& progressBar(GameObject& canvas) {
 
 GameObject& board(GameObject& canvas) {
     Image& card = UiFactory::box(
-        canvas, "Board", {.anchor = {0.5f, 0}, .size = {1020, kBoardHeight}, .offset = {0, kBoardTop + kBoardHeight / 2}},
+        canvas, "Board",
+        {.anchor = {0.5f, 0}, .size = {1020, kBoardHeight}, .offset = {0, kBoardTop + kBoardHeight / 2}},
         {.color = kBoard, .radius = 60, .outline = 10, .outlineColor = kLeaf, .shadow = 14, .raycastTarget = false});
     GameObject& slots = UiFactory::fill(card.gameObject(), "QuestionObjectParent", 34);
     fittedGrid(slots, kSlotCell, 4, 24);
@@ -88,8 +89,13 @@ GameObject& board(GameObject& canvas) {
 GameObject& tray(GameObject& canvas) {
     const Placement at{.anchor = {0.5f, 0}, .size = {1040, kTrayHeight}, .offset = {0, kTrayTop + kTrayHeight / 2}};
     UiFactory::box(canvas, "Tray", at,
-                   {.color = kTray, .bottom = Color::hex(0x7FCB7A), .radius = 60, .outline = 8,
-                    .outlineColor = SceneKit::White, .shadow = 12, .raycastTarget = false});
+                   {.color = kTray,
+                    .bottom = Color::hex(0x7FCB7A),
+                    .radius = 60,
+                    .outline = 8,
+                    .outlineColor = SceneKit::White,
+                    .shadow = 12,
+                    .raycastTarget = false});
     // A child of the canvas itself: a piece picked up moves to the canvas, above everything.
     GameObject& pieces = UiFactory::rect(canvas, "AnwersObjectParent",
                                          {.anchor = at.anchor, .size = {1000, kTrayHeight - 40}, .offset = at.offset});
@@ -100,58 +106,60 @@ GameObject& tray(GameObject& canvas) {
 
 const std::vector<PuzzlePicture>& PuzzleGameLayout::pictures() {
     static const std::vector<PuzzlePicture> list{
-        {"Sprites/banana", "Muz"},       {"Sprites/fish", "Balık"},      {"Sprites/butterfly", "Kelebek"},
-        {"Sprites/rocket", "Roket"},     {"Sprites/car", "Araba"},       {"Sprites/kite", "Uçurtma"},
-        {"Sprites/duck", "Ördek"},       {"Sprites/tree", "Ağaç"},       {"Sprites/umbrella", "Şemsiye"},
-        {"Sprites/guitar", "Gitar"},     {"Sprites/snail", "Salyangoz"}, {"Sprites/elephant", "Fil"},
-        {"Sprites/airplane", "Uçak"},    {"Sprites/sailboat", "Yelkenli"}, {"Sprites/giraffe", "Zürafa"},
+        {"Sprites/banana", "Muz"},    {"Sprites/fish", "Balık"},        {"Sprites/butterfly", "Kelebek"},
+        {"Sprites/rocket", "Roket"},  {"Sprites/car", "Araba"},         {"Sprites/kite", "Uçurtma"},
+        {"Sprites/duck", "Ördek"},    {"Sprites/tree", "Ağaç"},         {"Sprites/umbrella", "Şemsiye"},
+        {"Sprites/guitar", "Gitar"},  {"Sprites/snail", "Salyangoz"},   {"Sprites/elephant", "Fil"},
+        {"Sprites/airplane", "Uçak"}, {"Sprites/sailboat", "Yelkenli"}, {"Sprites/giraffe", "Zürafa"},
     };
     return list;
 }
 
 Template PuzzleGameLayout::slot() {
-    return Template{"QuestionObject", [](GameObject& root) {
-                        root.addComponent<RectTransform>().sizeDelta = kSlotCell;
-                        root.addComponent<Image>().color = kClear;
-                        PuzzleSlot& slot = root.addComponent<PuzzleSlot>();
-                        GameObject& card = UiFactory::fill(root, "Card");
-                        card.addComponent<Image>().setStyle({.color = kCard,
-                                                             .radius = 40,
-                                                             .outline = 6,
-                                                             .outlineColor = Color::hex(0xD9EFD6),
-                                                             .shadow = 8,
-                                                             .raycastTarget = false});
-                        slot.Card = &card;
-                        slot.Feedback = &card.addComponent<AnswerFeedback>();
-                        Image& picture = span(card, "Picture", {0.12f, 0.07f}, {0.88f, 0.76f}).gameObject().addComponent<Image>();
-                        picture.raycastTarget = false;
-                        slot.Picture = &picture;
-                        Label& word = span(card, "Word", {0.04f, 0.75f}, {0.96f, 0.97f}).gameObject().addComponent<Label>();
-                        word.setStyle({.size = 50, .color = SceneKit::Ink, .bestFit = true, .minSize = 26});
-                        word.gameObject().setActive(false);
-                        slot.Word = &word;
-                    }};
+    return Template{
+        "QuestionObject", [](GameObject& root) {
+            root.addComponent<RectTransform>().sizeDelta = kSlotCell;
+            root.addComponent<Image>().color = kClear;
+            PuzzleSlot& slot = root.addComponent<PuzzleSlot>();
+            GameObject& card = UiFactory::fill(root, "Card");
+            card.addComponent<Image>().setStyle({.color = kCard,
+                                                 .radius = 40,
+                                                 .outline = 6,
+                                                 .outlineColor = Color::hex(0xD9EFD6),
+                                                 .shadow = 8,
+                                                 .raycastTarget = false});
+            slot.Card = &card;
+            slot.Feedback = &card.addComponent<AnswerFeedback>();
+            Image& picture = span(card, "Picture", {0.12f, 0.07f}, {0.88f, 0.76f}).gameObject().addComponent<Image>();
+            picture.raycastTarget = false;
+            slot.Picture = &picture;
+            Label& word = span(card, "Word", {0.04f, 0.75f}, {0.96f, 0.97f}).gameObject().addComponent<Label>();
+            word.setStyle({.size = 50, .color = SceneKit::Ink, .bestFit = true, .minSize = 26});
+            word.gameObject().setActive(false);
+            slot.Word = &word;
+        }};
 }
 
 Template PuzzleGameLayout::piece() {
-    return Template{"AnwersObject", [](GameObject& root) {
-                        root.addComponent<RectTransform>().sizeDelta = kPieceCell;
-                        root.addComponent<Image>().color = kClear;
-                        root.addComponent<LayoutElement>();
-                        root.addComponent<CanvasGroup>();
-                        Draggable& drag = root.addComponent<Draggable>();
-                        GameObject& card = UiFactory::fill(root, "Card");
-                        card.addComponent<Image>().setStyle({.color = kCard,
-                                                             .radius = 36,
-                                                             .outline = 5,
-                                                             .outlineColor = Color::hex(0x6CC46F),
-                                                             .shadow = 8,
-                                                             .raycastTarget = false});
-                        drag.Card = &card;
-                        Image& picture = span(card, "Picture", {0.1f, 0.1f}, {0.9f, 0.9f}).gameObject().addComponent<Image>();
-                        picture.raycastTarget = false;
-                        drag.Picture = &picture;
-                    }};
+    return Template{
+        "AnwersObject", [](GameObject& root) {
+            root.addComponent<RectTransform>().sizeDelta = kPieceCell;
+            root.addComponent<Image>().color = kClear;
+            root.addComponent<LayoutElement>();
+            root.addComponent<CanvasGroup>();
+            Draggable& drag = root.addComponent<Draggable>();
+            GameObject& card = UiFactory::fill(root, "Card");
+            card.addComponent<Image>().setStyle({.color = kCard,
+                                                 .radius = 36,
+                                                 .outline = 5,
+                                                 .outlineColor = Color::hex(0x6CC46F),
+                                                 .shadow = 8,
+                                                 .raycastTarget = false});
+            drag.Card = &card;
+            Image& picture = span(card, "Picture", {0.1f, 0.1f}, {0.9f, 0.9f}).gameObject().addComponent<Image>();
+            picture.raycastTarget = false;
+            drag.Picture = &picture;
+        }};
 }
 
 void PuzzleGameLayout::build(Scene& scene) {

@@ -11,7 +11,7 @@ struct Template;
 } // namespace eng
 
 class PuzzleGameLayout {
-public:
+  public:
     static void build(eng::Scene& scene);
     /// One slot: a hit area named by the game, its card, the picture and its name.
     static eng::Template slot();

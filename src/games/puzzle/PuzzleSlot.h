@@ -14,7 +14,7 @@ class Label;
 class AnswerFeedback;
 
 class PuzzleSlot : public eng::Component {
-public:
+  public:
     /// The card that flashes and moves; the slot's own rect is the layout cell and the hit area.
     eng::GameObject* Card = nullptr;
     eng::Image* Picture = nullptr;
@@ -32,7 +32,7 @@ public:
     void Refuse();
     bool solved() const { return solved_; }
 
-private:
+  private:
     eng::Routine Pop();
     eng::Routine Shake();
     bool solved_ = false;

@@ -136,7 +136,8 @@ TEST_F(PuzzleDragTest, TheBoardShowsOnlyOnceItsSlotsStandInAnotherOrderThanThePi
             Names dealt;
             for (int i = 0; i < p; ++i) dealt.push_back(std::to_string(i));
             EXPECT_NE(slots, dealt) << "level " << level << " seed " << seed;
-            EXPECT_EQ(std::set<std::string>(slots.begin(), slots.end()), std::set<std::string>(dealt.begin(), dealt.end()));
+            EXPECT_EQ(std::set<std::string>(slots.begin(), slots.end()),
+                      std::set<std::string>(dealt.begin(), dealt.end()));
             // The slot and the piece of one name show one picture, and no picture twice.
             for (int i = 0; i < p; ++i) {
                 const std::string& shown = slot(i)->getComponent<PuzzleSlot>()->Picture->sprite;

@@ -13,7 +13,7 @@ class GameLevel;
 class PuzzleGameController;
 
 class PuzzleFixture : public GameFixture {
-protected:
+  protected:
     void SetUp() override;
 
     /// Opens the PuzzleGame scene on `level` and runs its first frame.

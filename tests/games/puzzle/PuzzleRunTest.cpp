@@ -15,7 +15,7 @@
 
 namespace {
 class PuzzleRunTest : public PuzzleFixture {
-protected:
+  protected:
     float progress() const { return game->LevelStatus->fillAmount(); }
     GameController* inGame() const { return find("GameController")->getComponent<GameController>(); }
 };
@@ -24,7 +24,7 @@ TEST_F(PuzzleRunTest, PiecesGrowByOneEveryFiveLevelsUpToThePictures) {
     struct Case {
         int level, pictures, pieces;
     };
-    const Case cases[] = {{1, 15, 3},  {4, 15, 3},  {5, 15, 4},  {9, 15, 4}, {10, 15, 5},
+    const Case cases[] = {{1, 15, 3},  {4, 15, 3},   {5, 15, 4},   {9, 15, 4}, {10, 15, 5},
                           {14, 15, 5}, {49, 15, 12}, {50, 15, 13}, {50, 8, 8}, {7, 2, 2}};
     for (const Case& c : cases)
         EXPECT_EQ(PuzzleGameController::PieceCount(c.level, c.pictures), c.pieces)
