@@ -15,7 +15,9 @@
 #include "flow/ads/Banner_Ads.h"
 #include "flow/ads/Interstitial_Ads.h"
 #include "kit/BackKey.h"
+#include "kit/CoinController.h"
 #include "kit/SceneKit.h"
+#include "kit/ScoreController.h"
 
 using namespace eng;
 
@@ -52,6 +54,7 @@ AnimationClip starsClip(int stars) {
                    {{0, k == stars ? 1.0f : 0.0f}, {1.2f, k == stars ? 1.0f : 0.0f}});
     return clip;
 }
+
 /// Pause, the level number, the coin and score badges.
 void topBar(GameObject& canvas, GameController& gc, InGameHud& hud) {
     GameObject& bar = UiFactory::rect(canvas, "TopBar", {.anchor = {0.5f, 0}, .size = {1080, 170}, .offset = {0, 95}});
@@ -186,6 +189,11 @@ void veil(GameObject& canvas, GameController& gc) {
     gc.ViewLoading = &veil;
 }
 } // namespace
+
+void InGameHud::addCounters(GameObject& controller) const {
+    controller.addComponent<CoinController>().CoinText = coinText;
+    controller.addComponent<ScoreController>().ScoreText = scoreText;
+}
 
 InGameHud InGameUi::build(Scene& scene) {
     InGameHud hud;

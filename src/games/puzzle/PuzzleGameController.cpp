@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/LinkCheck.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/audio/AudioSource.h"
@@ -67,23 +68,28 @@ void PuzzleGameController::start() {
 }
 
 bool PuzzleGameController::checkLinks() {
-    const std::string where = "PuzzleGameController on '" + gameObject().path() + "': ";
-    bool ok = true;
-    auto need = [&](bool present, const char* what) {
-        if (present) return;
-        eng::Log::error(where + "needs " + what);
-        ok = false;
-    };
-    need(coinManager() && scoreManager(), "a CoinController and a ScoreController");
-    need(QuestionObjectParent, "QuestionObjectParent");
-    need(AnwersObjectParent && AnwersObjectParent->parent(), "AnwersObjectParent inside a widget");
-    need(static_cast<bool>(QuestionObject), "the QuestionObject template");
-    need(static_cast<bool>(AnwersObject), "the AnwersObject template");
-    need(!QuestionSourceList.empty(), "at least one picture in QuestionSourceList");
-    // These leave the game playable, so they are reported and not fatal.
-    if (!LevelStatus) eng::Log::error(where + "no LevelStatus; the progress is not shown");
-    if (!IgameOver) eng::Log::error(where + "no IGameOver on GameOverobj; the level run cannot end");
-    return ok;
+    // Without these the game cannot be played; the others only cost the bar, the sounds or the end.
+    const bool playable =
+        eng::LinkCheck(*this)
+            .need("QuestionObjectParent", QuestionObjectParent)
+            .need("AnwersObjectParent", AnwersObjectParent)
+            .need("AnwersObjectParent's parent", AnwersObjectParent ? AnwersObjectParent->parent() : nullptr)
+            .need("QuestionObject", QuestionObject)
+            .need("AnwersObject", AnwersObject)
+            .need("QuestionSourceList", QuestionSourceList)
+            .ok();
+    eng::LinkCheck(*this)
+        .need("LevelStatus", LevelStatus)
+        .need("GameOverobj's IGameOver", IgameOver)
+        .need("TrueSounds", TrueSounds)
+        .need("FalseSounds", FalseSounds)
+        .need("audioSource", audioSource);
+    if (!coinManager() || !scoreManager()) {
+        eng::Log::error("PuzzleGameController on '" + gameObject().path() +
+                        "': needs a CoinController and a ScoreController");
+        return false;
+    }
+    return playable;
 }
 
 void PuzzleGameController::GenerateQuestion() {

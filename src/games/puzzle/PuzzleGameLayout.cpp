@@ -18,9 +18,7 @@
 #include "games/puzzle/PuzzleGameController.h"
 #include "games/puzzle/PuzzleSlot.h"
 #include "kit/AnswerFeedback.h"
-#include "kit/CoinController.h"
 #include "kit/SceneKit.h"
-#include "kit/ScoreController.h"
 
 using namespace eng;
 
@@ -130,6 +128,8 @@ Template PuzzleGameLayout::slot() {
                                                  .raycastTarget = false});
             slot.Card = &card;
             slot.Feedback = &card.addComponent<AnswerFeedback>();
+            // The game plays the placing and refusing sounds itself.
+            slot.Feedback->Silent = true;
             Image& picture = span(card, "Picture", {0.12f, 0.07f}, {0.88f, 0.76f}).gameObject().addComponent<Image>();
             picture.raycastTarget = false;
             slot.Picture = &picture;
@@ -177,8 +177,7 @@ void PuzzleGameLayout::build(Scene& scene) {
     InGameHud hud = InGameUi::build(scene);
     GameObject& ctrl = scene.createObject("PuzzleGameController");
     PuzzleGameController& game = ctrl.addComponent<PuzzleGameController>();
-    ctrl.addComponent<CoinController>().CoinText = hud.coinText;
-    ctrl.addComponent<ScoreController>().ScoreText = hud.scoreText;
+    hud.addCounters(ctrl);
     ctrl.addComponent<AudioSource>().playOnAwake = false;
     AudioSystem& audio = scene.engine().audio();
     game.TrueSounds = audio.load("Sounds/right");
