@@ -6,6 +6,7 @@
 #include "games/collect/CollectGameLayout.h"
 #include "games/countmatch/CountMatchLayout.h"
 #include "games/englishnumbers/EnglishNumbersLayout.h"
+#include "games/puzzle/PuzzleGameLayout.h"
 #include "games/war/WarGameLayout.h"
 #include "kit/DefaultSettings.h"
 #include "levelmap/LevelLayout.h"
@@ -19,6 +20,7 @@ const std::vector<GameScenes::Entry>& GameScenes::list() {
         {EnumSceneManager::MatchCountGame, CountMatchLayout::build},
         {EnumSceneManager::EnglishNumbers, EnglishNumbersLayout::build},
         {EnumSceneManager::Collect, CollectGameLayout::build},
+        {EnumSceneManager::PuzzleGame, PuzzleGameLayout::build},
         {EnumSceneManager::Loading, LoadingLayout::build},
     };
     return scenes;

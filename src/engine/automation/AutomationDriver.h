@@ -1,5 +1,6 @@
 // Runs script lines against the live game: taps, waits, keys, dumps, screenshots, expectations.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -62,6 +63,7 @@ private:
     bool tapAt(const Line& line);
     bool hold(const Line& line);
     bool release(const Line& line);
+    bool move(const Line& line);
     bool drag(const Line& line);
     bool key(const Line& line);
     bool screenshot(const Line& line);
@@ -74,6 +76,11 @@ private:
     bool runFrames(int n);
     bool pointerAt(const std::string& target, int line, Vec2& out);
     bool press(Vec2 at);
+    /// A point from the line's words from `first` on: "X Y", or an object's centre.
+    bool pointOf(const Line& line, std::size_t first, Vec2& out);
+    /// Moves the held pointer to `to` in kMoveSteps frames.
+    bool moveHeld(Vec2 to);
+    static constexpr int kMoveSteps = 10;
 
     Engine& engine_;
     Backend& backend_;
