@@ -4,7 +4,10 @@
 #include "engine/Engine.h"
 #include "flow/LoadingLayout.h"
 #include "games/bubble/BubbleGameLayout.h"
+#include "games/collect/CollectGameLayout.h"
 #include "games/countmatch/CountMatchLayout.h"
+#include "games/englishnumbers/EnglishNumbersLayout.h"
+#include "games/puzzle/PuzzleGameLayout.h"
 #include "games/war/WarGameLayout.h"
 #include "kit/DefaultSettings.h"
 #include "levelmap/LevelLayout.h"
@@ -17,6 +20,9 @@ const std::vector<GameScenes::Entry>& GameScenes::list() {
         {EnumSceneManager::WarGame, WarGameLayout::build},
         {EnumSceneManager::Bubble, BubbleGameLayout::build},
         {EnumSceneManager::MatchCountGame, CountMatchLayout::build},
+        {EnumSceneManager::EnglishNumbers, EnglishNumbersLayout::build},
+        {EnumSceneManager::Collect, CollectGameLayout::build},
+        {EnumSceneManager::PuzzleGame, PuzzleGameLayout::build},
         {EnumSceneManager::Loading, LoadingLayout::build},
     };
     return scenes;

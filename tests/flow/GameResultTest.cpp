@@ -127,7 +127,7 @@ TEST_F(GameResultTest, PauseTogglesTimeAndAfterGameOverOnlyShowsTheMenu) {
     EXPECT_TRUE(shown("PauseMenu"));
 }
 
-TEST_F(GameResultTest, TheBackKeyPausesAndResumesAndLeavesTheResultForTheLevelMap) {
+TEST_F(GameResultTest, TheBackKeyPausesAndResumesTheRunButLeavesTheResultAlone) {
     auto back = [this] {
         engine->input().pushKeyDown(eng::Key::Escape);
         frames(1);
@@ -135,15 +135,16 @@ TEST_F(GameResultTest, TheBackKeyPausesAndResumesAndLeavesTheResultForTheLevelMa
         frames(1);
     };
     back();
-    EXPECT_TRUE(shown("PauseMenu"));
     EXPECT_EQ(engine->time().timeScale(), 0);
+    EXPECT_TRUE(shown("PauseMenu"));
     back();
-    EXPECT_FALSE(shown("PauseMenu"));
     EXPECT_EQ(engine->time().timeScale(), 1);
+    EXPECT_FALSE(shown("PauseMenu"));
 
     controller->GameOver(true, 3, 500, 25, 500);
     back();
-    EXPECT_EQ(activeScene(), "Level");
+    EXPECT_FALSE(shown("PauseMenu"));
+    EXPECT_TRUE(shown("GameCompletePanel"));
 }
 
 TEST_F(GameResultTest, TheOverlayStaysTwoSecondsThenTheGameStandsStill) {
