@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "flow/LoadingLayout.h"
 #include "games/war/WarGameLayout.h"
+#include "games/yesno/YesNoGameLayout.h"
 #include "kit/DefaultSettings.h"
 #include "levelmap/LevelLayout.h"
 #include "mainmenu/MainMenuLayout.h"
@@ -12,6 +13,7 @@ const std::vector<GameScenes::Entry>& GameScenes::list() {
         {EnumSceneManager::MainMenu, MainMenuLayout::build},
         {EnumSceneManager::Level, LevelLayout::build},
         {EnumSceneManager::WarGame, WarGameLayout::build},
+        {EnumSceneManager::YesNo, YesNoGameLayout::build},
         {EnumSceneManager::Loading, LoadingLayout::build},
     };
     return scenes;
