@@ -66,11 +66,11 @@ TEST_F(CarControllerTest, LaneButtonsMoveOneLaneAtATimeAndStopAtTheEdges) {
 }
 
 TEST_F(CarControllerTest, ALaneChangeSteersTwoUnitsAheadAtTwiceTheCruisingSpeed) {
-    car->gameObject().setPosition({10, RoadScenery::kLaneY[1]});
+    car->gameObject().setPosition({-190, RoadScenery::kLaneY[1]});
     car->target = car->gameObject().position();
     car->UpButton();
     // Lane 1's marker stands half a unit below the lane's middle.
-    EXPECT_NEAR(car->target.x, 12, 1e-4f);
+    EXPECT_NEAR(car->target.x, -188, 1e-4f);
     EXPECT_NEAR(car->target.y, car->way1->position().y + 0.5f, 1e-4f);
     EXPECT_NEAR(car->target.y, RoadScenery::kLaneY[0], 1e-4f);
     const eng::Vec2 from = at();
