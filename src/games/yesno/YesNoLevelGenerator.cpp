@@ -59,6 +59,7 @@ bool YesNoLevelGenerator::loadMap(int first) {
         map = eng::PixelMap::load(fileOf(number), &why);
         if (!map.empty()) {
             mapNumber = number;
+            eng::Log::info("Road map " + std::to_string(number) + " (" + fileOf(number) + ")");
             return true;
         }
         eng::Log::error("Road map " + fileOf(number) + " cannot be used (" + why + "); trying another");
