@@ -1,3 +1,4 @@
+// The game's options on top of the engine's, and its --help text.
 #include "app/GameOptions.h"
 
 #include "app/GameScenes.h"

@@ -14,6 +14,8 @@ public:
     static eng::AppOptions parse(int argc, const char* const* argv);
     /// The whole --help text: what the game is, its options and the script language.
     static std::string help();
+    /// The window's title.
+    static constexpr const char* kTitle = "Numzo";
     /// Environment variable naming the packaged assets folder, read at start.
     static constexpr const char* kAssetsVariable = "NUMZO_ASSETS";
 };

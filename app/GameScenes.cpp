@@ -1,7 +1,12 @@
+// The scene list: one line per screen.
 #include "app/GameScenes.h"
 
 #include "engine/Engine.h"
 #include "flow/LoadingLayout.h"
+#include "games/collect/CollectGameLayout.h"
+#include "games/countmatch/CountMatchLayout.h"
+#include "games/englishnumbers/EnglishNumbersLayout.h"
+#include "games/puzzle/PuzzleGameLayout.h"
 #include "games/war/WarGameLayout.h"
 #include "games/yesno/YesNoGameLayout.h"
 #include "kit/DefaultSettings.h"
@@ -13,6 +18,10 @@ const std::vector<GameScenes::Entry>& GameScenes::list() {
         {EnumSceneManager::MainMenu, MainMenuLayout::build},
         {EnumSceneManager::Level, LevelLayout::build},
         {EnumSceneManager::WarGame, WarGameLayout::build},
+        {EnumSceneManager::MatchCountGame, CountMatchLayout::build},
+        {EnumSceneManager::EnglishNumbers, EnglishNumbersLayout::build},
+        {EnumSceneManager::Collect, CollectGameLayout::build},
+        {EnumSceneManager::PuzzleGame, PuzzleGameLayout::build},
         {EnumSceneManager::YesNo, YesNoGameLayout::build},
         {EnumSceneManager::Loading, LoadingLayout::build},
     };

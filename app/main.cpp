@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
         std::cerr << "numzo: " << options.error << "\n";
         return 2;
     }
+    options.windowTitle = GameOptions::kTitle;
     eng::Paths::setExecutable(argv[0]);
     if (const char* assets = std::getenv(GameOptions::kAssetsVariable); assets && *assets) eng::Paths::setAssetDir(assets);
     eng::Application app(options);

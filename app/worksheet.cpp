@@ -1,5 +1,6 @@
 // numzo-worksheet: prints practice questions, number sets and bubble start/goal pairs
 // from the game's own generators, for printed sheets and for checking the difficulty curve.
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "engine/Random.h"
 #include "model/EnumOperationType.h"
 #include "questions/BubbleQuestionGenerate.h"
+#include "questions/DividedBy.h"
 #include "questions/GenerateNumbers.h"
 #include "questions/QuestionFactory.h"
 
@@ -104,11 +106,8 @@ Options parse(int argc, char** argv) {
 // The division layout "12-3-=?" is meant for the game's three boxes; on paper it reads 12÷3=?.
 std::string printable(const QuestionDto& q) {
     if (q.OperationType != EnumOperationType::DividedBy) return q.Question;
-    const std::size_t first = q.Question.find('-');
-    const std::size_t second = q.Question.find('-', first + 1);
-    if (first == std::string::npos || second == std::string::npos) return q.Question;
-    return q.Question.substr(0, first) + "÷" + q.Question.substr(first + 1, second - first - 1) +
-           q.Question.substr(second + 1);
+    const std::array<std::string, 3> boxes = DividedBy::splitDivision(q.Question);
+    return boxes[0] + "÷" + boxes[1] + boxes[2];
 }
 
 void printQuestions(const Options& o) {

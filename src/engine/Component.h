@@ -24,7 +24,7 @@ public:
     Engine& engine() const;
     /// Another component of the same object, or nullptr.
     template <class T> T* getComponent() const;
-    /// Demangled class name without namespace ("WarGameController").
+    /// Demangled class name without namespace ("Button").
     std::string typeName() const;
 
     /// A disabled component gets no first-frame, frame or physics calls.

@@ -156,6 +156,8 @@ public:
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
+    friend bool operator==(const Ref& ref, std::nullptr_t) { return ref.get() == nullptr; }
+    friend bool operator==(const Ref& ref, const T* p) { return ref.get() == p; }
 
 private:
     static const GameObject& objectOf(const GameObject* o) { return *o; }

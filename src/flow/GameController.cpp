@@ -1,8 +1,7 @@
 #include "flow/GameController.h"
 
-#include <exception>
-
 #include "engine/Engine.h"
+#include "engine/LinkCheck.h"
 #include "engine/Log.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Label.h"
@@ -12,6 +11,8 @@
 #include "flow/ads/Banner_Ads.h"
 #include "flow/ads/Interstitial_Ads.h"
 #include "storage/GameLevelService.h"
+#include "storage/LevelProgress.h"
+#include "storage/StorageAttempt.h"
 #include "storage/UserInfoService.h"
 
 namespace {
@@ -21,6 +22,18 @@ void show(eng::GameObject* o, bool on) {
 } // namespace
 
 void GameController::start() {
+    eng::LinkCheck(*this)
+        .need("StarAnimationController", StarAnimationController)
+        .need("InterstitialAds", InterstitialAds)
+        .need("BannerAds", BannerAds)
+        .need("GameCompletePanel", GameCompletePanel)
+        .need("PauseMenu", PauseMenu)
+        .need("AgainButton", AgainButton)
+        .need("NewGameButton", NewGameButton)
+        .need("ViewLoading", ViewLoading)
+        .need("txtGameLevels", txtGameLevels)
+        .need("ResultCoinText", ResultCoinText)
+        .need("ResultScoreText", ResultScoreText);
     if (BannerAds) BannerAds->RemoveAds();
     hasCliclNextLevel = HasLoadingView = IsFinishLevel = false;
     if (!GameManager::ThisGameType || !GameManager::GameLevel) {
@@ -72,7 +85,8 @@ void GameController::GameOver(bool IsFinish, int starCount, int bestScore, int c
     show(GameCompletePanel, true);
     if (ResultCoinText) ResultCoinText->text = std::to_string(coin);
     if (ResultScoreText) ResultScoreText->text = std::to_string(totalScore);
-    try {
+    // The result screen is already up; a failure to save goes to the log only.
+    StorageAttempt::run("Saving the level result failed", [&] {
         if (IsFinish) {
             IsFinishLevel = true;
             if (starCount >= 1) {
@@ -87,10 +101,7 @@ void GameController::GameOver(bool IsFinish, int starCount, int bestScore, int c
             }
         }
         addToUser(coin, totalScore);
-    } catch (const std::exception& e) {
-        // The result screen is already up; the failure goes to the log only.
-        eng::Log::error(std::string("Saving the level result failed: ") + e.what());
-    }
+    });
     if (InterstitialAds) InterstitialAds->RequestAds();
 }
 
@@ -98,15 +109,10 @@ void GameController::storeResult(int starCount, int bestScore) {
     GameLevel& level = *GameManager::GameLevel;
     if (starCount > level.StarCount) level.StarCount = starCount;
     if (bestScore > level.BestScore) level.BestScore = bestScore;
-    GameLevel query;
-    query.GameTypeId = GameManager::ThisGameType->GameTypeId;
-    query.OperationTypeId = GameManager::ThisGameType->OperationTypeId;
-    query.Level = level.Level;
-    GameLevelService service;
-    if (!service.List(query).empty())
-        service.Update(level);
+    if (LevelProgress::Stored(*GameManager::ThisGameType, level.Level))
+        GameLevelService().Update(level);
     else
-        service.Create(level);
+        GameLevelService().Create(level);
 }
 
 void GameController::addToUser(int coin, int totalScore) {

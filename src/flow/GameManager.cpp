@@ -1,25 +1,18 @@
 // Start-up: the tables and the user record, loaded into the play state.
 #include "flow/GameManager.h"
 
-#include <exception>
-
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "storage/CharacterService.h"
 #include "storage/GameLevelService.h"
+#include "storage/StorageAttempt.h"
 #include "storage/UserInfoService.h"
 
 void GameManager::awake() {
     engine().time().setTimeScale(1.0f);
-    try {
-        StartGame();
-    } catch (const std::exception& e) {
-        eng::Log::error(std::string("Start-up could not use the database: ") + e.what());
-        // The menus read the user record; without one they would have nothing to show.
-        if (!UserInfo) {
-            UserInfo = std::make_shared<::UserInfo>();
-            UserInfo->Gold = 100;
-        }
+    // The menus read the user record; without one they would have nothing to show.
+    if (!StorageAttempt::run("Start-up could not use the database", [this] { StartGame(); }) && !UserInfo) {
+        UserInfo = std::make_shared<::UserInfo>();
+        UserInfo->Gold = 100;
     }
 }
 

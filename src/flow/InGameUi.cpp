@@ -11,9 +11,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
 #include "flow/GameController.h"
+#include "flow/GameManager.h"
 #include "flow/ads/Banner_Ads.h"
 #include "flow/ads/Interstitial_Ads.h"
+#include "kit/BackKey.h"
+#include "kit/CoinController.h"
 #include "kit/SceneKit.h"
+#include "kit/ScoreController.h"
 
 using namespace eng;
 
@@ -50,6 +54,7 @@ AnimationClip starsClip(int stars) {
                    {{0, k == stars ? 1.0f : 0.0f}, {1.2f, k == stars ? 1.0f : 0.0f}});
     return clip;
 }
+
 /// Pause, the level number, the coin and score badges.
 void topBar(GameObject& canvas, GameController& gc, InGameHud& hud) {
     GameObject& bar = UiFactory::rect(canvas, "TopBar", {.anchor = {0.5f, 0}, .size = {1080, 170}, .offset = {0, 95}});
@@ -185,6 +190,11 @@ void veil(GameObject& canvas, GameController& gc) {
 }
 } // namespace
 
+void InGameHud::addCounters(GameObject& controller) const {
+    controller.addComponent<CoinController>().CoinText = coinText;
+    controller.addComponent<ScoreController>().ScoreText = scoreText;
+}
+
 InGameHud InGameUi::build(Scene& scene) {
     InGameHud hud;
     GameObject& canvas = UiFactory::canvas(scene, "InGameCanvas", {.sortingOrder = kCanvasOrder});
@@ -196,6 +206,10 @@ InGameHud InGameUi::build(Scene& scene) {
     gc.BannerAds = &ctrlObj.addComponent<Banner_Ads>();
     hud.controller = &gc;
     hud.gameOverObj = &ctrlObj;
+    // The back key is the pause button while the run goes on; the result screen has its own.
+    ctrlObj.addComponent<BackKey>().OnBack = [&gc] {
+        if (!GameManager::IsGameOver) gc.PauseToogle();
+    };
 
     topBar(canvas, gc, hud);
     pauseMenu(canvas, gc);

@@ -17,6 +17,10 @@ struct InGameHud {
     /// Labels for the coin and score counters of the mini-game's controller object.
     eng::Label* coinText = nullptr;
     eng::Label* scoreText = nullptr;
+
+    /// Gives `controller` (a mini-game's controller object) the coin and score counters that
+    /// write to these labels.
+    void addCounters(eng::GameObject& controller) const;
 };
 
 class InGameUi {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/LinkCheck.h"
 #include "engine/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
@@ -15,7 +16,12 @@
 void LoadingScene::start() {
     if (eng::GameObject* music = UIBackgroundMusicManager::UIBackgroundMusicManagerObject.get())
         engine().destroy(*music);
-    _camera = engine().find("Main Camera");
+    eng::LinkCheck(*this)
+        .need("loadingImagePercent", loadingImagePercent)
+        .need("LoadingpercentText", LoadingpercentText)
+        .need("canvasGroup", canvasGroup)
+        .need("LoadingSceneCamera", LoadingSceneCamera);
+    _camera.reset(engine().find("Main Camera"));
     if (!GameManager::ThisGameType) {
         SceneOperation::GoScene(engine(), EnumSceneManager::MainMenu);
         return;
@@ -61,7 +67,7 @@ eng::Routine LoadingScene::ActivateWhenLoaded() {
 eng::Routine LoadingScene::FadeLoadingScreen(float targetValue, float duration) {
     if (_camera) {
         engine().destroy(*_camera);
-        _camera = nullptr;
+        _camera.reset();
     }
     float from = canvasGroup ? canvasGroup->alpha : 1.0f;
     float t = 0;

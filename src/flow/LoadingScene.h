@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Routine.h"
 
 namespace eng {
@@ -18,11 +19,12 @@ public:
     eng::Slider* loadingImagePercent = nullptr;
     eng::Label* LoadingpercentText = nullptr;
     std::shared_ptr<eng::AsyncLoad> asyncOperation;
-    eng::GameObject* _camera = nullptr;
+    /// The loading screen's own camera, removed once the game scene shows.
+    eng::Ref<eng::GameObject> _camera;
     float percent = 0;
     float loadingCount = 0;
     eng::CanvasGroup* canvasGroup = nullptr;
-    eng::GameObject* LoadingSceneCamera = nullptr;
+    eng::Ref<eng::GameObject> LoadingSceneCamera;
 
     void start() override;
     eng::Routine LoadingScenes();

@@ -2,11 +2,13 @@
 #include "kit/AnswerFeedback.h"
 
 #include "engine/GameObject.h"
+#include "engine/LinkCheck.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "kit/DefaultSettings.h"
 
 void AnswerFeedback::awake() {
+    if (!Silent) eng::LinkCheck(*this).need("RightSound", RightSound).need("WrongSound", WrongSound);
     image_ = getComponent<eng::Image>();
     if (image_) {
         restTop_ = image_->color;
@@ -21,6 +23,8 @@ void AnswerFeedback::Show(bool right) {
         image_->color = c;
         image_->colorBottom = eng::Color::lerp(c, eng::Color{0, 0, 0}, 0.15f);
     }
+    startRoutine(FadeBack(++ticket_));
+    if (Silent) return;
     auto* source = getComponent<eng::AudioSource>();
     if (!source) {
         source = &gameObject().addComponent<eng::AudioSource>();
@@ -28,7 +32,6 @@ void AnswerFeedback::Show(bool right) {
     }
     source->outputGroup = DefaultSettings::Effect;
     if (eng::AudioClip* clip = right ? RightSound : WrongSound) source->playOneShot(clip);
-    startRoutine(FadeBack(++ticket_));
 }
 
 eng::Routine AnswerFeedback::FadeBack(unsigned ticket) {

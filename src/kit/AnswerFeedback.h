@@ -16,6 +16,8 @@ public:
     eng::Color WrongColor = eng::Color::hex(0xF25F5C);
     eng::AudioClip* RightSound = nullptr;
     eng::AudioClip* WrongSound = nullptr;
+    /// Colour only: the controller plays the sounds itself (no sound links needed).
+    bool Silent = false;
     /// How long the colour stays, real seconds (it shows on a paused or finished game too).
     float Seconds = 0.45f;
 

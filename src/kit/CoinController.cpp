@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/LinkCheck.h"
 #include "engine/ui/Label.h"
 #include "model/PlayState.h"
 #include "storage/UserInfoService.h"
@@ -40,6 +41,7 @@ void CoinController::CoinEffect(int lastCoin) {
 }
 
 void CoinController::start() {
+    eng::LinkCheck(*this).need("CoinText", CoinText);
     Coin = 0;
     HasActiveCoinAnimation = false;
     lastCoinSetAnimation = 0;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/LinkCheck.h"
 #include "engine/ui/Label.h"
 #include "model/PlayState.h"
 #include "storage/UserInfoService.h"
@@ -25,6 +26,11 @@ bool ScoreController::SetDB(int earnScore) {
 bool ScoreController::SetMemory(int earnScore) {
     Score += earnScore;
     return true;
+}
+
+void ScoreController::start() {
+    eng::LinkCheck(*this).need("ScoreText", ScoreText);
+    Score = 0;
 }
 
 void ScoreController::WriteTexts(int score) {

@@ -19,5 +19,5 @@ public:
     bool SetMemory(int earnScore) override;
     void WriteTexts(int score) override;
 
-    void start() override { Score = 0; }
+    void start() override;
 };

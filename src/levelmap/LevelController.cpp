@@ -1,19 +1,18 @@
 #include "levelmap/LevelController.h"
 
-#include <algorithm>
-#include <exception>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/LinkCheck.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollSnap.h"
 #include "flow/GameManager.h"
 #include "flow/LevelHelper.h"
 #include "flow/SceneOperation.h"
-#include "storage/GameLevelService.h"
+#include "storage/LevelProgress.h"
+#include "storage/StorageAttempt.h"
 #include "storage/UserInfoService.h"
 
 namespace {
@@ -27,11 +26,16 @@ eng::GameObject* childPath(eng::GameObject& root, int a, int b) {
 } // namespace
 
 void LevelController::start() {
-    try {
+    eng::LinkCheck(*this)
+        .need("Parrent", Parrent)
+        .need("pageScrollView", pageScrollView)
+        .need("LevelPage", LevelPage)
+        .need("LevelButton", LevelButton)
+        .need("CoinController", coinManager())
+        .need("ScoreController", scoreManager());
+    StorageAttempt::run("Level map cannot read the user row", [] {
         if (auto user = UserInfoService().Get(0)) GameManager::UserInfo = user;
-    } catch (const std::exception& e) {
-        eng::Log::error(std::string("Level map cannot read the user row: ") + e.what());
-    }
+    });
     startMoney = 0;
     engine().time().setTimeScale(1.0f);
     if (const auto& user = GameManager::UserInfo) {
@@ -45,19 +49,8 @@ void LevelController::start() {
     }
 
     std::vector<std::shared_ptr<GameLevel>> rows;
-    try {
-        GameLevel query;
-        query.GameTypeId = type->GameTypeId;
-        query.OperationTypeId = type->OperationTypeId;
-        rows = GameLevelService().List(query);
-    } catch (const std::exception& e) {
-        eng::Log::error(std::string("Level map cannot read the stored levels: ") + e.what());
-    }
-    if (!rows.empty()) {
-        int highest = 0;
-        for (auto& row : rows) highest = std::max(highest, row->Level);
-        CurrentLevel = highest + 1;
-    }
+    StorageAttempt::run("Level map cannot read the stored levels", [&] { rows = LevelProgress::Stored(*type); });
+    if (!rows.empty()) CurrentLevel = LevelProgress::NextLevel(rows);
 
     int page = -1;
     bool found = false;
@@ -141,13 +134,10 @@ void LevelController::GoGame(std::int32_t LevelNumber, std::int32_t coin) {
     if (coin > 0) {
         ICoin* coins = coinManager();
         if (!coins) return;
-        try {
-            coins->SetDB(-coin);
-        } catch (const std::exception& e) {
-            // Unpaid levels stay closed.
-            eng::Log::error("Level " + std::to_string(LevelNumber) + " could not be paid: " + e.what());
+        // Unpaid levels stay closed.
+        if (!StorageAttempt::run("Level " + std::to_string(LevelNumber) + " could not be paid",
+                                 [coins, coin] { coins->SetDB(-coin); }))
             return;
-        }
     }
     LevelHelper::GoGame(engine(), LevelNumber);
 }

@@ -1,9 +1,10 @@
 #include "mainmenu/GameSelectManager.h"
 
-#include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/LinkCheck.h"
 #include "engine/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/ScrollSnap.h"
@@ -13,6 +14,7 @@
 #include "mainmenu/GameTypeModel.h"
 #include "mainmenu/RankMenuController.h"
 #include "storage/GameLevelService.h"
+#include "storage/StorageAttempt.h"
 #include "storage/UserInfoService.h"
 
 void GameSelectManager::awake() {
@@ -27,6 +29,13 @@ void GameSelectManager::awake() {
 }
 
 void GameSelectManager::start() {
+    eng::LinkCheck(*this)
+        .need("Snap", Snap)
+        .need("Parent", Parent)
+        .need("BannerAds", BannerAds)
+        .need("GetCoinsEffect", GetCoinsEffect)
+        .need("CoinController", coinManager())
+        .need("ScoreController", scoreManager());
     GetLevels();
     if (const auto& chosen = GameManager::ThisGameType; chosen && Parent) {
         // Every matching page starts its own routine; they end in the order started, so
@@ -48,26 +57,21 @@ void GameSelectManager::update() {
 
 void GameSelectManager::GetLevels() {
     int count = 0;
-    try {
-        count = static_cast<int>(GameLevelService().List(::GameLevel{}).size());
-    } catch (const std::exception& e) {
-        eng::Log::error(std::string("Main menu cannot count the stored levels: ") + e.what());
-    }
+    StorageAttempt::run("Main menu cannot count the stored levels",
+                        [&count] { count = static_cast<int>(GameLevelService().List(::GameLevel{}).size()); });
     RankMenuController::ViewRank(count);
     if (count > kBannerMinimumRows && BannerAds) BannerAds->RequestAds(AdsBannerPosition);
 }
 
 void GameSelectManager::CoinEarn() {
     eng::Log::info("Kazandi");
-    try {
+    const bool stored = StorageAttempt::run("Rewarded coins could not be stored", [] {
         auto user = UserInfoService().Get(0);
         if (!user) throw std::runtime_error("no user row");
         user->Gold += kRewardedCoins;
         UserInfoService().Update(*user);
-    } catch (const std::exception& e) {
-        eng::Log::error(std::string("Rewarded coins could not be stored: ") + e.what());
-        return;
-    }
+    });
+    if (!stored) return;
     if (GetCoinsEffect) {
         eng::GameObject& effect = engine().instantiate(GetCoinsEffect, &gameObject());
         engine().destroy(effect, 2.0f);

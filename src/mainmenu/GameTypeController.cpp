@@ -1,23 +1,21 @@
 #include "mainmenu/GameTypeController.h"
 
-#include <algorithm>
-#include <exception>
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/LinkCheck.h"
 #include "engine/Log.h"
 #include "engine/ui/Label.h"
 #include "flow/GameManager.h"
 #include "flow/SceneOperation.h"
 #include "mainmenu/GameTypeModel.h"
-#include "storage/GameLevelService.h"
 #include "storage/GameTypeService.h"
+#include "storage/LevelProgress.h"
+#include "storage/StorageAttempt.h"
 
 void GameTypeController::start() {
-    if (!gameTypeModel) {
-        eng::Log::error(gameObject().name + ": game card without a page marker");
-        return;
-    }
+    eng::LinkCheck(*this).need("gameTypeModel", gameTypeModel).need("GameLevel", GameLevel);
+    if (!gameTypeModel) return;
     for (auto& row : GameTypeService().List())
         if (row->SceneId == gameTypeModel->SceneId && row->OperationTypeId == OperationType) {
             gameType = row;
@@ -33,17 +31,10 @@ void GameTypeController::start() {
 }
 
 int GameTypeController::NextLevel() const {
-    ::GameLevel query;
-    query.OperationTypeId = OperationType;
-    query.GameTypeId = gameType->GameTypeId;
-    try {
-        int highest = 0;
-        for (auto& row : GameLevelService().List(query)) highest = std::max(highest, row->Level);
-        return highest + 1;
-    } catch (const std::exception& e) {
-        eng::Log::error(gameObject().name + ": cannot read the stored levels: " + e.what());
-        return 1;
-    }
+    int next = 1;
+    StorageAttempt::run(gameObject().name + ": cannot read the stored levels",
+                        [&] { next = LevelProgress::NextLevel(LevelProgress::Stored(*gameType)); });
+    return next;
 }
 
 void GameTypeController::GoOperation() {

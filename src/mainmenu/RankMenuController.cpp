@@ -1,6 +1,7 @@
 #include "mainmenu/RankMenuController.h"
 
 #include "engine/Engine.h"
+#include "engine/LinkCheck.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/WebLink.h"
 #include "kit/DefaultSettings.h"
@@ -15,6 +16,7 @@ std::string trimmed(const std::string& s) {
 } // namespace
 
 void RankMenuController::awake() {
+    eng::LinkCheck(*this).need("RankPanel", RankPanel);
     RankPanelInstance.reset(RankPanel);
     if (RankPanel) RankPanel->setActive(false);
     eng::Ref<RankMenuController> self(this);

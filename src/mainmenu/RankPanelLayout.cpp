@@ -1,3 +1,4 @@
+// The rate-the-app panel of the main menu.
 #include "mainmenu/RankPanelLayout.h"
 
 #include <string>

@@ -1,6 +1,7 @@
 #include "options/OptionsController.h"
 
 #include "engine/Engine.h"
+#include "engine/LinkCheck.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Slider.h"
@@ -18,6 +19,11 @@ void applyAndStore(eng::Engine& engine, eng::MixerGroup* group, const eng::Slide
 } // namespace
 
 void OptionsController::start() {
+    eng::LinkCheck(*this)
+        .need("SliderChangeMusicLevel", SliderChangeMusicLevel)
+        .need("SliderChangeSoundLevel", SliderChangeSoundLevel)
+        .need("IsSwipeControl", IsSwipeControl)
+        .need("OptionMenuPanel", OptionMenuPanel);
     if (!DefaultSettings::Music || !DefaultSettings::Effect) return;
     eng::Preferences& prefs = engine().prefs();
     const std::string& music = DefaultSettings::Music->name();

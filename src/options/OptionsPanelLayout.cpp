@@ -1,3 +1,4 @@
+// The options panel: a card over the main menu with two volume sliders and the swipe toggle.
 #include "options/OptionsPanelLayout.h"
 
 #include <string>

@@ -1,4 +1,5 @@
-// Base of every question generator, and the one rule for answer options.
+// Base of every question generator, and the one rule for answer options; the draws and forms
+// the generators share come from QuestionDraw.
 #pragma once
 #include <algorithm>
 #include <cstddef>
@@ -7,11 +8,12 @@
 #include <vector>
 
 #include "engine/Random.h"
+#include "questions/QuestionDraw.h"
 #include "questions/QuestionDto.h"
 
 /// `T` is what a generator produces: a QuestionDto, a list of numbers, a bubble model.
 template <class T>
-class BaseQuestion {
+class BaseQuestion : protected QuestionDraw {
 public:
     virtual ~BaseQuestion() = default;
 
@@ -41,30 +43,5 @@ public:
             questionDto.Options.push_back(working[index]);
             working.erase(working.begin() + static_cast<std::ptrdiff_t>(index));
         }
-    }
-
-protected:
-    /// Whole number from `from` to `to`, both ends possible.
-    static int Draw(int from, int to) { return eng::Random::range(from, to + 1); }
-
-    /// Which place holds the "?" (0 result, 1 second operand, 2 first operand): only the
-    /// result up to 10, also the second operand from 11, any place from 21.
-    static int DrawKind(int level) {
-        if (level <= 10) return 0;
-        return level <= 20 ? Draw(0, 1) : Draw(0, 2);
-    }
-
-    /// `format` with "{0}" and "{1}" replaced by the decimal texts of the two numbers.
-    static std::string Fill(const std::string& format, int first, int second) {
-        std::string text = format;
-        Replace(text, "{0}", std::to_string(first));
-        Replace(text, "{1}", std::to_string(second));
-        return text;
-    }
-
-private:
-    static void Replace(std::string& text, const std::string& mark, const std::string& value) {
-        const std::size_t at = text.find(mark);
-        if (at != std::string::npos) text.replace(at, mark.size(), value);
     }
 };

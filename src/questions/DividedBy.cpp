@@ -9,23 +9,20 @@ QuestionDto DividedBy::GenerateQuestion(int Level, int MaxLevel) {
     do {
         GenerateVarible(a, b, kind, Level, MaxLevel);
     } while (a == 0 || b == 0);
-    switch (kind) {
-    case 0:
-        dto.Question = Fill("{0}-{1}-=?", a * b, a);
-        dto.Anwers = b;
-        break;
-    case 1:
-        dto.Question = Fill("{0}-?-={1}", a * b, a);
-        dto.Anwers = b;
-        break;
-    default:
-        dto.Question = Fill("?-{0}-={1}", a, b);
-        dto.Anwers = a * b;
-        break;
-    }
+    Write(dto, {{{"{0}-{1}-=?", a * b, a, b}, {"{0}-?-={1}", a * b, a, b}, {"?-{0}-={1}", a, b, a * b}}}, kind);
     dto.OperationType = EnumOperationType::DividedBy;
     AnwersMixed(dto);
     return dto;
+}
+
+std::array<std::string, 3> DividedBy::splitDivision(const std::string& question) {
+    std::array<std::string, 3> boxes;
+    std::size_t box = 0;
+    for (char c : question) {
+        if (c == '-') ++box;
+        else if (box < boxes.size()) boxes[box] += c;
+    }
+    return boxes;
 }
 
 void DividedBy::GenerateVarible(int& a, int& b, int& _questionType, int Level, int) {

@@ -1,12 +1,19 @@
 // Exact division questions in the three-box layout "12-3-=?": dividend, divisor and
 // "=" with the quotient, separated by "-".
 #pragma once
+#include <array>
+#include <string>
+
 #include "questions/BaseQuestion.h"
 
 class DividedBy : public BaseQuestion<QuestionDto> {
 public:
     /// `MaxLevel` is not used.
     QuestionDto GenerateQuestion(int Level, int MaxLevel) override;
+
+    /// The three boxes of a division question: the text before the first "-", between the
+    /// two, and after the second ("12-3-=?" gives "12", "3", "=?"); boxes past the text are "".
+    static std::array<std::string, 3> splitDivision(const std::string& question);
 
 private:
     /// Draws the two numbers and the place of the "?" for `Level`.

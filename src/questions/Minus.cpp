@@ -5,20 +5,7 @@ QuestionDto Minus::GenerateQuestion(int Level, int MaxLevel) {
     QuestionDto dto;
     int a = 0, b = 0, kind = 0;
     GenerateVarible(a, b, kind, Level, MaxLevel);
-    switch (kind) {
-    case 0:
-        dto.Question = Fill("{0}-{1}=?", b, a);
-        dto.Anwers = b - a;
-        break;
-    case 1:
-        dto.Question = Fill("{0}-?={1}", b, b - a);
-        dto.Anwers = a;
-        break;
-    default:
-        dto.Question = Fill("?-{0}={1}", a, b - a);
-        dto.Anwers = b;
-        break;
-    }
+    Write(dto, {{{"{0}-{1}=?", b, a, b - a}, {"{0}-?={1}", b, b - a, a}, {"?-{0}={1}", a, b - a, b}}}, kind);
     dto.OperationType = EnumOperationType::Minus;
     AnwersMixed(dto);
     return dto;

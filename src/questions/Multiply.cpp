@@ -5,20 +5,7 @@ QuestionDto Multiply::GenerateQuestion(int Level, int MaxLevel) {
     QuestionDto dto;
     int a = 0, b = 0, kind = 0;
     GenerateVarible(a, b, kind, Level, MaxLevel);
-    switch (kind) {
-    case 0:
-        dto.Question = Fill("{0}X{1}=?", a, b);
-        dto.Anwers = a * b;
-        break;
-    case 1:
-        dto.Question = Fill("{0}X?={1}", a, a * b);
-        dto.Anwers = b;
-        break;
-    default:
-        dto.Question = Fill("?X{0}={1}", b, a * b);
-        dto.Anwers = a;
-        break;
-    }
+    Write(dto, {{{"{0}X{1}=?", a, b, a * b}, {"{0}X?={1}", a, a * b, b}, {"?X{0}={1}", b, a * b, a}}}, kind);
     dto.OperationType = EnumOperationType::Multiply;
     AnwersMixed(dto);
     return dto;

@@ -5,20 +5,7 @@ QuestionDto Plus::GenerateQuestion(int Level, int MaxLevel) {
     QuestionDto dto;
     int a = 0, b = 0, kind = 0;
     GenerateVarible(a, b, kind, Level, MaxLevel);
-    switch (kind) {
-    case 0:
-        dto.Question = Fill("{0}+{1}=?", a, b);
-        dto.Anwers = a + b;
-        break;
-    case 1:
-        dto.Question = Fill("{0}+?={1}", a, a + b);
-        dto.Anwers = b;
-        break;
-    default:
-        dto.Question = Fill("?+{0}={1}", b, a + b);
-        dto.Anwers = a;
-        break;
-    }
+    Write(dto, {{{"{0}+{1}=?", a, b, a + b}, {"{0}+?={1}", a, a + b, b}, {"?+{0}={1}", b, a + b, a}}}, kind);
     dto.OperationType = EnumOperationType::Plus;
     AnwersMixed(dto);
     return dto;

@@ -36,8 +36,9 @@ std::vector<std::string> readmeTable(const std::string& header) {
         if (!inside) continue;
         if (line.empty() || line[0] != '|') break;
         const auto open = line.find('`'), close = line.find("` |");
-        std::string cell = line.substr(open + 1, close - open - 1);
-        for (std::size_t at; (at = cell.find("\\|")) != std::string::npos;) cell.replace(at, 2, "|");
+        std::string cell;
+        for (std::size_t i = open + 1; i < close; ++i)
+            if (line[i] != '\\' || line[i + 1] != '|') cell += line[i];
         cells.push_back(cell);
     }
     return cells;

@@ -115,17 +115,16 @@ TEST(ArithmeticGeneratorsTest, DivisionIsExactAndNeverShowsZero) {
 }
 
 TEST(ArithmeticGeneratorsTest, DivisionTextSplitsIntoThreeBoxes) {
+    using Boxes = std::array<std::string, 3>;
+    EXPECT_EQ(DividedBy::splitDivision("12-3-=?"), (Boxes{"12", "3", "=?"}));
+    EXPECT_EQ(DividedBy::splitDivision("?-4-=3"), (Boxes{"?", "4", "=3"}));
+    EXPECT_EQ(DividedBy::splitDivision("7"), (Boxes{"7", "", ""}));
     eng::Random::seed(24);
     DividedBy division;
     for (int i = 0; i < 300; ++i) {
         const QuestionDto q = division.GenerateQuestion(25, 100);
-        std::vector<std::string> pieces{""};
-        for (char c : q.Question) {
-            if (c == '-') pieces.emplace_back();
-            else pieces.back() += c;
-        }
-        ASSERT_EQ(pieces.size(), 3u) << q.Question;
-        EXPECT_EQ(pieces[2].substr(0, 1), "=") << q.Question;
+        EXPECT_EQ(std::count(q.Question.begin(), q.Question.end(), '-'), 2) << q.Question;
+        EXPECT_EQ(DividedBy::splitDivision(q.Question)[2].substr(0, 1), "=") << q.Question;
     }
 }
 

@@ -2,9 +2,7 @@
 
 #include "engine/Engine.h"
 #include "flow/InGameUi.h"
-#include "kit/CoinController.h"
 #include "kit/SceneKit.h"
-#include "kit/ScoreController.h"
 
 void registerStandInGame(eng::Engine& engine, const std::string& name, int index) {
     engine.scenes().registerScene(name, index, [](eng::Scene& scene) {
@@ -12,7 +10,6 @@ void registerStandInGame(eng::Engine& engine, const std::string& name, int index
         SceneKit::settings(scene);
         InGameHud hud = InGameUi::build(scene);
         eng::GameObject& game = scene.createObject("StandInController");
-        game.addComponent<CoinController>().CoinText = hud.coinText;
-        game.addComponent<ScoreController>().ScoreText = hud.scoreText;
+        hud.addCounters(game);
     });
 }

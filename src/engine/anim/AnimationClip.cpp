@@ -13,69 +13,47 @@ namespace eng {
 AnimationClip::AnimationClip(std::string name, float duration, bool loop)
     : name_(std::move(name)), duration_(std::max(0.0f, duration)), loop_(loop) {}
 
-AnimationClip& AnimationClip::addTrack(Property property, const std::string& path, Ease ease,
-                                       std::vector<float> times, std::vector<std::array<float, 4>> values) {
+namespace {
+std::array<float, 4> packed(Vec2 v) { return {v.x, v.y, 0, 0}; }
+std::array<float, 4> packed(float v) { return {v, 0, 0, 0}; }
+std::array<float, 4> packed(Color c) { return {float(c.r), float(c.g), float(c.b), float(c.a)}; }
+} // namespace
+
+template <class T>
+AnimationClip& AnimationClip::addTrack(Property property, const std::string& path, const std::vector<Key<T>>& keys,
+                                       Ease ease) {
+    if (keys.empty()) return *this;
     // Keys given out of order are sorted; equal times keep their order (a step in the curve).
-    std::vector<size_t> order(times.size());
+    std::vector<size_t> order(keys.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return times[a] < times[b]; });
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a].time < keys[b].time; });
     Track t{property, path, ease, {}, {}};
     for (size_t i : order) {
-        t.times.push_back(times[i]);
-        t.values.push_back(values[i]);
+        t.times.push_back(keys[i].time);
+        t.values.push_back(packed(keys[i].value));
     }
-    if (!t.times.empty()) tracks_.push_back(std::move(t));
+    tracks_.push_back(std::move(t));
     return *this;
 }
 
 AnimationClip& AnimationClip::position(const std::string& path, std::vector<Key<Vec2>> keys, Ease ease) {
-    std::vector<float> times;
-    std::vector<std::array<float, 4>> values;
-    for (auto& k : keys) {
-        times.push_back(k.time);
-        values.push_back({k.value.x, k.value.y, 0, 0});
-    }
-    return addTrack(Property::Position, path, ease, std::move(times), std::move(values));
+    return addTrack(Property::Position, path, keys, ease);
 }
 
 AnimationClip& AnimationClip::rotation(const std::string& path, std::vector<Key<float>> keys, Ease ease) {
-    std::vector<float> times;
-    std::vector<std::array<float, 4>> values;
-    for (auto& k : keys) {
-        times.push_back(k.time);
-        values.push_back({k.value, 0, 0, 0});
-    }
-    return addTrack(Property::Rotation, path, ease, std::move(times), std::move(values));
+    return addTrack(Property::Rotation, path, keys, ease);
 }
 
 AnimationClip& AnimationClip::scale(const std::string& path, std::vector<Key<Vec2>> keys, Ease ease) {
-    std::vector<float> times;
-    std::vector<std::array<float, 4>> values;
-    for (auto& k : keys) {
-        times.push_back(k.time);
-        values.push_back({k.value.x, k.value.y, 0, 0});
-    }
-    return addTrack(Property::Scale, path, ease, std::move(times), std::move(values));
+    return addTrack(Property::Scale, path, keys, ease);
 }
 
 AnimationClip& AnimationClip::color(const std::string& path, std::vector<Key<Color>> keys, Ease ease) {
-    std::vector<float> times;
-    std::vector<std::array<float, 4>> values;
-    for (auto& k : keys) {
-        times.push_back(k.time);
-        values.push_back({float(k.value.r), float(k.value.g), float(k.value.b), float(k.value.a)});
-    }
-    return addTrack(Property::Color, path, ease, std::move(times), std::move(values));
+    return addTrack(Property::Color, path, keys, ease);
 }
 
 AnimationClip& AnimationClip::alpha(const std::string& path, std::vector<Key<float>> keys, Ease ease) {
-    std::vector<float> times;
-    std::vector<std::array<float, 4>> values;
-    for (auto& k : keys) {
-        times.push_back(k.time);
-        values.push_back({k.value, 0, 0, 0});
-    }
-    return addTrack(Property::Alpha, path, ease, std::move(times), std::move(values));
+    return addTrack(Property::Alpha, path, keys, ease);
 }
 
 AnimationClip& AnimationClip::event(float time, std::string name) {

@@ -69,8 +69,9 @@ public:
     static bool apply(const Track& track, float time, GameObject& target);
 
 private:
-    AnimationClip& addTrack(Property property, const std::string& path, Ease ease, std::vector<float> times,
-                            std::vector<std::array<float, 4>> values);
+    /// One track of `keys`, each value packed into four floats.
+    template <class T>
+    AnimationClip& addTrack(Property property, const std::string& path, const std::vector<Key<T>>& keys, Ease ease);
 
     std::string name_;
     float duration_ = 0;

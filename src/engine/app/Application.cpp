@@ -41,7 +41,8 @@ Application::Application(AppOptions options) : options_(std::move(options)), sta
     if (options_.headless) {
         backend_ = std::make_unique<HeadlessBackend>(eo.canvasWidth, eo.canvasHeight);
     } else {
-        auto sdl = std::make_unique<SdlBackend>(options_.windowWidth, options_.windowHeight, eo.canvasWidth, eo.canvasHeight);
+        auto sdl = std::make_unique<SdlBackend>(options_.windowWidth, options_.windowHeight, eo.canvasWidth,
+                                                eo.canvasHeight, options_.windowTitle);
         if (sdl->ok()) {
             backend_ = std::move(sdl);
         } else {

@@ -22,6 +22,7 @@ struct AppOptions {
     int frames = -1;
     int windowWidth = 540;
     int windowHeight = 960;
+    std::string windowTitle;
     bool audio = true;
     bool help = false;
     /// Settings handed to the game through the engine (Engine::setting).

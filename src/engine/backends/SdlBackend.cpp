@@ -27,13 +27,13 @@ Key keyOf(SDL_Keycode k) {
 }
 } // namespace
 
-SdlBackend::SdlBackend(int windowW, int windowH, int canvasW, int canvasH) : canvasW_(canvasW), canvasH_(canvasH) {
+SdlBackend::SdlBackend(int windowW, int windowH, int canvasW, int canvasH, const std::string& title) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::error(std::string("Cannot start the video system: ") + SDL_GetError());
         return;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    window_ = SDL_CreateWindow("Numzo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW, windowH,
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW, windowH,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         Log::error(std::string("Cannot open a window: ") + SDL_GetError());

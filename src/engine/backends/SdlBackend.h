@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/Math.h"
 #include "engine/backends/Backend.h"
@@ -12,8 +13,8 @@ namespace eng {
 
 class SdlBackend : public Backend {
 public:
-    /// Opens a window of `windowW` x `windowH`; `ok()` tells whether it worked.
-    SdlBackend(int windowW, int windowH, int canvasW, int canvasH);
+    /// Opens a window of `windowW` x `windowH` titled `title`; `ok()` tells whether it worked.
+    SdlBackend(int windowW, int windowH, int canvasW, int canvasH, const std::string& title);
     ~SdlBackend() override;
     bool ok() const { return renderer_ != nullptr; }
 
@@ -27,7 +28,6 @@ private:
     Vec2 toCanvas(int x, int y) const;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
-    int canvasW_, canvasH_;
     std::uint64_t last_ = 0;
     bool vsync_ = false;
 };

@@ -2,11 +2,14 @@
 #include "games/war/BaseBullet.h"
 
 #include "engine/Engine.h"
+#include "engine/LinkCheck.h"
 
 namespace {
 constexpr float kFlareSeconds = 0.3f;
 constexpr float kLifeSeconds = 2.0f;
 } // namespace
+
+void BaseBullet::awake() { eng::LinkCheck(*this).need("MuzzleFlare", MuzzleFlare).need("Impact", Impact); }
 
 void BaseBullet::start() {
     Damage = 1;

@@ -18,6 +18,7 @@ public:
     /// Shows MuzzleFlare where the bullet is, for 0.3 seconds.
     virtual void MuzzleFlareBullet();
 
+    void awake() override;
     void start() override;
     void onCollisionEnter(const eng::Collision2D& collision) override;
     void onTriggerEnter(const eng::Collision2D& collision) override;

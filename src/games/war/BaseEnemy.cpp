@@ -2,8 +2,11 @@
 #include "games/war/BaseEnemy.h"
 
 #include "engine/Engine.h"
+#include "engine/LinkCheck.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Rigidbody2D.h"
+
+void BaseEnemy::awake() { eng::LinkCheck(*this).need("Bullet", Bullet); }
 
 eng::Animator* BaseEnemy::animator() {
     if (!myanimator) myanimator = getComponent<eng::Animator>();

@@ -25,6 +25,7 @@ public:
     /// No health left: the enemy goes away.
     void Destroy() override;
 
+    void awake() override;
     /// Sets FullHeal; each kind sets its own.
     void start() override { FullHeal(5); }
 

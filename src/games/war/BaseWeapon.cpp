@@ -2,7 +2,10 @@
 #include "games/war/BaseWeapon.h"
 
 #include "engine/Engine.h"
+#include "engine/LinkCheck.h"
 #include "engine/physics/Rigidbody2D.h"
+
+void BaseWeapon::awake() { eng::LinkCheck(*this).need("Bullet", Bullet); }
 
 void BaseWeapon::Shooter() {
     if (!Bullet) return;

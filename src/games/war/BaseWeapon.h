@@ -8,6 +8,7 @@ public:
     /// The bullet this weapon fires.
     eng::Template Bullet;
 
+    void awake() override;
     /// A new Bullet at the weapon's position, flying right at 10 units per second.
     virtual void Shooter();
 };

@@ -2,8 +2,11 @@
 #include "games/war/EnemyController.h"
 
 #include "engine/Engine.h"
+#include "engine/LinkCheck.h"
 #include "engine/Random.h"
 #include "games/war/BaseEnemy.h"
+
+void EnemyController::start() { eng::LinkCheck(*this).need("EnemyList", EnemyList); }
 
 std::vector<eng::GameObject*> EnemyController::alive() const {
     std::vector<eng::GameObject*> out;

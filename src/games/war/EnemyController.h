@@ -15,6 +15,8 @@ public:
     /// the controller's position.
     eng::Vec2 EnemySpacing{};
 
+    void start() override;
+
     /// Enemies alive: the children of this object that are not going away.
     int EnemyCount() const;
     /// A new enemy of a kind drawn from EnemyList.

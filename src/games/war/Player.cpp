@@ -2,6 +2,7 @@
 #include "games/war/Player.h"
 
 #include "engine/Engine.h"
+#include "engine/LinkCheck.h"
 #include "engine/Random.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collision2D.h"
@@ -20,6 +21,11 @@ void show(eng::GameObject* weapon) {
 } // namespace
 
 void Player::start() {
+    eng::LinkCheck(*this)
+        .need("gameController", gameController)
+        .need("RigthWeapons", RigthWeapons)
+        .need("LeftWeapons", LeftWeapons)
+        .need("Animator", getComponent<eng::Animator>());
     FullHeal(5);
     eng::GameObject* right = draw(RigthWeapons);
     eng::GameObject* left = draw(LeftWeapons);

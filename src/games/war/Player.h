@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "games/war/IHealBar.h"
 #include "model/EnumArm.h"
 
@@ -22,7 +23,7 @@ public:
     /// The weapons drawn for this level run (code).
     BaseWeapon* RightWeapon = nullptr;
     BaseWeapon* LeftWeapon = nullptr;
-    WarGameController* gameController = nullptr;
+    eng::Ref<WarGameController> gameController;
     /// The Animator of this object (code).
     eng::Animator* animator = nullptr;
 

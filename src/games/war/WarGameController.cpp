@@ -2,6 +2,7 @@
 #include "games/war/WarGameController.h"
 
 #include "engine/Engine.h"
+#include "engine/LinkCheck.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -12,6 +13,7 @@
 #include "games/war/EnemyController.h"
 #include "games/war/Player.h"
 #include "kit/AnswerFeedback.h"
+#include "questions/DividedBy.h"
 #include "questions/QuestionFactory.h"
 
 namespace {
@@ -22,6 +24,15 @@ constexpr float kScoreEffectSeconds = 2.0f;
 } // namespace
 
 void WarGameController::start() {
+    eng::LinkCheck(*this)
+        .need("LevelStatus", LevelStatus)
+        .need("TextQuestion", TextQuestion)
+        .need("Options", Options)
+        .need("player", player)
+        .need("enemyController", enemyController)
+        .need("dividedBy", dividedBy)
+        .need("GameOverobj", GameOverobj)
+        .need("ScoreEffect", ScoreEffect);
     IgameOver = GameOverobj ? GameOverobj->getComponent<IGameOver>() : nullptr;
     if (!coinManager() || !scoreManager()) {
         eng::Log::error("WarGameController on '" + gameObject().path() + "': needs a CoinController and a ScoreController");
@@ -68,21 +79,16 @@ void WarGameController::GenerateQuestion() {
 void WarGameController::showDivision(const std::string& question) {
     if (!dividedBy || !TextQuestion) return;
     eng::GameObject& layout = engine().instantiate(dividedBy, &TextQuestion->gameObject());
-    clonedividedBy = &layout;
+    clonedividedBy.reset(&layout);
     layout.setLocalPosition({-200, 0});
     auto labelOf = [&layout](const char* name) -> eng::Label* {
         eng::GameObject* piece = layout.findChild(name);
         return piece ? piece->getComponent<eng::Label>() : nullptr;
     };
-    dividedBy_1 = labelOf("1");
-    dividedBy_2 = labelOf("2");
-    dividedBy_3 = labelOf("3");
-    std::vector<std::string> pieces{""};
-    for (char c : question) {
-        if (c == '-') pieces.emplace_back();
-        else pieces.back() += c;
-    }
-    pieces.resize(3);
+    dividedBy_1.reset(labelOf("1"));
+    dividedBy_2.reset(labelOf("2"));
+    dividedBy_3.reset(labelOf("3"));
+    const std::array<std::string, 3> pieces = DividedBy::splitDivision(question);
     if (dividedBy_1) dividedBy_1->text = pieces[0];
     if (dividedBy_2) dividedBy_2->text = pieces[1];
     if (dividedBy_3) dividedBy_3->text = pieces[2];
@@ -92,8 +98,10 @@ void WarGameController::showDivision(const std::string& question) {
 void WarGameController::dropDivision() {
     if (!clonedividedBy) return;
     engine().destroy(*clonedividedBy);
-    clonedividedBy = nullptr;
-    dividedBy_1 = dividedBy_2 = dividedBy_3 = nullptr;
+    clonedividedBy.reset();
+    dividedBy_1.reset();
+    dividedBy_2.reset();
+    dividedBy_3.reset();
 }
 
 void WarGameController::CheckAnwers(int index) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "flow/BaseGameManager.h"
 #include "questions/BaseQuestion.h"
@@ -27,17 +28,17 @@ public:
     std::vector<eng::Label*> Options;
     /// The question generator of this level run (code).
     std::unique_ptr<BaseQuestion<QuestionDto>> Question;
-    Player* player = nullptr;
+    eng::Ref<Player> player;
     EnemyController* enemyController = nullptr;
     /// The question shown (code).
     QuestionDto questionDto;
     /// The division layout: a widget whose children "1", "2" and "3" carry a label each.
     eng::Template dividedBy;
     /// The labels of the division layout shown, and the layout itself (code).
-    eng::Label* dividedBy_1 = nullptr;
-    eng::Label* dividedBy_2 = nullptr;
-    eng::Label* dividedBy_3 = nullptr;
-    eng::GameObject* clonedividedBy = nullptr;
+    eng::Ref<eng::Label> dividedBy_1;
+    eng::Ref<eng::Label> dividedBy_2;
+    eng::Ref<eng::Label> dividedBy_3;
+    eng::Ref<eng::GameObject> clonedividedBy;
     /// The object carrying the scene's IGameOver.
     eng::GameObject* GameOverobj = nullptr;
     IGameOver* IgameOver = nullptr;

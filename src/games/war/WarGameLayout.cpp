@@ -17,9 +17,7 @@
 #include "games/war/WarFigures.h"
 #include "games/war/WarGameController.h"
 #include "kit/AnswerFeedback.h"
-#include "kit/CoinController.h"
 #include "kit/SceneKit.h"
-#include "kit/ScoreController.h"
 #include "kit/ScreenEdgeColliders.h"
 
 using namespace eng;
@@ -159,8 +157,7 @@ void WarGameLayout::build(Scene& scene) {
     InGameHud hud = InGameUi::build(scene);
     GameObject& ctrl = scene.createObject("WarGameController");
     WarGameController& game = ctrl.addComponent<WarGameController>();
-    ctrl.addComponent<CoinController>().CoinText = hud.coinText;
-    ctrl.addComponent<ScoreController>().ScoreText = hud.scoreText;
+    hud.addCounters(ctrl);
     game.LevelStatus = &progressBar(canvas);
     game.TextQuestion = &question;
     answerButtons(canvas, game);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/LinkCheck.h"
 #include "engine/physics/Collision2D.h"
 #include "flow/GameManager.h"
 #include "games/yesno/YesNoGameController.h"
@@ -23,8 +23,16 @@ std::string lower(std::string s) {
 void CarController::start() {
     selectedWay = 2;
     yesNoGameController = YesNoObject ? YesNoObject->getComponent<YesNoGameController>() : nullptr;
-    if (!yesNoGameController) eng::Log::error("CarController: no YesNoGameController on YesNoObject");
-    if (!way1 || !way2 || !way3) eng::Log::error("CarController: a lane marker (way1, way2, way3) is missing");
+    eng::LinkCheck(*this)
+        .need("way1", way1)
+        .need("way2", way2)
+        .need("way3", way3)
+        .need("YesNoObject", YesNoObject)
+        .need("YesNoGameController", yesNoGameController)
+        .need("DestroyEffect", DestroyEffect)
+        .need("CoinEffect", CoinEffect)
+        .need("OpenLockEffect", OpenLockEffect)
+        .need("key indicator", keyIndicator());
     // The car starts cruising on lane 2 where it stands; a target left at the origin would
     // pull a car that starts left of it back towards the origin.
     eng::Vec2 at = gameObject().position();

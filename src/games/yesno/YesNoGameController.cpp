@@ -2,6 +2,7 @@
 #include "games/yesno/YesNoGameController.h"
 
 #include "engine/Engine.h"
+#include "engine/LinkCheck.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/anim/Animator.h"
@@ -15,6 +16,7 @@
 #include "games/yesno/CarController.h"
 #include "games/yesno/YesNoLevelGenerator.h"
 #include "kit/AnswerFeedback.h"
+#include "questions/DividedBy.h"
 #include "questions/QuestionFactory.h"
 
 namespace {
@@ -34,9 +36,17 @@ void YesNoGameController::start() {
         enabled = false;
         return;
     }
-    if (!carController) eng::Log::error("YesNoGameController: no CarController on player");
-    if (!IgameOver) eng::Log::error("YesNoGameController: no IGameOver on GameOverobj");
-    if (!AnwersOpenClose) eng::Log::error("YesNoGameController: no answer panel animator (AnwersOpenClose)");
+    eng::LinkCheck(*this)
+        .need("TextQuestion", TextQuestion)
+        .need("player", player)
+        .need("carController", carController)
+        .need("dividedBy", dividedBy)
+        .need("GameOverobj", GameOverobj)
+        .need("IgameOver", IgameOver)
+        .need("Options", Options)
+        .need("AnwersOpenClose", AnwersOpenClose)
+        .need("QuestionAnimation", QuestionAnimation)
+        .need("bar", bar);
     coinManager()->WriteTexts(0);
     scoreManager()->WriteTexts(0);
     engine().time().setTimeScale(1);
@@ -104,12 +114,7 @@ void YesNoGameController::showDivision(const std::string& statement) {
     dividedBy_1 = labelOf("1");
     dividedBy_2 = labelOf("2");
     dividedBy_3 = labelOf("3");
-    std::vector<std::string> pieces{""};
-    for (char c : statement) {
-        if (c == '-') pieces.emplace_back();
-        else pieces.back() += c;
-    }
-    pieces.resize(3);
+    const auto pieces = DividedBy::splitDivision(statement);
     if (dividedBy_1) dividedBy_1->text = pieces[0];
     if (dividedBy_2) dividedBy_2->text = pieces[1];
     if (dividedBy_3) dividedBy_3->text = pieces[2];

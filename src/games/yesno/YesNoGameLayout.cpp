@@ -25,10 +25,8 @@
 #include "games/yesno/YesNoGameController.h"
 #include "games/yesno/YesNoLevelGenerator.h"
 #include "kit/AnswerFeedback.h"
-#include "kit/CoinController.h"
 #include "kit/DefaultSettings.h"
 #include "kit/SceneKit.h"
-#include "kit/ScoreController.h"
 
 using namespace eng;
 
@@ -120,7 +118,8 @@ void answerButton(GameObject& card, YesNoGameController& game, const char* name,
                                  {.color = SceneKit::White, .bottom = Color::hex(0xEAF2FF), .radius = 60,
                                   .outline = 8, .outlineColor = SceneKit::Blue, .shadow = 12});
     face.gameObject().addComponent<Button>();
-    face.gameObject().addComponent<AnswerFeedback>();
+    // Colour only: the controller plays the answer sounds once for both buttons.
+    face.gameObject().addComponent<AnswerFeedback>().Silent = true;
     UiFactory::picture(face.gameObject(), std::string(name) + "Icon", sprite,
                        {.anchor = {0, 0.5f}, .size = {130, 130}, .offset = {100, 0}}, {.raycastTarget = false});
     game.Options.push_back(&UiFactory::label(face.gameObject(), label, text, {.size = {260, 150}, .offset = {70, 0}},
@@ -239,8 +238,7 @@ void YesNoGameLayout::build(Scene& scene) {
     InGameHud hud = InGameUi::build(scene);
     GameObject& ctrl = scene.createObject("YesNoGameController");
     YesNoGameController& game = ctrl.addComponent<YesNoGameController>();
-    ctrl.addComponent<CoinController>().CoinText = hud.coinText;
-    ctrl.addComponent<ScoreController>().ScoreText = hud.scoreText;
+    hud.addCounters(ctrl);
     game.bar = &progressBar(canvas);
     answerPanel(canvas, game);
     drivingButtons(canvas, *carController);

@@ -13,27 +13,17 @@
 #include "games/war/Player.h"
 #include "games/war/WarFixture.h"
 #include "games/war/WarGameController.h"
+#include "questions/DividedBy.h"
 
 namespace {
 
 class WarAnswerTest : public WarFixture {
 protected:
-    /// The question split at its dashes, as the three boxes should show it.
-    static std::vector<std::string> pieces(const std::string& question) {
-        std::vector<std::string> out{""};
-        for (char c : question) {
-            if (c == '-') out.emplace_back();
-            else out.back() += c;
-        }
-        out.resize(3);
-        return out;
-    }
-
     void expectDivisionShown() {
         ASSERT_NE(game->clonedividedBy, nullptr);
         EXPECT_EQ(game->clonedividedBy->parent(), &game->TextQuestion->gameObject());
         EXPECT_EQ(game->TextQuestion->text, "") << "the boxes stand in for the question text";
-        auto expected = pieces(game->questionDto.Question);
+        auto expected = DividedBy::splitDivision(game->questionDto.Question);
         const char* names[] = {"1", "2", "3"};
         for (int i = 0; i < 3; ++i) {
             eng::GameObject* box = game->clonedividedBy->findChild(names[i]);
@@ -52,7 +42,7 @@ protected:
 TEST_F(WarAnswerTest, DivisionShowsThreeBoxesAndEachAnswerReplacesThem) {
     enter(EnumOperationType::DividedBy, 30);
     expectDivisionShown();
-    eng::GameObject* first = game->clonedividedBy;
+    eng::GameObject* first = game->clonedividedBy.get();
     int firstSeen = count("dividedBy");
     EXPECT_EQ(firstSeen, 1);
 

@@ -97,7 +97,9 @@ TEST_F(YesNoAnswerTest, ARightAnswerScoresAndGivesAKeyAWrongOneNeither) {
         EXPECT_EQ(car->hasKey, c.key) << "a wrong answer takes no key away, it gives none";
         EXPECT_EQ(car->keyIndicator()->activeSelf(), c.key);
         EXPECT_EQ(game->QuestionAnimation->activeSelf(), !c.right) << "waits on until a right answer";
-        if (c.right) EXPECT_EQ(shown(), "");
+        if (c.right) {
+            EXPECT_EQ(shown(), "");
+        }
     }
 }
 

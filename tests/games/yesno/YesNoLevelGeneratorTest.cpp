@@ -216,9 +216,14 @@ TEST_F(UnreadableMapsTest, EachUnusableMapIsLoggedOnceByNameAndTheNextUsableOneI
     save(5, SDL_PIXELFORMAT_RGBA32);
     YesNoLevelGenerator& b = builderIn("Other");
     eng::LogCapture log;
+    auto errors = [&log] {
+        int n = 0;
+        for (auto& l : log.lines()) n += l.level == eng::Log::Level::Error;
+        return n;
+    };
     ASSERT_TRUE(b.loadMap(1));
     EXPECT_EQ(b.mapNumber, 5);
-    EXPECT_EQ(log.lines().size(), 4u);
+    EXPECT_EQ(errors(), 4);
     const char* reasons[] = {"no such file", "not a picture", "no alpha channel", "not a picture"};
     for (int n = 1; n <= 4; ++n)
         EXPECT_TRUE(log.contains("Road map " + file(n) + " cannot be used (" + reasons[n - 1])) << "map " << n;
@@ -229,7 +234,7 @@ TEST_F(UnreadableMapsTest, EachUnusableMapIsLoggedOnceByNameAndTheNextUsableOneI
     log.clear();
     ASSERT_TRUE(b.loadMap(6));
     EXPECT_EQ(b.mapNumber, 5);
-    EXPECT_EQ(log.lines().size(), 5u);
+    EXPECT_EQ(errors(), 5);
 }
 
 TEST_F(UnreadableMapsTest, WithNoReadableMapTheGameGoesBackToTheLevelMap) {

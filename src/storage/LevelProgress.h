@@ -1,0 +1,18 @@
+// A game type's stored level results: all its rows, the row of one level, and the level due
+// next (one above the highest stored, the rule the menus and the level entry share).
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "model/GameLevel.h"
+#include "model/GameType.h"
+
+class LevelProgress {
+public:
+    /// The stored rows of `type`'s game kind and operation, in ascending Id.
+    static std::vector<std::shared_ptr<GameLevel>> Stored(const GameType& type);
+    /// The stored row of `level` of `type`'s game kind and operation, or nullptr.
+    static std::shared_ptr<GameLevel> Stored(const GameType& type, int level);
+    /// One above the highest level among `rows`; 1 when there are none.
+    static int NextLevel(const std::vector<std::shared_ptr<GameLevel>>& rows);
+};
