@@ -9,6 +9,7 @@
 #include "games/englishnumbers/EnglishNumbersLayout.h"
 #include "games/puzzle/PuzzleGameLayout.h"
 #include "games/war/WarGameLayout.h"
+#include "games/yesno/YesNoGameLayout.h"
 #include "kit/DefaultSettings.h"
 #include "levelmap/LevelLayout.h"
 #include "mainmenu/MainMenuLayout.h"
@@ -23,6 +24,7 @@ const std::vector<GameScenes::Entry>& GameScenes::list() {
         {EnumSceneManager::EnglishNumbers, EnglishNumbersLayout::build},
         {EnumSceneManager::Collect, CollectGameLayout::build},
         {EnumSceneManager::PuzzleGame, PuzzleGameLayout::build},
+        {EnumSceneManager::YesNo, YesNoGameLayout::build},
         {EnumSceneManager::Loading, LoadingLayout::build},
     };
     return scenes;
