@@ -1,6 +1,7 @@
-// Every shipped road map: it reads, says what its text source says, and can be finished:
-// a question before every gate, never all three lanes blocked, coins, one finish, and some
-// lane sequence that gets through. Later maps are longer and hold more obstacles.
+// Every shipped road map: it reads, says what its text source says, gives the car a clear
+// run-up, and can be finished: a question before every gate, never all three lanes blocked,
+// coins, one finish, and some lane sequence that gets through. Later maps are longer and hold
+// more obstacles.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include "engine/platform/Paths.h"
 #include "engine/render/PixelMap.h"
+#include "games/yesno/CarController.h"
 #include "games/yesno/RoadSolver.h"
 #include "games/yesno/RoadTiles.h"
 #include "games/yesno/YesNoLevelGenerator.h"
@@ -119,6 +121,25 @@ TEST_P(RoadMapsTest, ItCanBeFinished) {
         }
     }
     EXPECT_TRUE(RoadSolver(m.tiles).finishable()) << "map " << GetParam();
+}
+
+TEST_P(RoadMapsTest, TheCarHasAClearRunUpBeforeAnythingToSteerRoundOrAnswer) {
+    // About three seconds of cruising with nothing in any lane while the child finds the
+    // buttons, and longer still before anything stands in the lane the car starts in.
+    constexpr float kClearSeconds = 3, kStartLaneSeconds = 4.5f;
+    const RoadSolver road(readMap(GetParam()).tiles);
+    const float front = road.carX() + RoadTiles::kCarBox.x / 2;
+    bool seen = false;
+    for (const RoadBox& b : road.boxes()) {
+        if (b.kind == "finish") continue;
+        seen = true;
+        const float seconds = (b.x - b.halfW - front) / CarController::kCruiseSpeed;
+        EXPECT_GE(seconds, kClearSeconds) << b.kind << " at x " << b.x << ", row " << b.y / 2;
+        if (b.kind != "QuestionStart" && b.y == 2.0f) {
+            EXPECT_GE(seconds, kStartLaneSeconds) << b.kind << " in the start lane at x " << b.x;
+        }
+    }
+    EXPECT_TRUE(seen);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMap, RoadMapsTest, ::testing::Range(1, YesNoLevelGenerator::kMapCount + 1));
