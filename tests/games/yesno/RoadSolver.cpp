@@ -62,11 +62,18 @@ std::optional<std::vector<LaneChange>> RoadSolver::plan(float margin) const {
         int step;
         State from;
         int row; // the row steered to, or -1 for cruising on
+        int changes;
+    };
+    // Of two ways to the same state, the one with fewer lane changes: steps only lead forward,
+    // so a state's count is final when its step comes.
+    auto reach = [](std::map<State, Came>& states, const State& s, const Came& came) {
+        auto [it, added] = states.emplace(s, came);
+        if (!added && came.changes < it->second.changes) it->second = came;
     };
     const int changeSteps = static_cast<int>(std::lround(CarController::kLaneChangeAhead / kStep));
     const int steps = static_cast<int>((finishX_ - carX_) / kStep) + 2;
     std::vector<std::map<State, Came>> at(static_cast<std::size_t>(steps + changeSteps + 1));
-    at[0].emplace(State{carRow_, false, -1}, Came{-1, {}, -1});
+    at[0].emplace(State{carRow_, false, -1}, Came{-1, {}, -1, 0});
     // Moves the car to (x, y) in `s`; false when that touch ends the run.
     auto touch = [this, margin](float x, float y, State& s) {
         for (int i = 0; i < static_cast<int>(boxes_.size()); ++i) {
@@ -87,21 +94,24 @@ std::optional<std::vector<LaneChange>> RoadSolver::plan(float margin) const {
     };
     for (int k = 0; k < steps; ++k) {
         const float x = carX_ + kStep * static_cast<float>(k);
-        for (const auto& [s, came] : at[static_cast<std::size_t>(k)]) {
-            if (x + RoadTiles::kCarBox.x / 2 >= finishX_ - RoadTiles::kAcrossRoad.x / 2) {
-                std::vector<LaneChange> changes;
-                for (std::pair<int, State> node{k, s}; node.first > 0;) {
-                    const Came& c = at[static_cast<std::size_t>(node.first)].at(node.second);
-                    if (c.row >= 0) changes.push_back({carX_ + kStep * static_cast<float>(c.step), c.row});
-                    node = {c.step, c.from};
-                }
-                std::reverse(changes.begin(), changes.end());
-                return changes;
+        const auto& here = at[static_cast<std::size_t>(k)];
+        if (!here.empty() && x + RoadTiles::kCarBox.x / 2 >= finishX_ - RoadTiles::kAcrossRoad.x / 2) {
+            auto best = std::min_element(here.begin(), here.end(),
+                                         [](const auto& a, const auto& b) { return a.second.changes < b.second.changes; });
+            std::vector<LaneChange> changes;
+            for (std::pair<int, State> node{k, best->first}; node.first > 0;) {
+                const Came& c = at[static_cast<std::size_t>(node.first)].at(node.second);
+                if (c.row >= 0) changes.push_back({carX_ + kStep * static_cast<float>(c.step), c.row});
+                node = {c.step, c.from};
             }
+            std::reverse(changes.begin(), changes.end());
+            return changes;
+        }
+        for (const auto& [s, came] : here) {
             const int row = std::get<0>(s);
             State cruise = s;
             if (touch(x + kStep, 2.0f * static_cast<float>(row), cruise))
-                at[static_cast<std::size_t>(k + 1)].emplace(cruise, Came{k, s, -1});
+                reach(at[static_cast<std::size_t>(k + 1)], cruise, Came{k, s, -1, came.changes});
             for (int to : {row - 1, row + 1}) {
                 if (to < 0 || to > 2) continue;
                 State change = s;
@@ -113,7 +123,7 @@ std::optional<std::vector<LaneChange>> RoadSolver::plan(float margin) const {
                                   2.0f * (static_cast<float>(row) + static_cast<float>(to - row) * t), change);
                 }
                 std::get<0>(change) = to;
-                if (alive) at[static_cast<std::size_t>(k + changeSteps)].emplace(change, Came{k, s, to});
+                if (alive) reach(at[static_cast<std::size_t>(k + changeSteps)], change, Came{k, s, to, came.changes + 1});
             }
         }
     }
