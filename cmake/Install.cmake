@@ -24,8 +24,36 @@ set(NUMZO_PACKAGING "${PROJECT_SOURCE_DIR}/packaging")
 file(STRINGS "${NUMZO_PACKAGING}/${NUMZO_APP_ID}.metainfo.xml" NUMZO_RELEASE REGEX "<release version=" LIMIT_COUNT 1)
 string(REGEX REPLACE ".*version=\"([^\"]+)\".*" "\\1" NUMZO_VERSION "${NUMZO_RELEASE}")
 
+# The .deb links the bundled fonts to Debian's font packages (the same files) and depends on them.
+option(NUMZO_SYSTEM_FONTS "Install links to Debian's fonts-quicksand and fonts-font-awesome in place of the fonts" OFF)
+set(NUMZO_SYSTEM_FONT_FILES
+  "Quicksand-Bold.ttf=/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
+  "Quicksand-Regular.ttf=/usr/share/fonts/truetype/quicksand/Quicksand-Regular.ttf"
+  "FontAwesome.ttf=/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf")
+set(NUMZO_FONTS_LEFT_OUT "")
+if(NUMZO_SYSTEM_FONTS)
+  foreach(pair IN LISTS NUMZO_SYSTEM_FONT_FILES)
+    string(REPLACE "=" ";" pair "${pair}")
+    list(GET pair 0 name)
+    list(GET pair 1 target)
+    list(APPEND NUMZO_FONTS_LEFT_OUT PATTERN "${name}" EXCLUDE)
+    # Relative under /usr, as Debian wants links within one top folder.
+    install(CODE "
+      set(dir \"\${CMAKE_INSTALL_PREFIX}/${NUMZO_INSTALL_DATADIR}/fonts\")
+      set(target \"${target}\")
+      if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
+        file(RELATIVE_PATH target \"\${dir}\" \"${target}\")
+      endif()
+      file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${dir}\")
+      file(CREATE_LINK \"\${target}\" \"\$ENV{DESTDIR}\${dir}/${name}\" SYMBOLIC)")
+  endforeach()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-quicksand, fonts-font-awesome")
+endif()
+
 install(TARGETS numzo numzo-worksheet RUNTIME DESTINATION "${NUMZO_INSTALL_BINDIR}")
-install(DIRECTORY "${PROJECT_SOURCE_DIR}/assets/" DESTINATION "${NUMZO_INSTALL_DATADIR}")
+# The licence texts and the credits are documents; the copyright file carries the licences.
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/assets/" DESTINATION "${NUMZO_INSTALL_DATADIR}"
+        PATTERN "*.txt" EXCLUDE PATTERN "*.md" EXCLUDE ${NUMZO_FONTS_LEFT_OUT})
 install(FILES "${NUMZO_PACKAGING}/${NUMZO_APP_ID}.desktop" DESTINATION share/applications)
 install(FILES "${NUMZO_PACKAGING}/${NUMZO_APP_ID}.metainfo.xml" DESTINATION share/metainfo)
 foreach(size IN ITEMS 48 64 128 256 512)
@@ -48,7 +76,8 @@ add_custom_target(numzo_packaging_files ALL DEPENDS ${NUMZO_GZIPPED})
 install(FILES "${PROJECT_BINARY_DIR}/packaging/numzo.6.gz" "${PROJECT_BINARY_DIR}/packaging/numzo-worksheet.6.gz"
         DESTINATION share/man/man6)
 install(FILES "${PROJECT_BINARY_DIR}/packaging/changelog.gz" "${NUMZO_PACKAGING}/copyright"
-        DESTINATION share/doc/numzo)
+              "${PROJECT_SOURCE_DIR}/assets/CREDITS.md" DESTINATION share/doc/numzo)
+install(FILES "${NUMZO_PACKAGING}/lintian-overrides" RENAME numzo DESTINATION share/lintian/overrides)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME numzo)
