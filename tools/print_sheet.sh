@@ -26,5 +26,5 @@ flags=(--headless --disable-gpu --no-first-run --disable-background-networking -
 chromium "${flags[@]}" --print-to-pdf="$out/sheet.pdf" "file://$out/sheet.html" 2>"$out/chromium.log" ||
   { tail -n 20 "$out/chromium.log" >&2; exit 1; }
 pdftoppm -r 100 -png "$out/sheet.pdf" "$out/sheet"
-echo "made $out/sheet.html, sheet.pdf ($(pdfinfo "$out/sheet.pdf" | awk '/^Pages:/ { print $2 }') pages) and" \
-  "$(cd "$out" && ls sheet-*.png | tr '\n' ' ')"
+pages=("$out"/sheet-*.png)
+echo "made $out/sheet.html, sheet.pdf and ${#pages[@]} pages as PNG: ${pages[*]##*/}"

@@ -32,7 +32,7 @@ for size in 48 64 128 256 512; do
   icon="$usr/share/icons/hicolor/${size}x${size}/apps/numzo.png"
   [ -f "$icon" ] || fail "no $size px icon"
   read -r w h < <(od -An -tu1 -j16 -N8 "$icon" | awk '{ print $3 * 256 + $4, $7 * 256 + $8 }')
-  [ "$w" = "$size" ] && [ "$h" = "$size" ] || fail "icon for ${size}x${size} is ${w}x${h}"
+  [ "$w $h" = "$size $size" ] || fail "icon for ${size}x${size} is ${w}x${h}"
 done
 
 # The desktop entry's command, found on PATH as a menu would start it, from a folder of its own.
