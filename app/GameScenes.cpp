@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "flow/LoadingLayout.h"
+#include "games/bigorsmall/BigOrSmallLayout.h"
 #include "games/countmatch/CountMatchLayout.h"
 #include "games/war/WarGameLayout.h"
 #include "kit/DefaultSettings.h"
@@ -15,6 +16,7 @@ const std::vector<GameScenes::Entry>& GameScenes::list() {
         {EnumSceneManager::Level, LevelLayout::build},
         {EnumSceneManager::WarGame, WarGameLayout::build},
         {EnumSceneManager::MatchCountGame, CountMatchLayout::build},
+        {EnumSceneManager::BigOrSmallGame, BigOrSmallLayout::build},
         {EnumSceneManager::Loading, LoadingLayout::build},
     };
     return scenes;
