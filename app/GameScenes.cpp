@@ -4,7 +4,10 @@
 #include "engine/Engine.h"
 #include "flow/LoadingLayout.h"
 #include "games/bigorsmall/BigOrSmallLayout.h"
+#include "games/collect/CollectGameLayout.h"
 #include "games/countmatch/CountMatchLayout.h"
+#include "games/englishnumbers/EnglishNumbersLayout.h"
+#include "games/puzzle/PuzzleGameLayout.h"
 #include "games/war/WarGameLayout.h"
 #include "kit/DefaultSettings.h"
 #include "levelmap/LevelLayout.h"
@@ -16,6 +19,9 @@ const std::vector<GameScenes::Entry>& GameScenes::list() {
         {EnumSceneManager::Level, LevelLayout::build},
         {EnumSceneManager::WarGame, WarGameLayout::build},
         {EnumSceneManager::MatchCountGame, CountMatchLayout::build},
+        {EnumSceneManager::EnglishNumbers, EnglishNumbersLayout::build},
+        {EnumSceneManager::Collect, CollectGameLayout::build},
+        {EnumSceneManager::PuzzleGame, PuzzleGameLayout::build},
         {EnumSceneManager::BigOrSmallGame, BigOrSmallLayout::build},
         {EnumSceneManager::Loading, LoadingLayout::build},
     };

@@ -130,4 +130,33 @@ TEST_F(RenderTest, ToggleAndSliderShowTheirState) {
     EXPECT_TRUE(white(renderer->pixelAt(500, 770))) << "handle";
 }
 
+TEST_F(RenderTest, PartFilledBoxesShowTheirShareFromTheChosenEdge) {
+    const Color red{230, 40, 40};
+    struct Case {
+        const char* name;
+        Image::Fill method;
+        bool reversed;
+        Vec2 filled, empty; // points in the box's quarter that is filled and the one that is not
+    };
+    // Each box is 400 x 400 and filled to a quarter.
+    const Case cases[] = {
+        {"left", Image::Fill::Horizontal, false, {150, 300}, {450, 300}},
+        {"right", Image::Fill::Horizontal, true, {450, 300}, {150, 300}},
+        {"bottom", Image::Fill::Vertical, false, {300, 450}, {300, 150}},
+        {"top", Image::Fill::Vertical, true, {300, 150}, {300, 450}},
+    };
+    for (const Case& c : cases) {
+        GameObject& o = box(c.name, nullptr, {100, 100, 400, 400}, red);
+        Image& img = *o.getComponent<Image>();
+        img.fillMethod = c.method;
+        img.fillReversed = c.reversed;
+        img.setFillAmount(0.25f);
+        render();
+        expectColour(renderer->pixelAt(static_cast<int>(c.filled.x), static_cast<int>(c.filled.y)), red, c.name);
+        expectColour(renderer->pixelAt(static_cast<int>(c.empty.x), static_cast<int>(c.empty.y)), kBackground, c.name);
+        engine.destroy(o);
+        frames();
+    }
+}
+
 } // namespace

@@ -28,11 +28,17 @@ void Image::draw(Renderer& r, const Rect& rect, float alpha) {
     if (fillMethod == Fill::Horizontal) {
         shown.w = rect.w * fill_;
         src.w = fill_;
+        if (fillReversed) {
+            shown.x = rect.x + rect.w - shown.w;
+            src.x = 1 - fill_;
+        }
     } else if (fillMethod == Fill::Vertical) {
         shown.h = rect.h * fill_;
-        shown.y = rect.y + rect.h - shown.h;
-        src.y = 1 - fill_;
         src.h = fill_;
+        if (!fillReversed) {
+            shown.y = rect.y + rect.h - shown.h;
+            src.y = 1 - fill_;
+        }
     }
     if (shown.w <= 0 || shown.h <= 0) return;
 
