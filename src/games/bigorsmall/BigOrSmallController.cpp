@@ -98,7 +98,8 @@ void BigOrSmallController::present(const BigOrSmallQuestion& q) {
     txt_Weight_1->text = q.weightText(0);
     txt_Weight_2->text = q.weightText(1);
     hiddenLabel_ = q.hidden == 0 ? txt_Weight_1 : txt_Weight_2;
-    for (int k = 0; k < static_cast<int>(Options.size()); ++k) numberLabel(Options[k])->text = std::to_string(q.option(k));
+    for (int k = 0; k < static_cast<int>(Options.size()); ++k)
+        numberLabel(Options[k])->text = std::to_string(q.option(k));
     shownWeight_1_ = q.Weight_1;
     shownWeight_2_ = q.Weight_2;
     IsChangeQuestion = 0;

@@ -58,8 +58,9 @@ Label& pan(GameObject& card, const std::string& name, Vec2 hangs, SeeSaw& seeSaw
                     .outline = 5,
                     .outlineColor = kBrassDark,
                     .raycastTarget = false});
-    Image& block = UiFactory::box(p, "Block",
-                                  {.size = kBlockSize, .offset = {0, kTrayDrop - (kTraySize.y + kBlockSize.y) * 0.5f + 4}},
+    // Standing on the tray, sunk a little into it.
+    const float blockY = kTrayDrop - (kTraySize.y + kBlockSize.y) * 0.5f + 4;
+    Image& block = UiFactory::box(p, "Block", {.size = kBlockSize, .offset = {0, blockY}},
                                   {.color = kShown.top,
                                    .bottom = kShown.bottom,
                                    .radius = 44,
@@ -80,15 +81,21 @@ Label& pan(GameObject& card, const std::string& name, Vec2 hangs, SeeSaw& seeSaw
 } // namespace
 
 SeeSawParts SeeSawFigure::build(GameObject& card, float pivotY) {
-    GameObject& figure = UiFactory::rect(card, "SeeSaw", {.anchor = {0.5f, 0}, .size = {10, 10}, .offset = {0, pivotY}});
+    GameObject& figure =
+        UiFactory::rect(card, "SeeSaw", {.anchor = {0.5f, 0}, .size = {10, 10}, .offset = {0, pivotY}});
     SeeSaw& seeSaw = figure.addComponent<SeeSaw>();
     seeSaw.HalfLength = kHalfLength;
 
-    UiFactory::box(card, "StandPost", {.anchor = {0.5f, 0}, .size = {64, kStandHeight}, .offset = {0, pivotY + kStandHeight * 0.5f}},
+    UiFactory::box(card, "StandPost",
+                   {.anchor = {0.5f, 0}, .size = {64, kStandHeight}, .offset = {0, pivotY + kStandHeight * 0.5f}},
                    {.color = kStand, .bottom = kStandDark, .radius = 24, .raycastTarget = false});
     UiFactory::box(card, "StandBase",
                    {.anchor = {0.5f, 0}, .size = kBaseSize, .offset = {0, pivotY + kStandHeight}},
-                   {.color = kStand, .bottom = kStandDark, .radius = kBaseSize.y * 0.5f, .shadow = 8, .raycastTarget = false});
+                   {.color = kStand,
+                    .bottom = kStandDark,
+                    .radius = kBaseSize.y * 0.5f,
+                    .shadow = 8,
+                    .raycastTarget = false});
 
     SeeSawParts parts;
     parts.weight2 = &pan(card, "PanLeft", {-kHalfLength, pivotY}, seeSaw, -1);
@@ -109,7 +116,11 @@ SeeSawParts SeeSawFigure::build(GameObject& card, float pivotY) {
     for (int side : {-1, 1}) {
         Image& bolt = UiFactory::box(card, side < 0 ? "BoltLeft" : "BoltRight",
                                      {.anchor = {0.5f, 0}, .size = {40, 40}, .offset = {side * kHalfLength, pivotY}},
-                                     {.color = kBrass, .radius = 20, .outline = 5, .outlineColor = kBrassDark, .raycastTarget = false});
+                                     {.color = kBrass,
+                                      .radius = 20,
+                                      .outline = 5,
+                                      .outlineColor = kBrassDark,
+                                      .raycastTarget = false});
         (side < 0 ? seeSaw.LeftEnd : seeSaw.RightEnd).push_back(&bolt.gameObject());
     }
     UiFactory::box(card, "Pivot", {.anchor = {0.5f, 0}, .size = {78, 78}, .offset = {0, pivotY}},

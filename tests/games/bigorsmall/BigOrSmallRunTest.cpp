@@ -82,7 +82,8 @@ TEST_F(BigOrSmallRunTest, ARightAnswerShowsTheNumberFoundThenTheNextPairTheRules
     EXPECT_EQ((firstHidden ? game->txt_Weight_2 : game->txt_Weight_1)->text,
               std::to_string(firstHidden ? game->Weight_2 : game->Weight_1));
     EXPECT_EQ(game->anwers, firstHidden ? game->Weight_1 : game->Weight_2);
-    EXPECT_EQ(optionText(firstHidden ? 0 : 1), std::to_string(game->anwers)) << "right answer on the hidden side's button";
+    EXPECT_EQ(optionText(firstHidden ? 0 : 1), std::to_string(game->anwers))
+        << "right answer on the hidden side's button";
 }
 
 TEST_F(BigOrSmallRunTest, TheJudgedButtonFlashesAndMovesInTheFrameOfTheTapAndThenComesToRest) {
@@ -170,6 +171,21 @@ TEST_F(BigOrSmallRunTest, TapsJustAfterAnAnswerAreNotTaken) {
     pause();
     EXPECT_EQ(game->Mistakes(), 1);
     EXPECT_EQ(text("ScoreText"), "200");
+}
+
+TEST_F(BigOrSmallRunTest, AnUnfinishedEndPaysTheCoinsAndScoreButStoresNoLevel) {
+    enter(9);
+    answer(true);
+    game->AddCoin();
+    EXPECT_EQ(text("CoinText"), "6");
+    game->GameOverNotFinish(false, 3);
+    EXPECT_TRUE(GameManager::IsGameOver);
+    EXPECT_TRUE(rows().empty()) << "no stars, no row";
+    auto user = UserInfoService().Get(0);
+    EXPECT_EQ(user->Gold, 106);
+    EXPECT_EQ(user->TotalScore, 100);
+    game->GameOver(true);
+    EXPECT_TRUE(rows().empty()) << "only the first end of a run counts";
 }
 
 TEST_F(BigOrSmallRunTest, WithoutAChosenGameTheSceneGoesToTheMainMenu) {
