@@ -5,14 +5,24 @@
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/world/SpriteRenderer.h"
 
 namespace eng {
 namespace {
 double round1(float v) { return std::round(v * 10.0) / 10.0; }
+
+// What a script calls a clip or a picture: the last part of its resource path, so
+// "Sounds/Numbers/7" is "7" and "Sprites/apple" is "apple".
+std::string shortName(const std::string& resourcePath) {
+    const std::size_t slash = resourcePath.rfind('/');
+    return slash == std::string::npos ? resourcePath : resourcePath.substr(slash + 1);
+}
 } // namespace
 
 nlohmann::ordered_json SceneDump::object(const GameObject& o) {
@@ -24,6 +34,15 @@ nlohmann::ordered_json SceneDump::object(const GameObject& o) {
     if (auto* l = o.getComponent<Label>()) j["text"] = l->text;
     if (auto* a = o.getComponent<Animator>()) j["state"] = a->currentState();
     if (auto* img = o.getComponent<Image>()) j["fill"] = round1(img->fillAmount() * 100) / 100.0;
+    // What the object says and shows, so a script can answer what it just heard or saw.
+    if (auto* source = o.getComponent<AudioSource>()) {
+        nlohmann::ordered_json audio;
+        audio["clip"] = source->clip ? shortName(source->clip->name()) : "";
+        audio["playing"] = source->isPlaying();
+        j["audio"] = audio;
+    }
+    if (auto* img = o.getComponent<Image>(); img && !img->sprite.empty()) j["sprite"] = shortName(img->sprite);
+    else if (auto* sr = o.getComponent<SpriteRenderer>(); sr && !sr->sprite.empty()) j["sprite"] = shortName(sr->sprite);
     Rect r = objectCanvasRect(o);
     nlohmann::ordered_json rect;
     rect["x"] = round1(r.x);

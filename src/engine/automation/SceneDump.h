@@ -10,7 +10,9 @@ class GameObject;
 class SceneDump {
 public:
     /// {"frame", "activeScene", "scenes": [{"name", "index", "active", "objects": [...]}]};
-    /// each object {"path", "name", "tag", "active", "text", "fill", "rect", "components", "children"}.
+    /// each object {"path", "name", "tag", "active", "text", "fill", "rect", "components", "children"},
+    /// plus {"audio": {"clip", "playing"}} with an audio source and {"sprite"} with a picture,
+    /// both named by the last part of their resource path.
     static nlohmann::ordered_json dump(const Engine& engine);
     static nlohmann::ordered_json object(const GameObject& object);
 };
