@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "flow/LoadingLayout.h"
+#include "games/bigorsmall/BigOrSmallLayout.h"
 #include "games/bubble/BubbleGameLayout.h"
 #include "games/collect/CollectGameLayout.h"
 #include "games/countmatch/CountMatchLayout.h"
@@ -25,6 +26,7 @@ const std::vector<GameScenes::Entry>& GameScenes::list() {
         {EnumSceneManager::Collect, CollectGameLayout::build},
         {EnumSceneManager::PuzzleGame, PuzzleGameLayout::build},
         {EnumSceneManager::YesNo, YesNoGameLayout::build},
+        {EnumSceneManager::BigOrSmallGame, BigOrSmallLayout::build},
         {EnumSceneManager::Loading, LoadingLayout::build},
     };
     return scenes;

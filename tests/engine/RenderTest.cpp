@@ -87,6 +87,20 @@ TEST_F(RenderTest, ImagesAndATurkishLabelLandInTheirRects) {
     EXPECT_EQ(inkIn({90, 780, 900, 60}), 0) << "nothing below the label";
 }
 
+TEST_F(RenderTest, ABoxTurnsWithItsObjectCounterClockwise) {
+    const Color green{40, 170, 80};
+    // A bar 600 long with its centre at (540, 600), turned 30 degrees counter-clockwise: its
+    // right end rises and its left end sinks.
+    box("Bar", nullptr, {240, 580, 600, 40}, green).setLocalRotation(30);
+    render();
+
+    expectColour(renderer->pixelAt(540, 600), green, "centre");
+    expectColour(renderer->pixelAt(540 + 217, 600 - 125), green, "right end, raised");
+    expectColour(renderer->pixelAt(540 - 217, 600 + 125), green, "left end, lowered");
+    expectColour(renderer->pixelAt(800, 600), kBackground, "where the right end was");
+    expectColour(renderer->pixelAt(280, 600), kBackground, "where the left end was");
+}
+
 TEST_F(RenderTest, DefaultFontHasEveryTurkishLetter) {
     TTF_Font* font = Fonts::get(Fonts::defaultFont(), 64);
     ASSERT_NE(font, nullptr);
