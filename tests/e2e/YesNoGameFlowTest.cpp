@@ -119,6 +119,7 @@ protected:
         waitFor(game, [](const json& d) { return d.value("activeScene", "") == "Level" && findInDump(d, "Level1"); },
                 "the level map");
         game.run("tap Level1");
+        game.run("wait 1.5"); // the loading screen takes longer: fewer dumps to read
         return waitFor(
             game, [](const json& d) { return d.value("activeScene", "") == "YesNo" && !findInDump(d, "LoadingCanvas"); },
             "the road");
