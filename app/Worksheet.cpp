@@ -4,10 +4,16 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "app/WorksheetPage.h"
+#include "engine/platform/Paths.h"
+#include "kit/MenuCatalog.h"
 #include "questions/BubbleQuestionGenerate.h"
 #include "questions/DividedBy.h"
 #include "questions/GenerateNumbers.h"
@@ -15,13 +21,16 @@
 
 namespace {
 
+
 // Every game type with an operation has 100 levels; the generators get it as the top level.
 constexpr int kMaxLevel = 100;
 constexpr int kMaxCount = 10000;
+// A page of twenty: ten rows of two, digits still large.
+constexpr int kSheetCount = 20;
 
 const char* const kUsage =
     "Usage:\n"
-    "  numzo-worksheet --operation NAME --level N [--count N] [--seed N] [--json]\n"
+    "  numzo-worksheet --operation NAME --level N [--count N] [--seed N] [--json | --html]\n"
     "  numzo-worksheet --numbers --level N [--count N] [--seed N] [--json]\n"
     "  numzo-worksheet --bubble --level N [--count N] [--seed N] [--json]\n"
     "\n"
@@ -30,9 +39,11 @@ const char* const kUsage =
     "  --numbers         the ten numbers of the English-numbers game\n"
     "  --bubble          start and goal numbers of the bubble game\n"
     "  --level N         level 1 to 100\n"
-    "  --count N         how many questions or sets (1 to 10000, default 1)\n"
+    "  --count N         how many questions or sets (1 to 10000, default 1;\n"
+    "                    with --html 1 to 30, default 20)\n"
     "  --seed N          repeat the same output for the same seed\n"
     "  --json            one JSON object per line instead of text\n"
+    "  --html            a printable A4 page of the questions and a page of answers\n"
     "  --help            this text\n";
 
 long long parseNumber(const std::string& option, const std::string& text) {
@@ -53,7 +64,7 @@ std::string printable(const QuestionDto& q) {
 
 void printQuestions(const Worksheet::Options& o, std::ostream& out) {
     auto generator = QuestionFactory::Make(*o.operation);
-    for (long long n = 1; n <= o.count; ++n) {
+    for (long long n = 1; n <= o.countOr(1); ++n) {
         const QuestionDto q = generator->GenerateQuestion(static_cast<int>(*o.level), kMaxLevel);
         if (o.json) {
             nlohmann::ordered_json line = {{"Question", q.Question},
@@ -71,7 +82,7 @@ void printQuestions(const Worksheet::Options& o, std::ostream& out) {
 
 void printNumbers(const Worksheet::Options& o, std::ostream& out) {
     GenerateNumbers generator;
-    for (long long n = 1; n <= o.count; ++n) {
+    for (long long n = 1; n <= o.countOr(1); ++n) {
         const std::vector<int> numbers = generator.GenerateQuestion(static_cast<int>(*o.level), kMaxLevel);
         if (o.json) {
             out << nlohmann::ordered_json{{"Level", *o.level}, {"Numbers", numbers}}.dump() << '\n';
@@ -85,7 +96,7 @@ void printNumbers(const Worksheet::Options& o, std::ostream& out) {
 
 void printBubbles(const Worksheet::Options& o, std::ostream& out) {
     BubbleQuestionGenerate generator;
-    for (long long n = 1; n <= o.count; ++n) {
+    for (long long n = 1; n <= o.countOr(1); ++n) {
         const BubbleGameModel m = generator.GenerateQuestion(static_cast<int>(*o.level), kMaxLevel);
         if (o.json) {
             nlohmann::ordered_json line = {{"Level", *o.level}, {"Source", m.Source}, {"Destination", m.Destination}};
@@ -94,6 +105,31 @@ void printBubbles(const Worksheet::Options& o, std::ostream& out) {
         }
         out << n << ". start " << m.Source << "  goal " << m.Destination << '\n';
     }
+}
+
+std::string readFont() {
+    std::ifstream in(eng::Paths::asset("fonts/Quicksand-Bold.ttf"), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return in ? bytes.str() : std::string();
+}
+
+void printSheet(const Worksheet::Options& o, std::uint64_t seed, std::ostream& out) {
+    auto generator = QuestionFactory::Make(*o.operation);
+    WorksheetSheet sheet{.operationTitle = MenuCatalog::operationTitle(*o.operation),
+                         .level = static_cast<int>(*o.level),
+                         .questions = {},
+                         .reprintCommand = "Aynı sayfa yeniden: numzo-worksheet --html --operation " +
+                                           toString(*o.operation) + " --level " +
+                                           std::to_string(*o.level) + " --count " + std::to_string(*o.count) +
+                                           " --seed " + std::to_string(seed),
+                         .fontBytes = readFont()};
+    if (sheet.fontBytes.empty()) std::cerr << "numzo-worksheet: no Quicksand font found; the browser picks one\n";
+    for (long long n = 1; n <= *o.count; ++n) {
+        const QuestionDto q = generator->GenerateQuestion(static_cast<int>(*o.level), kMaxLevel);
+        sheet.questions.push_back({.question = printable(q), .answer = q.CharAnwers()});
+    }
+    out << WorksheetPage::html(sheet);
 }
 
 } // namespace
@@ -127,6 +163,8 @@ Worksheet::Options Worksheet::parse(int argc, const char* const* argv) {
             o.seed = static_cast<std::uint64_t>(seed);
         } else if (arg == "--json") {
             o.json = true;
+        } else if (arg == "--html") {
+            o.html = true;
         } else {
             throw Worksheet::UsageError{"unknown argument \"" + arg + "\""};
         }
@@ -135,12 +173,20 @@ Worksheet::Options Worksheet::parse(int argc, const char* const* argv) {
     if (modes != 1) throw Worksheet::UsageError{"give exactly one of --operation, --numbers and --bubble"};
     if (!o.level) throw Worksheet::UsageError{"--level is missing"};
     if (*o.level < 1 || *o.level > kMaxLevel) throw Worksheet::UsageError{"--level must be from 1 to 100"};
-    if (o.count < 1 || o.count > kMaxCount) throw Worksheet::UsageError{"--count must be from 1 to 10000"};
+    if (o.html) {
+        if (!o.operation) throw Worksheet::UsageError{"--html makes sheets of --operation questions"};
+        if (o.json) throw Worksheet::UsageError{"give one of --json and --html"};
+        if (!o.count) o.count = kSheetCount;
+        if (*o.count < 1 || *o.count > WorksheetPage::kMaxQuestions)
+            throw Worksheet::UsageError{"--count must be from 1 to 30 with --html (one page)"};
+    }
+    if (o.countOr(1) < 1 || o.countOr(1) > kMaxCount) throw Worksheet::UsageError{"--count must be from 1 to 10000"};
     return o;
 }
 
-void Worksheet::print(const Options& o, std::ostream& out) {
-    if (o.operation) printQuestions(o, out);
+void Worksheet::print(const Options& o, std::uint64_t seed, std::ostream& out) {
+    if (o.html) printSheet(o, seed, out);
+    else if (o.operation) printQuestions(o, out);
     else if (o.numbers) printNumbers(o, out);
     else printBubbles(o, out);
 }

@@ -15,9 +15,11 @@ public:
         bool numbers = false;
         bool bubble = false;
         std::optional<long long> level;
-        long long count = 1;
+        std::optional<long long> count;
         std::optional<std::uint64_t> seed;
         bool json = false;
+        bool html = false;
+        long long countOr(long long fallback) const { return count ? *count : fallback; }
     };
     /// What is wrong with the arguments, for the user.
     struct UsageError {
@@ -27,6 +29,7 @@ public:
     static const char* usage();
     /// Reads argv (argv[0] is the program); throws UsageError when the arguments are wrong.
     static Options parse(int argc, const char* const* argv);
-    /// Prints the questions, number sets or bubble pairs `o` asks for, one per line.
-    static void print(const Options& o, std::ostream& out);
+    /// Prints what `o` asks for: questions, number sets or bubble pairs one per line, or the
+    /// printable page; `seed` is the one the random source was given, for the page's reprint line.
+    static void print(const Options& o, std::uint64_t seed, std::ostream& out);
 };

@@ -1,11 +1,15 @@
 // numzo-worksheet: prints practice questions, number sets and bubble start/goal pairs
 // from the game's own generators, for printed sheets and for checking the difficulty curve.
+#include <cstdint>
+#include <cstdlib>
 #include <iostream>
 #include <random>
 #include <string>
 
+#include "app/GameOptions.h"
 #include "app/Worksheet.h"
 #include "engine/Random.h"
+#include "engine/platform/Paths.h"
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
@@ -22,7 +26,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    eng::Random::seed(options.seed ? *options.seed : std::random_device{}());
-    Worksheet::print(options, std::cout);
+    const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+    eng::Random::seed(seed);
+    eng::Paths::setExecutable(argv[0]);
+    if (const char* assets = std::getenv(GameOptions::kAssetsVariable); assets && *assets)
+        eng::Paths::setAssetDir(assets);
+    Worksheet::print(options, seed, std::cout);
     return std::cout.good() ? 0 : 1;
 }

@@ -148,10 +148,11 @@ int FuzzTargets::worksheet(const std::uint8_t* data, std::size_t size) {
     try {
         Worksheet::Options o = Worksheet::parse(static_cast<int>(argv.size()), argv.data());
         // Every argument is checked; a few lines of the sheet show the generators take them.
-        o.count = std::min<long long>(o.count, 3);
-        eng::Random::seed(o.seed ? *o.seed : 1);
+        o.count = std::min<long long>(o.countOr(1), 3);
+        const std::uint64_t seed = o.seed ? *o.seed : 1;
+        eng::Random::seed(seed);
         std::ostream nowhere(nullptr);
-        Worksheet::print(o, nowhere);
+        Worksheet::print(o, seed, nowhere);
         return 1;
     } catch (const Worksheet::UsageError&) {
         return 0;

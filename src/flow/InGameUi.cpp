@@ -11,8 +11,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
 #include "flow/GameController.h"
+#include "flow/GameManager.h"
 #include "flow/ads/Banner_Ads.h"
 #include "flow/ads/Interstitial_Ads.h"
+#include "kit/BackKey.h"
 #include "kit/CoinController.h"
 #include "kit/SceneKit.h"
 #include "kit/ScoreController.h"
@@ -204,6 +206,10 @@ InGameHud InGameUi::build(Scene& scene) {
     gc.BannerAds = &ctrlObj.addComponent<Banner_Ads>();
     hud.controller = &gc;
     hud.gameOverObj = &ctrlObj;
+    // The back key is the pause button while the run goes on; the result screen has its own.
+    ctrlObj.addComponent<BackKey>().OnBack = [&gc] {
+        if (!GameManager::IsGameOver) gc.PauseToogle();
+    };
 
     topBar(canvas, gc, hud);
     pauseMenu(canvas, gc);

@@ -1,6 +1,7 @@
 // The in-game controller: what a game over stores, the result buttons, pause, next level, the overlay.
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/platform/Analytics.h"
 #include "engine/ui/Label.h"
 #include "flow/GameController.h"
@@ -124,6 +125,26 @@ TEST_F(GameResultTest, PauseTogglesTimeAndAfterGameOverOnlyShowsTheMenu) {
     EXPECT_EQ(engine->time().timeScale(), 1);
     controller->Resume();
     EXPECT_TRUE(shown("PauseMenu"));
+}
+
+TEST_F(GameResultTest, TheBackKeyPausesAndResumesTheRunButLeavesTheResultAlone) {
+    auto back = [this] {
+        engine->input().pushKeyDown(eng::Key::Escape);
+        frames(1);
+        engine->input().pushKeyUp(eng::Key::Escape);
+        frames(1);
+    };
+    back();
+    EXPECT_EQ(engine->time().timeScale(), 0);
+    EXPECT_TRUE(shown("PauseMenu"));
+    back();
+    EXPECT_EQ(engine->time().timeScale(), 1);
+    EXPECT_FALSE(shown("PauseMenu"));
+
+    controller->GameOver(true, 3, 500, 25, 500);
+    back();
+    EXPECT_FALSE(shown("PauseMenu"));
+    EXPECT_TRUE(shown("GameCompletePanel"));
 }
 
 TEST_F(GameResultTest, TheOverlayStaysTwoSecondsThenTheGameStandsStill) {

@@ -62,7 +62,7 @@ PixelMap PixelMap::load(const std::string& file, std::string* error) {
     // A pipe or a device in the file's place would block the read.
     if (!std::filesystem::is_regular_file(file, ec)) return refuse(error, "no such file");
     std::uint32_t w = 0, h = 0;
-    if (!pngSize(file, w, h)) return refuse(error, "not a PNG picture");
+    if (!pngSize(file, w, h)) return refuse(error, "not a picture (no PNG header)");
     if (w == 0 || h == 0) return refuse(error, "zero size");
     if (w > kMaxSide || h > kMaxSide)
         return refuse(error, "too large (" + std::to_string(w) + " x " + std::to_string(h) + ")");
