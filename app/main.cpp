@@ -1,11 +1,14 @@
 // The game binary: reads the options and runs the game; everything else lives in the libraries.
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "app/GameOptions.h"
 #include "app/GameScenes.h"
 #include "engine/app/Application.h"
 #include "engine/platform/Paths.h"
+#include "storage/ResultStore.h"
 
 int main(int argc, char** argv) {
     eng::AppOptions options = GameOptions::parse(argc, argv);
@@ -19,8 +22,18 @@ int main(int argc, char** argv) {
     }
     options.windowTitle = GameOptions::kTitle;
     eng::Paths::setExecutable(argv[0]);
-    if (const char* assets = std::getenv(GameOptions::kAssetsVariable); assets && *assets) eng::Paths::setAssetDir(assets);
+    if (const char* assets = std::getenv(GameOptions::kAssetsVariable); assets && *assets) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(assets, ec)) {
+            std::cerr << "numzo: " << GameOptions::kAssetsVariable << " names no folder: " << assets << "\n";
+            return 2;
+        }
+        eng::Paths::setAssetDir(assets);
+    }
     eng::Application app(options);
     GameScenes::registerAll(app.engine());
-    return app.run(GameScenes::firstScene());
+    const int code = app.run(GameScenes::firstScene());
+    // A result the database could not take during the run gets its last chance.
+    ResultStore::Flush(true);
+    return code;
 }

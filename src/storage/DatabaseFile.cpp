@@ -122,7 +122,11 @@ void DatabaseFile::Start(Session& s, const std::string& path) {
     const fs::file_status status = fs::status(path, ec);
     if (!fs::is_directory(folderOf(path), ec)) return InMemoryFallback(s, "its folder cannot be used", false);
     if (fs::exists(status) && !fs::is_regular_file(status)) return InMemoryFallback(s, "it is not a file", false);
-    if (!fs::exists(status)) {
+    // An empty file holds nothing to keep (a copy cut short before its first byte): seeded anew.
+    if (fs::exists(status) && fs::file_size(path, ec) == 0 && !ec) {
+        eng::Log::error("Database " + path + " is empty; starting it afresh from the packaged copy");
+        if (access(folderOf(path).c_str(), W_OK) == 0) Seed(path);
+    } else if (!fs::exists(status)) {
         eng::Log::info("Database not in Persistent path");
         if (access(folderOf(path).c_str(), W_OK) != 0) return InMemoryFallback(s, "its folder cannot be written", false);
         if (Seed(path)) eng::Log::info("Database written");

@@ -204,6 +204,9 @@ int DatabaseSalvage::CopyRows(const std::string& path, SqliteDatabase& into) {
     int copied = 0;
     try {
         SqliteDatabase source(path, SQLITE_OPEN_READONLY);
+        // Read the tables even when a table's own entry points past the end of a cut file; the
+        // connection only reads, so the schema's checks are not needed to keep anything safe.
+        source.exec("PRAGMA writable_schema = ON");
         for (const TableDefinition* table :
              {&UserInfoService::Mapping().table, &GameLevelService::Mapping().table, &CharacterService::Mapping().table}) {
             try {

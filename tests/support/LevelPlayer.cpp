@@ -1,6 +1,8 @@
 // Reading the games' screens from their dumps and answering them as a child would.
 #include "support/LevelPlayer.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -120,6 +122,20 @@ std::string LevelPlayer::textOf(const json& dump, const std::string& name) {
 bool LevelPlayer::activeIn(const json& dump, const std::string& name) {
     const json* o = findInDump(dump, name);
     return o && o->value("active", false);
+}
+
+int LevelPlayer::nextLevel(const json& menu, const PlayedGame& g) {
+    const json* card = findInDump(menu, g.card);
+    std::function<const json*(const json&)> badge = [&](const json& o) -> const json* {
+        if (o.value("name", "") == "GameLevel") return &o;
+        for (const json& c : o["children"])
+            if (const json* b = badge(c)) return b;
+        return nullptr;
+    };
+    const json* shown = card ? badge(*card) : nullptr;
+    const std::string text = shown ? shown->value("text", "") : "";
+    const int next = text.empty() ? 1 : std::atoi(text.c_str());
+    return std::max(1, std::min(next, g.levels));
 }
 
 json LevelPlayer::waitFor(const std::function<bool(const json&)>& ok, const std::string& what) {

@@ -58,6 +58,8 @@ public:
     /// Right answers from `now` to the end of the run; the result screen once it settled.
     nlohmann::json win(const PlayedGame& g, nlohmann::json now);
 
+    /// The level the main menu's card of `g` offers next, within the game's levels.
+    static int nextLevel(const nlohmann::json& menu, const PlayedGame& g);
     /// Whether `now` shows a question of `g` that can be answered.
     static bool questionUp(const PlayedGame& g, const nlohmann::json& now);
     static std::string textOf(const nlohmann::json& dump, const std::string& name);

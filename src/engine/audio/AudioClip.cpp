@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/Log.h"
@@ -90,18 +91,20 @@ std::unique_ptr<AudioClip> AudioClip::load(const std::string& resourcePath) {
         return null();
     }
     const std::string base = Paths::asset(resourcePath);
+    // Every scene loads its sounds again: a file that fails is told once, not once per scene.
+    static std::set<std::string> told;
     for (const char* ext : {".ogg", ".wav"}) {
         const std::string file = base + ext;
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec)) continue;
         std::optional<float> seconds = std::strcmp(ext, ".ogg") == 0 ? oggSeconds(file) : wavSeconds(file);
         if (!seconds) {
-            Log::error("Cannot read sound file " + file + ": it stays silent");
+            if (told.insert(file).second) Log::error("Cannot read sound file " + file + ": it stays silent");
             return null();
         }
         return std::unique_ptr<AudioClip>(new AudioClip(resourcePath, file, *seconds));
     }
-    Log::error("Missing sound " + base + ".ogg (or .wav): it stays silent");
+    if (told.insert(base).second) Log::error("Missing sound " + base + ".ogg (or .wav): it stays silent");
     return null();
 }
 

@@ -1,0 +1,415 @@
+// Every file the game reads, spoiled one at a time: the database, the preferences, the analytics
+// file and the packaged font, sounds, pictures and road maps. For each the game binary starts,
+// plays a level and ends cleanly; it says what is wrong in one log line naming the file, takes
+// the documented fallback and throws away nothing that could be kept.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include "storage/RawDatabase.h"
+#include "support/GameSession.h"
+#include "support/LevelPlayer.h"
+#include "support/RunGame.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+struct Folders {
+    std::string root, data, assets;
+    std::string db() const { return data + "/Numzo.db"; }
+    std::string asset(const std::string& relative) const { return assets + "/" + relative; }
+};
+
+/// What a run showed and left.
+struct Outcome {
+    int exitCode = -1;
+    std::string errors;
+    /// The main menu at the start and the screen at the end of the level run.
+    json menu, end;
+};
+
+struct BadFile {
+    std::string name;
+    /// Spoils the data folder or the assets (a mirror of the packaged ones) before the start.
+    std::function<void(const Folders&)> spoil;
+    /// The file the log line must name, and how many lines may name it.
+    std::function<std::string(const Folders&)> named;
+    int minLines, maxLines;
+    /// What must hold after the run: the fallback, and what was kept.
+    std::function<void(const Folders&, const Outcome&)> check;
+    /// Runs as an ordinary user, where permissions mean something.
+    bool asUser = false;
+    /// Plays the road game (its maps) instead of a war-game level.
+    bool road = false;
+    /// Holds the file locked from another connection until the level is won.
+    bool locked = false;
+};
+
+// A player's file: 345 gold, 6000 points and the first 30 addition levels won.
+void writePlayer(const std::string& file) {
+    RawDatabase db(file);
+    db.exec("CREATE TABLE UserInfo (Id integer primary key autoincrement not null, Gold integer, TotalScore integer,"
+            " UserName text, SoundVolume float, MusicVolume float, AppRank integer);"
+            "INSERT INTO UserInfo (Gold, TotalScore, UserName, SoundVolume, MusicVolume, AppRank)"
+            " VALUES (345, 6000, '', 0, 0, 0);"
+            "CREATE TABLE GameLevel (Id integer primary key autoincrement not null, OperationTypeId integer,"
+            " GameTypeId integer, StarCount integer, Level integer, BestScore integer);"
+            "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 30)"
+            " INSERT INTO GameLevel (OperationTypeId, GameTypeId, StarCount, Level, BestScore)"
+            " SELECT 1, 1, 3, x, 500 FROM n;");
+}
+
+std::string bytesOf(const std::string& file) { return readFile(file); }
+
+void write(const std::string& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::vector<std::string> asideFiles(const Folders& f) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(f.data))
+        if (e.path().filename().string().find("unreadable") != std::string::npos) out.push_back(e.path().string());
+    return out;
+}
+
+long long stored(const Folders& f, const std::string& sql) { return RawDatabase(f.db()).number(sql); }
+
+std::string shownGold(const Outcome& o) { return LevelPlayer::textOf(o.menu, "CoinText"); }
+bool noticeShown(const Outcome& o) { return LevelPlayer::activeIn(o.menu, "ProgressNotice"); }
+bool won(const Outcome& o) { return LevelPlayer::textOf(o.end, "ResultCoinText") == "25"; }
+
+std::string data(const Folders& f, const std::string& name) { return f.data + "/" + name; }
+
+/// The database cut to `size` bytes of the player's file.
+std::function<void(const Folders&)> cutPlayer(std::size_t size) {
+    return [size](const Folders& f) {
+        writePlayer(f.db());
+        write(f.db(), bytesOf(f.db()).substr(0, size));
+    };
+}
+
+void keptAsideAndStartedFresh(const Folders& f, const Outcome& o, const std::string& before, const std::string& gold) {
+    EXPECT_EQ(shownGold(o), gold);
+    const auto aside = asideFiles(f);
+    ASSERT_EQ(aside.size(), 1u) << "the damaged file is kept";
+    EXPECT_EQ(bytesOf(aside[0]), before) << "byte for byte";
+    EXPECT_TRUE(won(o));
+}
+
+const std::string kGarbage = "these are my notes, not a database\n";
+
+std::vector<BadFile> cases() {
+    auto dbFile = [](const Folders& f) { return f.db(); };
+    auto prefs = [](const Folders& f) { return data(f, "prefs.json"); };
+    auto analytics = [](const Folders& f) { return data(f, "analytics.jsonl"); };
+    std::vector<BadFile> list{
+        {"DatabaseGarbage", [](const Folders& f) { write(f.db(), kGarbage); }, dbFile, 1, 1,
+         [](const Folders& f, const Outcome& o) { keptAsideAndStartedFresh(f, o, kGarbage, "100"); }},
+        {"DatabaseEmpty", [](const Folders& f) { write(f.db(), ""); }, dbFile, 1, 1,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_EQ(shownGold(o), "100");
+             EXPECT_EQ(stored(f, "SELECT Gold FROM UserInfo"), 125);
+         }},
+        {"DatabaseCutAtAPage", cutPlayer(3 * 4096), dbFile, 1, 1,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_EQ(shownGold(o), "345") << "the readable user row is carried over";
+             EXPECT_EQ(asideFiles(f).size(), 1u);
+             EXPECT_TRUE(won(o));
+         }},
+        {"DatabaseCutMidPage", cutPlayer(3 * 4096 - 1500), dbFile, 1, 1,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_EQ(shownGold(o), "345");
+             EXPECT_EQ(asideFiles(f).size(), 1u);
+             EXPECT_EQ(stored(f, "SELECT Gold FROM UserInfo"), 370);
+         }},
+        {"DatabaseIsAFolder", [](const Folders& f) { fs::create_directories(f.db() + "/inside"); }, dbFile, 1, 1,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_TRUE(noticeShown(o));
+             EXPECT_TRUE(won(o)) << "played in memory";
+             EXPECT_TRUE(fs::is_directory(f.db() + "/inside"));
+         }},
+        {"DatabaseReadOnly",
+         [](const Folders& f) {
+             writePlayer(f.db());
+             chmod(f.db().c_str(), 0444);
+         },
+         dbFile, 1, 1,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_TRUE(noticeShown(o));
+             EXPECT_EQ(shownGold(o), "345") << "its contents, in memory";
+             EXPECT_TRUE(won(o));
+             EXPECT_EQ(stored(f, "SELECT Gold FROM UserInfo"), 345) << "the file is not written";
+         },
+         true},
+        {"DataFolderReadOnly",
+         [](const Folders& f) {
+             writePlayer(f.db());
+             chmod(f.data.c_str(), 0555);
+         },
+         dbFile, 1, 1,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_TRUE(noticeShown(o));
+             EXPECT_EQ(shownGold(o), "345");
+             EXPECT_TRUE(won(o));
+             chmod(f.data.c_str(), 0755);
+             EXPECT_EQ(stored(f, "SELECT Gold FROM UserInfo"), 345);
+         },
+         true},
+        {"DatabaseWithoutTheLevelTable",
+         [](const Folders& f) {
+             writePlayer(f.db());
+             RawDatabase(f.db()).exec("DROP TABLE GameLevel");
+         },
+         dbFile, 0, 0,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_EQ(shownGold(o), "345");
+             EXPECT_EQ(stored(f, "SELECT count(*) FROM GameLevel"), 1) << "made again, the run stored in it";
+         }},
+        {"DatabaseGoldOfTheWrongType",
+         [](const Folders& f) {
+             writePlayer(f.db());
+             RawDatabase(f.db()).exec("UPDATE UserInfo SET Gold = 'lots'");
+         },
+         dbFile, 0, 0,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_EQ(shownGold(o), "0") << "a value that is no number reads as 0";
+             EXPECT_EQ(stored(f, "SELECT Gold FROM UserInfo"), 25);
+         }},
+        {"DatabaseNullsEverywhere",
+         [](const Folders& f) {
+             writePlayer(f.db());
+             RawDatabase(f.db()).exec("UPDATE UserInfo SET Gold = NULL, TotalScore = NULL, UserName = NULL,"
+                                      " SoundVolume = NULL, MusicVolume = NULL, AppRank = NULL;"
+                                      "UPDATE GameLevel SET OperationTypeId = NULL, GameTypeId = NULL,"
+                                      " StarCount = NULL, Level = NULL, BestScore = NULL");
+         },
+         dbFile, 0, 0,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_EQ(shownGold(o), "0");
+             EXPECT_EQ(stored(f, "SELECT count(*) FROM GameLevel"), 31) << "the rows of NULLs stay";
+         }},
+        {"DatabaseNegativeGold",
+         [](const Folders& f) {
+             writePlayer(f.db());
+             RawDatabase(f.db()).exec("UPDATE UserInfo SET Gold = -5");
+         },
+         dbFile, 0, 0,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_EQ(shownGold(o), "-5");
+             EXPECT_EQ(stored(f, "SELECT Gold FROM UserInfo"), 20);
+         }},
+        {"DatabaseHugeGold",
+         [](const Folders& f) {
+             writePlayer(f.db());
+             RawDatabase(f.db()).exec("UPDATE UserInfo SET Gold = 2147483647, TotalScore = 2147483647");
+         },
+         dbFile, 0, 0,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_EQ(shownGold(o), "2147483647");
+             EXPECT_EQ(stored(f, "SELECT Gold FROM UserInfo"), 2147483647) << "stays at the top";
+             EXPECT_EQ(stored(f, "SELECT TotalScore FROM UserInfo"), 2147483647);
+         }},
+        {"DatabaseLockedByAnotherProgram", [](const Folders& f) { writePlayer(f.db()); }, dbFile, 1, 3,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_TRUE(won(o));
+             EXPECT_EQ(stored(f, "SELECT Gold FROM UserInfo"), 370) << "kept, and written once the lock was gone";
+             EXPECT_EQ(stored(f, "SELECT count(*) FROM GameLevel WHERE Level = 1"), 1);
+         },
+         false, false, true},
+        {"PreferencesGarbage", [](const Folders& f) { write(data(f, "prefs.json"), "{\"Music\": -4"); }, prefs, 1, 1,
+         [](const Folders& f, const Outcome&) {
+             EXPECT_EQ(bytesOf(data(f, "prefs.json.corrupt")), "{\"Music\": -4") << "kept aside";
+         }},
+        {"PreferencesOfTheWrongTypes",
+         [](const Folders& f) { write(data(f, "prefs.json"), R"({"Music": "loud", "IsSwipeControl": [1]})"); }, prefs,
+         1, 1,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_TRUE(won(o));
+             EXPECT_FALSE(fs::exists(data(f, "prefs.json.corrupt")));
+         }},
+        {"PreferencesHuge",
+         [](const Folders& f) { write(data(f, "prefs.json"), "{\"Music\": -4" + std::string(3 << 20, ' ') + "}"); },
+         prefs, 1, 1,
+         [](const Folders& f, const Outcome&) { EXPECT_GT(fs::file_size(data(f, "prefs.json.corrupt")), 3u << 20); }},
+        {"PreferencesUnreadable",
+         [](const Folders& f) {
+             write(data(f, "prefs.json"), R"({"Music": -10})");
+             chmod(data(f, "prefs.json").c_str(), 0);
+         },
+         prefs, 1, 1,
+         [](const Folders& f, const Outcome&) {
+             EXPECT_FALSE(fs::exists(data(f, "prefs.json.corrupt"))) << "not corrupt, only closed";
+             chmod(data(f, "prefs.json").c_str(), 0644);
+             EXPECT_EQ(bytesOf(data(f, "prefs.json")), R"({"Music": -10})");
+         },
+         true},
+        {"PreferencesIsAPipe", [](const Folders& f) { mkfifo(data(f, "prefs.json").c_str(), 0644); }, prefs, 1, 1,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_TRUE(won(o));
+             EXPECT_TRUE(fs::is_fifo(data(f, "prefs.json")));
+         }},
+        {"AnalyticsUnwritable",
+         [](const Folders& f) {
+             write(data(f, "analytics.jsonl"), "{\"time\": \"2026-01-01T00:00:00Z\", \"name\": \"earlier\"}\n");
+             chmod(data(f, "analytics.jsonl").c_str(), 0444);
+         },
+         analytics, 1, 1,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_TRUE(won(o));
+             EXPECT_EQ(bytesOf(data(f, "analytics.jsonl")), "{\"time\": \"2026-01-01T00:00:00Z\", \"name\": \"earlier\"}\n");
+         },
+         true},
+        {"AnalyticsIsAPipe", [](const Folders& f) { mkfifo(data(f, "analytics.jsonl").c_str(), 0644); }, analytics, 1,
+         1, [](const Folders&, const Outcome& o) { EXPECT_TRUE(won(o)); }},
+    };
+
+    // The packaged files: each missing, then each damaged.
+    const struct {
+        const char* name;
+        const char* file;
+    } assets[] = {{"Font", "fonts/Quicksand-Bold.ttf"},
+                  {"Sound", "Sounds/click.wav"},
+                  {"Picture", "Sprites/coin.png"}};
+    for (const auto& a : assets) {
+        const std::string file = a.file;
+        // Sounds are named without their ending (.ogg or .wav), pictures by resource path.
+        auto named = [file](const Folders& f) {
+            if (file == "Sprites/coin.png") return std::string("Sprites/coin");
+            if (file == "Sounds/click.wav") return f.asset("Sounds/click");
+            return f.asset(file);
+        };
+        auto played = [](const Folders&, const Outcome& o) {
+            EXPECT_TRUE(won(o));
+            EXPECT_EQ(shownGold(o), "100");
+        };
+        list.push_back({std::string("Missing") + a.name,
+                        [file](const Folders& f) { fs::remove(f.asset(file)); }, named, 1, 1, played});
+        list.push_back({std::string("Corrupt") + a.name,
+                        [file](const Folders& f) {
+                            fs::remove(f.asset(file));
+                            write(f.asset(file), kGarbage);
+                        },
+                        named, 1, 1, played});
+    }
+    // The road game's six maps, all missing or all damaged: back to the level map.
+    for (bool damaged : {false, true}) {
+        BadFile road{damaged ? "CorruptPixelMaps" : "MissingPixelMaps",
+                     [damaged](const Folders& f) {
+                         for (int n = 1; n <= 6; ++n) {
+                             const std::string map = f.asset("YesNoLevels/level_" + std::to_string(n) + ".png");
+                             fs::remove(map);
+                             if (damaged) write(map, kGarbage);
+                         }
+                     },
+                     [](const Folders& f) { return f.asset("YesNoLevels/level_3.png"); }, 1, 1,
+                     [](const Folders&, const Outcome& o) {
+                         EXPECT_EQ(o.end.value("activeScene", ""), "Level") << "back on the level map";
+                         EXPECT_NE(o.errors.find("No road map can be read"), std::string::npos);
+                     }};
+        road.road = true;
+        list.push_back(road);
+    }
+    return list;
+}
+
+/// The packaged assets again, as links, so one of them can be spoiled.
+void mirrorAssets(const std::string& to) {
+    const fs::path from = fs::path(NUMZO_SOURCE_DIR) / "assets";
+    for (const auto& e : fs::recursive_directory_iterator(from)) {
+        const fs::path target = fs::path(to) / fs::relative(e.path(), from);
+        if (e.is_directory()) fs::create_directories(target);
+        else fs::create_symlink(e.path(), target);
+    }
+}
+
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
+
+class BadFileMatrixTest : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadFileMatrixTest, TheGamePlaysOnSaysSoOnceAndKeepsWhatCanBeKept) {
+    const BadFile& c = GetParam();
+    Folders f;
+    f.root = freshTempDir("badfile");
+    f.data = f.root + "/data";
+    f.assets = f.root + "/assets";
+    const std::string shots = f.root + "/shots";
+    fs::create_directories(f.data);
+    fs::create_directories(shots);
+    mirrorAssets(f.assets);
+    GameSession::Launch launch{{}, {"NUMZO_ASSETS=" + f.assets}};
+    if (c.asUser && geteuid() == 0) {
+        // Permissions mean nothing to root: the game runs as nobody, on folders it may use.
+        launch.prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+        chmod(f.root.c_str(), 0755);
+        chown(f.data.c_str(), 65534, 65534);
+        chown(shots.c_str(), 65534, 65534);
+    }
+    c.spoil(f);
+    if (c.asUser && geteuid() == 0)
+        for (const auto& e : fs::directory_iterator(f.data)) lchown(e.path().c_str(), 65534, 65534);
+
+    Outcome o;
+    {
+        std::unique_ptr<RawDatabase> other;
+        if (c.locked) {
+            other = std::make_unique<RawDatabase>(f.db());
+            other->exec("BEGIN EXCLUSIVE");
+        }
+        GameSession game(f.data, 3, {"--mute"}, launch);
+        LevelPlayer player(game);
+        try {
+            o.menu = player.waitForScene("MainMenu");
+            game.run("wait 0.5");
+            o.menu = game.dump();
+            game.run("screenshot " + shots + "/menu.png");
+            if (c.road) {
+                game.run("tap NextPage");
+                game.run("wait 0.5");
+                game.run("tap Card_YesNo_Plus");
+                player.waitFor([](const json& d) { return d.value("activeScene", "") == "Level"; }, "the level map");
+                game.run("wait 0.5");
+                game.run("tap Level1");
+                // Through the loading screen into the road, which finds no map and goes back.
+                game.run("wait 4");
+                o.end = player.waitFor(
+                    [](const json& d) { return d.value("activeScene", "") == "Level" && !findInDump(d, "LoadingCanvas"); },
+                    "back on the level map");
+            } else {
+                const PlayedGame& war = LevelPlayer::warPlus();
+                json d = player.enterFromMenu(war, player.nextLevel(o.menu, war));
+                game.run("screenshot " + shots + "/game.png");
+                o.end = player.win(war, d);
+            }
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        if (other) other->exec("ROLLBACK");
+        o.exitCode = game.close();
+        o.errors = game.errors();
+    }
+    EXPECT_EQ(o.exitCode, 0) << o.errors;
+    const std::string named = c.named(f);
+    int lines = 0;
+    std::istringstream err(o.errors);
+    for (std::string line; std::getline(err, line);)
+        if (line.rfind("[error]", 0) == 0 && line.find(named) != std::string::npos) ++lines;
+    EXPECT_GE(lines, c.minLines) << "lines naming " << named << ":\n" << o.errors;
+    EXPECT_LE(lines, c.maxLines) << "lines naming " << named << ":\n" << o.errors;
+    c.check(f, o);
+    chmod(f.data.c_str(), 0755);
+    fs::remove_all(f.root);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadFileMatrixTest, ::testing::ValuesIn(cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
