@@ -52,7 +52,7 @@ TEST(AnalyticsTest, FailedWritesLogOneLineUntilAWriteWorksAgainAndNeverThrow) {
     Paths::setDataDir(dir.data() + "/blocked");
     LogCapture log;
     Analytics analytics;
-    for (int level = 1; level <= 3; ++level) EXPECT_NO_THROW(analytics.logEvent("Level_" + std::to_string(level)));
+    for (const char* event : {"Level_1", "Level_2", "Level_3"}) EXPECT_NO_THROW(analytics.logEvent(event));
     auto about = [&] {
         int n = 0;
         for (const auto& l : log.lines())
@@ -73,9 +73,15 @@ TEST(AnalyticsTest, TheEventsKeptInMemoryAreTheLatestOnes) {
     TempDataDir dir;
     Analytics analytics;
     const int logged = Analytics::kKeptEvents + 250;
-    for (int i = 1; i <= logged; ++i) analytics.logEvent("e" + std::to_string(i));
+    // Names made in two steps: GCC 12 at -O3 sees a false overlap in "e" + std::to_string(i).
+    auto name = [](int i) {
+        std::string n = std::to_string(i);
+        n.insert(0, 1, 'e');
+        return n;
+    };
+    for (int i = 1; i <= logged; ++i) analytics.logEvent(name(i));
     ASSERT_EQ(analytics.events().size(), static_cast<std::size_t>(Analytics::kKeptEvents));
-    EXPECT_EQ(analytics.events().back(), "e" + std::to_string(logged));
+    EXPECT_EQ(analytics.events().back(), name(logged));
     EXPECT_EQ(analytics.events().front(), "e251");
     EXPECT_EQ(linesOf(TempDataDir::read(dir.data() + "/analytics.jsonl")).size(), static_cast<std::size_t>(logged))
         << "the file keeps every event";

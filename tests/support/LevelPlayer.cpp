@@ -167,15 +167,7 @@ json LevelPlayer::waitForQuestion(const PlayedGame& g, int level) {
 }
 
 json LevelPlayer::enterFromMenu(const PlayedGame& g, int level) {
-    waitForScene("MainMenu");
-    // With more than ten stored results the menu asks once for a rating; a child closes it.
-    game_.run("wait 0.5");
-    if (activeIn(game_.dump(), "RankPanel")) game_.run("tap RankClose");
-    for (int page = 0; page < g.page; ++page) {
-        game_.run("tap NextPage");
-        game_.run("wait 0.4");
-    }
-    game_.run(std::string("tap ") + g.card);
+    openCard(g);
     const std::string button = "Level" + std::to_string(level);
     waitFor([&](const json& d) { return d.value("activeScene", "") == "Level" && activeIn(d, button); },
             "the level map");
@@ -183,6 +175,23 @@ json LevelPlayer::enterFromMenu(const PlayedGame& g, int level) {
     game_.run("wait 0.8");
     game_.run("tap " + button);
     return waitForQuestion(g, level);
+}
+
+void LevelPlayer::openCard(const PlayedGame& g) {
+    waitForScene("MainMenu");
+    // With more than ten stored results the menu asks once for a rating; a child closes it.
+    game_.run("wait 0.5");
+    if (activeIn(game_.dump(), "RankPanel")) game_.run("tap RankClose");
+    // The menu comes back on the page of the last game played: slide towards the card.
+    for (int slide = 0; slide < 10; ++slide) {
+        const json menu = game_.dump();
+        const json* card = findInDump(menu, g.card);
+        const double x = card ? card->at("rect").value("x", 0.0) + card->at("rect").value("w", 0.0) / 2 : -1;
+        if (x >= 0 && x <= 1080) break;
+        game_.run(x > 1080 ? "tap NextPage" : "tap PrevPage");
+        game_.run("wait 0.5");
+    }
+    game_.run(std::string("tap ") + g.card);
 }
 
 json LevelPlayer::enterNext(const PlayedGame& g, int level) {

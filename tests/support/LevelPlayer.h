@@ -41,6 +41,9 @@ public:
     nlohmann::json waitFor(const std::function<bool(const nlohmann::json&)>& ok, const std::string& what);
     nlohmann::json waitForScene(const std::string& scene);
 
+    /// On the main menu: closes the rating panel if it asks, slides to the game's page and taps
+    /// its card.
+    void openCard(const PlayedGame& g);
     /// From the main menu: the game's card, its level map and `level` on it, until the first
     /// question is up.
     nlohmann::json enterFromMenu(const PlayedGame& g, int level);
