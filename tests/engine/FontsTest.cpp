@@ -17,6 +17,8 @@ struct FontCase {
     const char* logged;
 };
 
+void PrintTo(const FontCase& c, std::ostream* os) { *os << c.name; }
+
 class FontFallbackTest : public ::testing::TestWithParam<FontCase> {};
 
 TEST_P(FontFallbackTest, AnotherFontTakesOverAndTheFileIsNamedOnce) {

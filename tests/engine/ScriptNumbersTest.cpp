@@ -17,6 +17,8 @@ struct NumberCase {
     long long frames;
 };
 
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.line; }
+
 class ScriptNumbersTest : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(ScriptNumbersTest, RunsExactlyWhatTheLineSaysOrRefusesIt) {

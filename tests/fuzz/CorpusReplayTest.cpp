@@ -12,6 +12,9 @@
 
 namespace fs = std::filesystem;
 
+// The targets print by name in the test list.
+inline void PrintTo(const FuzzTargets::Target& t, std::ostream* os) { *os << t.name; }
+
 namespace {
 
 class CorpusReplayTest : public ::testing::TestWithParam<FuzzTargets::Target> {};

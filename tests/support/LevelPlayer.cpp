@@ -214,16 +214,30 @@ json LevelPlayer::answerWrong(const PlayedGame& g, const json& now) {
 }
 
 json LevelPlayer::answerRight(const PlayedGame& g, const json& now, int answered) {
-    tapRight(g, now);
     const int perAnswer = g.score / g.answers;
     const std::string score = std::to_string(perAnswer * answered);
     const bool last = answered == g.answers;
-    if (g.scene == kCount) game_.run("wait 0.6");
-    json d = waitFor([&](const json& s) { return textOf(s, "ScoreText") == score && (last || questionUp(g, s)); },
-                     "score " + score + " in the " + g.name);
-    // A tap on the listening game's buttons settles a moment before the next one counts.
-    if (g.scene == kEnglish) game_.run("wait 0.3");
-    return d;
+    auto counted = [&](const json& s) { return textOf(s, "ScoreText") == score && (last || questionUp(g, s)); };
+    json shown = now;
+    // A tap that lands while the screen is still changing is not an answer; the score says so,
+    // and the child taps again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        tapRight(g, shown);
+        if (g.scene == kCount) game_.run("wait 0.6");
+        for (int poll = 0; poll < 60; ++poll) {
+            const json d = game_.dump();
+            if (counted(d)) {
+                // A tap on the listening game's buttons settles a moment before the next one counts.
+                if (g.scene == kEnglish) game_.run("wait 0.3");
+                return d;
+            }
+            game_.run("frames 5");
+        }
+        shown = waitFor([&](const json& d) { return counted(d) || questionUp(g, d); }, "the question again");
+        if (counted(shown)) return shown;
+    }
+    throw std::runtime_error("score " + score + " in the " + g.name + " after three taps\n--- game stderr ---\n" +
+                             game_.errors());
 }
 
 json LevelPlayer::win(const PlayedGame& g, json now) {
