@@ -91,6 +91,12 @@ protected:
             "the first question after loading");
     }
 
+    /// Taps answer button `index` and lets its answer moment pass, so the next question shows.
+    static void tapAnswer(GameSession& game, int index) {
+        game.run("tap OptionButton" + std::to_string(index));
+        game.run("wait 0.65");
+    }
+
     /// Answers the question shown right and waits until the game has counted it: the score is
     /// `answered` x 100 and, unless the run is over, the next question is up.
     json answerRight(GameSession& game, const json& now, int answered, int* divisions = nullptr) {
@@ -99,7 +105,7 @@ protected:
         const int pick = QuestionSolver::solve(s->question, s->options);
         if (pick < 0) throw std::runtime_error("no single right option for " + s->question);
         if (divisions && s->division) ++*divisions;
-        game.run("tap OptionButton" + std::to_string(pick));
+        tapAnswer(game, pick);
         const std::string score = std::to_string(100 * answered), coins = std::to_string(5 * answered);
         return waitFor(
             game,
@@ -182,7 +188,7 @@ TEST_F(WarGameFlowTest, LevelsArePlayedSavedAndContinuedFromTheMainMenu) {
         ASSERT_TRUE(s);
         const int right = QuestionSolver::solve(s->question, s->options);
         ASSERT_GE(right, 0) << s->question;
-        game.run("tap OptionButton" + std::to_string((right + 1) % 4));
+        tapAnswer(game, (right + 1) % 4);
     }
     d = waitFor(
         game,

@@ -61,6 +61,13 @@ void GameFixture::tap(const std::string& name) {
     frames(1);
 }
 
+void GameFixture::pushTap(const eng::GameObject& object) {
+    eng::LayoutGroup::layoutAll(*engine);
+    const eng::Vec2 p = eng::objectCanvasRect(object).center();
+    engine->input().pushPointerDown(p);
+    engine->input().pushPointerUp(p);
+}
+
 std::string GameFixture::activeScene() const {
     eng::Scene* s = engine->scenes().activeScene();
     return s ? s->name() : "";

@@ -19,6 +19,8 @@ protected:
     void wait(float seconds);
     /// Presses and releases on the first active object so named (fails the test when absent).
     void tap(const std::string& name);
+    /// Queues a press and a release at the centre of `object` for the next frame, without stepping.
+    void pushTap(const eng::GameObject& object);
     eng::GameObject* find(const std::string& name) const;
     std::string activeScene() const;
     /// Loads a scene and runs one frame.

@@ -4,7 +4,6 @@
 #include "engine/Engine.h"
 #include "engine/LinkCheck.h"
 #include "engine/Log.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "flow/GameManager.h"
@@ -12,7 +11,7 @@
 #include "flow/SceneOperation.h"
 #include "games/war/EnemyController.h"
 #include "games/war/Player.h"
-#include "kit/AnswerFeedback.h"
+#include "kit/AnswerMoment.h"
 #include "questions/DividedBy.h"
 #include "questions/QuestionFactory.h"
 
@@ -32,7 +31,8 @@ void WarGameController::start() {
         .need("enemyController", enemyController)
         .need("dividedBy", dividedBy)
         .need("GameOverobj", GameOverobj)
-        .need("ScoreEffect", ScoreEffect);
+        .need("ScoreEffect", ScoreEffect)
+        .need("answerMoment", answerMoment);
     IgameOver = GameOverobj ? GameOverobj->getComponent<IGameOver>() : nullptr;
     if (!coinManager() || !scoreManager()) {
         eng::Log::error("WarGameController on '" + gameObject().path() + "': needs a CoinController and a ScoreController");
@@ -49,13 +49,7 @@ void WarGameController::start() {
         return;
     }
     if (enemyController) enemyController->CreateEnemy();
-    for (int i = 0; i < static_cast<int>(Options.size()); ++i) {
-        eng::GameObject* holder = Options[i]->gameObject().parent();
-        if (!holder) continue;
-        auto* button = holder->getComponent<eng::Button>();
-        if (!button) button = &holder->addComponent<eng::Button>();
-        button->addListener([this, i] { CheckAnwers(i); });
-    }
+    if (answerMoment) answerMoment->Bind(Options, [this](int i) { CheckAnwers(i); });
     GenerateQuestionMap();
     GenerateQuestion();
 }
@@ -104,14 +98,20 @@ void WarGameController::dropDivision() {
     dividedBy_3.reset();
 }
 
+int WarGameController::rightOption() const {
+    for (int i = 0; i < static_cast<int>(questionDto.Options.size()); ++i)
+        if (questionDto.Options[i] == questionDto.CharAnwers()) return i;
+    return -1;
+}
+
 void WarGameController::CheckAnwers(int index) {
     if (GameManager::IsGameOver || !enabled) return;
+    // The answer given is still on screen; a second tap on it, or on what will be the next
+    // question, is not an answer.
+    if (answerMoment && answerMoment->Busy()) return;
     if (engine().time().timeScale() == 1) {
-        if (TextQuestion) TextQuestion->text.clear();
-        dropDivision();
         const bool right = index >= 0 && index < static_cast<int>(questionDto.Options.size()) &&
                            questionDto.CharAnwers() == questionDto.Options[index];
-        showFeedback(index, right);
         if (right) {
             coinManager()->SetMemory(kCoinsPerAnswer);
             scoreManager()->SetMemory(kScorePerAnswer);
@@ -128,16 +128,17 @@ void WarGameController::CheckAnwers(int index) {
             enemyController->Attack();
         }
         if (enemyController && enemyController->EnemyCount() <= 2) enemyController->CreateEnemy();
-        GenerateQuestion();
+        if (answerMoment) answerMoment->Begin(index, rightOption(), [this] { nextQuestion(); });
+        else nextQuestion();
     }
     coinManager()->WriteTexts(coinManager()->GetMemory());
     scoreManager()->WriteTexts(scoreManager()->GetMemory());
 }
 
-void WarGameController::showFeedback(int index, bool right) {
-    if (index < 0 || index >= static_cast<int>(Options.size())) return;
-    if (eng::GameObject* holder = Options[index]->gameObject().parent())
-        if (auto* feedback = holder->getComponent<AnswerFeedback>()) feedback->Show(right);
+void WarGameController::nextQuestion() {
+    if (TextQuestion) TextQuestion->text.clear();
+    dropDivision();
+    GenerateQuestion();
 }
 
 int WarGameController::StarCalcutur() const { return player && player->InstantHeal() != 0 ? 2 : 3; }

@@ -15,6 +15,7 @@ namespace eng {
 class Image;
 class Label;
 } // namespace eng
+class AnswerMoment;
 class EnemyController;
 class IGameOver;
 class Player;
@@ -44,13 +45,15 @@ public:
     IGameOver* IgameOver = nullptr;
     /// Shown at the hero for two seconds after a right answer.
     eng::Template ScoreEffect;
+    /// Holds the answered question on screen, judged, until the next one shows.
+    AnswerMoment* answerMoment = nullptr;
 
     /// Makes the generator of the chosen game type's operation.
     void GenerateQuestionMap();
     /// Shows a new question and its four options (nothing once the run is over).
     void GenerateQuestion();
-    /// Takes the answer on button `index` (0 to 3). Ignored after game over, and while paused
-    /// except that the coin and score labels are written again.
+    /// Takes the answer on button `index` (0 to 3). Ignored after game over and while the last
+    /// answer is still shown; while paused only the coin and score labels are written again.
     void CheckAnwers(int index);
     /// 3 while the hero was never hit, else 2.
     int StarCalcutur() const;
@@ -62,5 +65,8 @@ public:
 private:
     void showDivision(const std::string& question);
     void dropDivision();
-    void showFeedback(int index, bool right);
+    /// Index of the right option of the question shown, -1 when none is.
+    int rightOption() const;
+    /// What follows the answer moment: the card emptied and the next question.
+    void nextQuestion();
 };

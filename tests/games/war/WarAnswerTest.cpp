@@ -47,6 +47,7 @@ TEST_F(WarAnswerTest, DivisionShowsThreeBoxesAndEachAnswerReplacesThem) {
     EXPECT_EQ(firstSeen, 1);
 
     answer(false);
+    nextQuestion();
     frames(1);
     EXPECT_EQ(count("dividedBy"), 1) << "the old boxes are gone, the new question has its own";
     EXPECT_NE(game->clonedividedBy, first);
@@ -102,6 +103,7 @@ TEST_F(WarAnswerTest, AWrongAnswerWithTheFieldEmptyStillBringsAnEnemyItsShotAndT
     const auto options = game->questionDto.Options;
     answer(false);
     EXPECT_GE(enemies->EnemyCount(), 1);
+    nextQuestion();
     EXPECT_TRUE(game->questionDto.Question != question || game->questionDto.Options != options)
         << "a new question follows";
     EXPECT_EQ(game->TextQuestion->text, game->questionDto.Question);

@@ -1,0 +1,49 @@
+// The moment after a child taps one of a screen's answer buttons: until the next question is
+// shown the buttons take no taps, the tapped one keeps its label and turns green (right) or
+// red with a shake (wrong), after a wrong answer the right one shows green as well, and then
+// the next question comes. The game's rules run at the tap; only what is shown waits.
+//
+//     // The layout puts it on the controller's object:
+//     game.answerMoment = &ctrl.addComponent<AnswerMoment>();
+//     // The controller's start() binds the buttons (each label's parent is its button):
+//     answerMoment->Bind(Options, [this](int i) { CheckAnwers(i); });
+//     // CheckAnwers(i): ignore taps during a moment, apply the rules, then hand over the
+//     // next question:
+//     if (GameManager::IsGameOver || answerMoment->Busy()) return;
+//     ...scores, shots, stored rows...
+//     answerMoment->Begin(i, rightIndex, [this] { GenerateQuestion(); });
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+
+namespace eng {
+class Label;
+}
+class AnswerFeedback;
+
+class AnswerMoment : public eng::Component {
+public:
+    /// From the tap until the next question shows, seconds of game time (a pause holds it).
+    float Seconds = 0.6f;
+
+    /// Makes the parent of each label a button, with the right/wrong feedback, whose tap
+    /// calls `onAnswer(index)` unless a moment is going on.
+    void Bind(const std::vector<eng::Label*>& labels, std::function<void(int)> onAnswer);
+    /// A moment is going on: taps are to be ignored.
+    bool Busy() const { return busy_; }
+    /// Starts the moment of an answer on button `tapped`; `right` is the index of the right
+    /// option (-1 when none is). After Seconds the buttons look as before, then `next` runs.
+    /// Ignored while Busy.
+    void Begin(int tapped, int right, std::function<void()> next);
+
+private:
+    eng::Routine Run(std::function<void()> next);
+    AnswerFeedback* feedback(int index) const;
+
+    std::vector<eng::Ref<eng::GameObject>> buttons_;
+    bool busy_ = false;
+};
