@@ -124,8 +124,9 @@ void WarGameController::CheckAnwers(int index) {
                 if (LevelStatus->fillAmount() >= 1) GameOver(true);
             }
             if (player) player->BeforeFire();
-        } else if (enemyController) {
-            enemyController->Attack();
+        } else {
+            ++wrongAnswers_;
+            if (enemyController) enemyController->Attack();
         }
         if (enemyController && enemyController->EnemyCount() <= 2) enemyController->CreateEnemy();
         if (answerMoment) answerMoment->Begin(index, rightOption(), [this] { nextQuestion(); });
@@ -141,7 +142,10 @@ void WarGameController::nextQuestion() {
     GenerateQuestion();
 }
 
-int WarGameController::StarCalcutur() const { return player && player->InstantHeal() != 0 ? 2 : 3; }
+int WarGameController::StarCalcutur() const {
+    const bool hit = player && player->InstantHeal() != 0;
+    return hit || wrongAnswers_ > 0 ? 2 : 3;
+}
 
 void WarGameController::GameOver(bool IsFinish) {
     // The hero can be hit and touch an enemy in one step; the run ends once.

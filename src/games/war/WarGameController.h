@@ -55,7 +55,8 @@ public:
     /// Takes the answer on button `index` (0 to 3). Ignored after game over and while the last
     /// answer is still shown; while paused only the coin and score labels are written again.
     void CheckAnwers(int index);
-    /// 3 while the hero was never hit, else 2.
+    /// 3 while the hero was never hit and no answer was wrong, else 2: a wrong answer's shot
+    /// is a hit on its way, even when the run ends before it lands or its enemy falls first.
     int StarCalcutur() const;
     /// Hands the run's end to the scene's IGameOver; only the first call of a run counts.
     void GameOver(bool IsFinish);
@@ -69,4 +70,5 @@ private:
     int rightOption() const;
     /// What follows the answer moment: the card emptied and the next question.
     void nextQuestion();
+    int wrongAnswers_ = 0;
 };

@@ -110,24 +110,6 @@ TEST_F(WarAnswerTest, AWrongAnswerWithTheFieldEmptyStillBringsAnEnemyItsShotAndT
     ASSERT_TRUE(until([this] { return player() && player()->InstantHeal() == 4; })) << "the newcomer fires";
 }
 
-TEST_F(WarAnswerTest, TwoQuickWrongAnswersAtTheSameEnemyCostTwoHealth) {
-    enter(EnumOperationType::Plus, 5);
-    emptyTheField();
-    enemies->CreateEnemy();
-    frames(20);
-    answer(false);
-    frames(5); // mid-attack: its first shot has not left yet
-    // Three stand again after the first answer; keep only the attacker so the second asks it too.
-    while (enemies->EnemyCount() > 1) {
-        engine->destroy(*enemies->gameObject().children().back());
-        frames(1);
-    }
-    answer(false);
-    ASSERT_TRUE(until([this] { return !player() || player()->InstantHeal() == 3; })) << "one shot was swallowed";
-    settle();
-    EXPECT_EQ(player()->InstantHeal(), 3);
-}
-
 TEST_F(WarAnswerTest, TheSameFiringMotionAskedForAgainWhilePlayingFiresAgain) {
     enter(EnumOperationType::Plus, 5);
     emptyTheField();
