@@ -13,6 +13,7 @@
 #include "flow/GameController.h"
 #include "flow/ads/Banner_Ads.h"
 #include "flow/ads/Interstitial_Ads.h"
+#include "kit/BackKey.h"
 #include "kit/CoinController.h"
 #include "kit/SceneKit.h"
 #include "kit/ScoreController.h"
@@ -204,6 +205,7 @@ InGameHud InGameUi::build(Scene& scene) {
     gc.BannerAds = &ctrlObj.addComponent<Banner_Ads>();
     hud.controller = &gc;
     hud.gameOverObj = &ctrlObj;
+    ctrlObj.addComponent<BackKey>().onBack = [&gc] { gc.Back(); };
 
     topBar(canvas, gc, hud);
     pauseMenu(canvas, gc);

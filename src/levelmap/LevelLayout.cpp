@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/UiFactory.h"
 #include "flow/GameManager.h"
+#include "kit/BackKey.h"
 #include "kit/CoinController.h"
 #include "kit/MenuCatalog.h"
 #include "kit/MenuWidgets.h"
@@ -174,4 +175,5 @@ void LevelLayout::build(Scene& scene) {
     SceneKit::iconButton(canvas, "HomeButton", "Sprites/home",
                          {.anchor = {0, 0}, .size = {150, 150}, .offset = {100, 100}}, SceneKit::Blue)
         .addListener([&ctrl] { ctrl.GoToHome(); });
+    ctrlObj.addComponent<BackKey>().onBack = [&ctrl] { ctrl.GoToHome(); };
 }

@@ -15,6 +15,7 @@
 #include "flow/ads/Banner_Ads.h"
 #include "flow/ads/Rewarded_Ads.h"
 #include "kit/BackGroundController.h"
+#include "kit/BackKey.h"
 #include "kit/CoinController.h"
 #include "kit/FPSDisplay.h"
 #include "kit/MenuWidgets.h"
@@ -117,14 +118,18 @@ void videoButton(GameObject& canvas, Rewarded_Ads* rewarded) {
     video.addListener([rewarded] { rewarded->RequestAds(); });
 }
 
-/// The settings button and the panels it and the rating open, over the settings button.
-void panels(GameObject& canvas) {
+/// The settings button and the panels it and the rating open, over the settings button; the
+/// back key closes the one on top, and with none open it quits.
+void panels(GameObject& canvas, BackKey& back) {
     OptionsController& options = OptionsPanelLayout::build(canvas);
     SceneKit::iconButton(canvas, "SettingsButton", "Sprites/settings",
                          {.anchor = {0, 0}, .size = {150, 150}, .offset = {965, 100}}, SceneKit::Purple)
         .addListener([&options] { options.OpenOptionMenu(); });
     options.OptionMenuPanel->setAsLastSibling();
-    RankPanelLayout::build(canvas);
+    back.addPanel(*options.OptionMenuPanel, [&options] { options.CloseOptionMenu(); });
+    RankPanelLayout::build(canvas, back);
+    Engine& engine = canvas.engine();
+    back.onBack = [&engine] { engine.quit(); };
 }
 } // namespace
 
@@ -172,7 +177,7 @@ void MainMenuLayout::build(Scene& scene) {
     ScrollSnap& snap = gamePages(canvas);
     GameSelectManager& select = controller(canvas, snap);
     videoButton(canvas, select.RewardedAds);
-    panels(canvas);
+    panels(canvas, select.gameObject().addComponent<BackKey>());
     // The coin effect plays over the cards and the top bar.
     select.gameObject().setAsLastSibling();
 }
