@@ -19,9 +19,6 @@ public:
     eng::AudioClip* WrongSound = nullptr;
     /// How long Show's colour stays, real seconds (it shows on a paused or finished game too).
     float Seconds = 0.45f;
-    /// How far a wrong button shakes to each side, canvas pixels, and for how long, real seconds.
-    float ShakeDistance = 22;
-    float ShakeSeconds = 0.36f;
 
     /// Colours the button, plays the sound and shakes it when wrong, at once; its own colours
     /// come back after `Seconds`.
@@ -39,13 +36,9 @@ public:
 private:
     void judge(bool right, bool sound);
     eng::Routine FadeBack(unsigned ticket);
-    eng::Routine Shake(unsigned ticket);
     eng::Image* image_ = nullptr;
     eng::Color restTop_;
     eng::Color restBottom_;
-    eng::Vec2 restOffset_;
     int shown_ = 0;
     unsigned ticket_ = 0;
-    unsigned shakeTicket_ = 0;
-    bool shaking_ = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Template.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -20,6 +21,7 @@
 #include "kit/SceneKit.h"
 #include "kit/ScoreController.h"
 #include "levelmap/LevelController.h"
+#include "levelmap/LevelMapFeedback.h"
 
 using namespace eng;
 
@@ -27,6 +29,7 @@ namespace {
 constexpr float kCellW = 430, kCellH = 190;
 // The view ends above the banner strip a full main menu may have shown.
 constexpr float kViewTop = 460, kViewHeight = 1200;
+constexpr Vec2 kCoinBadgeAt{640, 100};
 
 /// The face's own rounded box; the level map puts the button on it.
 Image& faceImage(GameObject& face, const std::string& name, Color top, Color bottom, float grow = 0) {
@@ -114,6 +117,32 @@ ScrollSnap& pageView(GameObject& canvas) {
     MenuWidgets::pageArrows(canvas, view, kViewTop + kViewHeight - 50);
     return view;
 }
+/// Left of the gold badge, hidden: the price of a level the child cannot pay yet, to hold
+/// against the gold there is.
+GameObject& priceHint(GameObject& canvas, Vec2 badgeAt) {
+    Image& pill = UiFactory::box(
+        canvas, "PriceHint", {.anchor = {0, 0}, .size = {270, 116}, .offset = badgeAt - Vec2{290, 0}},
+        {.color = SceneKit::White, .radius = 58, .outline = 6, .outlineColor = SceneKit::Red, .shadow = 6,
+         .raycastTarget = false});
+    UiFactory::picture(pill.gameObject(), "PriceHintIcon", "Sprites/coin",
+                       {.anchor = {0, 0.5f}, .size = {84, 84}, .offset = {62, 0}}, {.raycastTarget = false});
+    UiFactory::label(pill.gameObject(), "PriceHintText", "0", {.size = {150, 96}, .offset = {45, 0}},
+                     {.size = 64, .color = SceneKit::Red, .bestFit = true});
+    return pill.gameObject();
+}
+
+LevelMapFeedback& feedback(GameObject& canvas, GameObject& ctrlObj, Label& coinText) {
+    LevelMapFeedback& f = ctrlObj.addComponent<LevelMapFeedback>();
+    f.CoinText = &coinText;
+    f.CoinBadge = coinText.gameObject().parent();
+    GameObject& hint = priceHint(canvas, kCoinBadgeAt);
+    f.PriceHint = &hint;
+    f.PriceHintText = hint.findPath("PriceHintText")->getComponent<Label>();
+    f.Canvas = &canvas;
+    f.DenySound = canvas.engine().audio().load("Sounds/wrong");
+    f.PaySound = canvas.engine().audio().load("Sounds/coin");
+    return f;
+}
 } // namespace
 
 Template LevelLayout::levelPage() {
@@ -167,11 +196,13 @@ void LevelLayout::build(Scene& scene) {
     ctrl.pageScrollView = &view;
     ctrl.LevelPage = levelPage();
     ctrl.LevelButton = levelButton();
-    ctrlObj.addComponent<CoinController>().CoinText =
-        &SceneKit::badge(canvas, "CoinText", {.icon = "Sprites/coin", .offset = {640, 100}, .ring = SceneKit::Gold});
+    Label& coinText =
+        SceneKit::badge(canvas, "CoinText", {.icon = "Sprites/coin", .offset = kCoinBadgeAt, .ring = SceneKit::Gold});
+    ctrlObj.addComponent<CoinController>().CoinText = &coinText;
     ctrlObj.addComponent<ScoreController>().ScoreText =
         &SceneKit::badge(canvas, "ScoreText", {.icon = "Sprites/star", .offset = {925, 100}, .ring = SceneKit::Orange});
 
+    ctrl.feedback = &feedback(canvas, ctrlObj, coinText);
     SceneKit::iconButton(canvas, "HomeButton", "Sprites/home",
                          {.anchor = {0, 0}, .size = {150, 150}, .offset = {100, 100}}, SceneKit::Blue)
         .addListener([&ctrl] { ctrl.GoToHome(); });
