@@ -15,6 +15,7 @@
 #include "flow/ads/Interstitial_Ads.h"
 #include "kit/BackKey.h"
 #include "kit/CoinController.h"
+#include "kit/Icons.h"
 #include "kit/SceneKit.h"
 #include "kit/ScoreController.h"
 
@@ -57,7 +58,7 @@ AnimationClip starsClip(int stars) {
 /// Pause, the level number, the coin and score badges.
 void topBar(GameObject& canvas, GameController& gc, InGameHud& hud) {
     GameObject& bar = UiFactory::rect(canvas, "TopBar", {.anchor = {0.5f, 0}, .size = {1080, 170}, .offset = {0, 95}});
-    SceneKit::iconButton(bar, "PauseButton", "Sprites/pause",
+    SceneKit::symbolButton(bar, "PauseButton", Icons::Pause,
                          {.anchor = {0, 0.5f}, .size = {140, 140}, .offset = {95, 0}}, SceneKit::Blue)
         .addListener([&gc] { gc.PauseToogle(); });
     Image& levelBox =
@@ -71,7 +72,7 @@ void topBar(GameObject& canvas, GameController& gc, InGameHud& hud) {
     hud.coinText = &SceneKit::badge(
         bar, "CoinText", {.icon = "Sprites/coin", .anchor = {1, 0.5f}, .offset = {-420, 0}, .ring = SceneKit::Gold});
     hud.scoreText = &SceneKit::badge(
-        bar, "ScoreText", {.icon = "Sprites/star", .anchor = {1, 0.5f}, .offset = {-140, 0}, .ring = SceneKit::Orange});
+        bar, "ScoreText", {.icon = "Sprites/trophy", .anchor = {1, 0.5f}, .offset = {-140, 0}, .ring = SceneKit::Orange});
 }
 
 void pauseMenu(GameObject& canvas, GameController& gc) {
@@ -161,12 +162,12 @@ void resultButtons(GameObject& result, GameController& gc) {
     next.addListener([&gc] { gc.NextLevel(); });
     gc.NewGameButton = &next.gameObject();
     next.gameObject().setActive(false); // a run that ends without a result offers "try again"
-    SceneKit::iconButton(result, "ReplayButton", "Sprites/again", roundButton(-220), SceneKit::Orange)
+    SceneKit::symbolButton(result, "ReplayButton", Icons::Replay, roundButton(-220), SceneKit::Orange)
         .addListener([&gc] { gc.Restart(); });
-    SceneKit::iconButton(result, "LevelMapButton", "Sprites/map", roundButton(0), SceneKit::Blue).addListener([&gc] {
+    SceneKit::symbolButton(result, "LevelMapButton", Icons::LevelMap, roundButton(0), SceneKit::Blue).addListener([&gc] {
         gc.LevelMenu();
     });
-    SceneKit::iconButton(result, "HomeButton", "Sprites/home", roundButton(220), SceneKit::Purple).addListener([&gc] {
+    SceneKit::symbolButton(result, "HomeButton", Icons::Home, roundButton(220), SceneKit::Purple).addListener([&gc] {
         gc.GoToHome();
     });
 }

@@ -1,5 +1,7 @@
 #include "kit/SceneKit.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -10,6 +12,7 @@
 #include "engine/world/Camera.h"
 #include "kit/ButtonSoundController.h"
 #include "kit/DefaultSettings.h"
+#include "kit/Icons.h"
 
 using namespace eng;
 
@@ -53,6 +56,28 @@ Button& SceneKit::iconButton(GameObject& parent, const std::string& name, const 
     b.gameObject().getComponent<Image>()->cornerRadius = size * 0.5f;
     UiFactory::picture(b.gameObject(), name + "Icon", sprite, {.size = {size * 0.62f, size * 0.62f}},
                        {.raycastTarget = false});
+    addClick(b.gameObject());
+    return b;
+}
+
+Label& SceneKit::symbol(GameObject& parent, const std::string& name, const char* glyph, const Placement& at,
+                        float size, Color color) {
+    return UiFactory::label(parent, name, glyph, at,
+                            {.size = size, .color = color, .font = Icons::Font, .centerInk = true});
+}
+
+Button& SceneKit::symbolButton(GameObject& parent, const std::string& name, const char* glyph, const Placement& at,
+                               Color color) {
+    const float size = at.size.x;
+    Button& b = UiFactory::button(parent, name, "", {.anchor = at.anchor, .size = {size, size}, .offset = at.offset},
+                                  {.color = White});
+    Image& face = *b.gameObject().getComponent<Image>();
+    face.cornerRadius = size * 0.5f;
+    face.outlineWidth = std::max(7.0f, size * 0.06f);
+    face.outlineColor = color;
+    face.gradient = true;
+    face.colorBottom = Color::hex(0xEEF3FA);
+    symbol(b.gameObject(), name + "Icon", glyph, {.size = {size, size}}, size * 0.46f, color);
     addClick(b.gameObject());
     return b;
 }

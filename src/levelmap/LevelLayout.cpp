@@ -16,6 +16,7 @@
 #include "flow/GameManager.h"
 #include "kit/BackKey.h"
 #include "kit/CoinController.h"
+#include "kit/Icons.h"
 #include "kit/MenuCatalog.h"
 #include "kit/MenuWidgets.h"
 #include "kit/SceneKit.h"
@@ -57,8 +58,11 @@ void lockFace(GameObject& button) {
 void currentFace(GameObject& button) {
     GameObject& face = UiFactory::fill(button, "CurrentFace");
     faceImage(face, "CurrentImage", Color::hex(0xFFB938), Color::hex(0xFF7A1C), 10).outlineWidth = 10;
-    UiFactory::picture(face, "PlayIcon", "Sprites/play", {.anchor = {1, 0.5f}, .size = {130, 130}, .offset = {-110, 0}},
-                       {.raycastTarget = false});
+    Image& play = UiFactory::box(face, "PlayBadge", {.anchor = {1, 0.5f}, .size = {130, 130}, .offset = {-110, 0}},
+                                 {.color = SceneKit::White, .radius = 65, .shadow = 6, .raycastTarget = false});
+    // The triangle's ink sits a little right of its middle so it looks centred.
+    SceneKit::symbol(play.gameObject(), "PlayIcon", Icons::Play, {.size = {130, 130}, .offset = {5, 0}}, 64,
+                     Color::hex(0xFF8A1C));
     // A slow pulse: the one level to play stands out.
     face.addComponent<Animator>().addState(
         AnimationClip("Pulse", 1.1f, true)
@@ -200,10 +204,10 @@ void LevelLayout::build(Scene& scene) {
         SceneKit::badge(canvas, "CoinText", {.icon = "Sprites/coin", .offset = kCoinBadgeAt, .ring = SceneKit::Gold});
     ctrlObj.addComponent<CoinController>().CoinText = &coinText;
     ctrlObj.addComponent<ScoreController>().ScoreText =
-        &SceneKit::badge(canvas, "ScoreText", {.icon = "Sprites/star", .offset = {925, 100}, .ring = SceneKit::Orange});
+        &SceneKit::badge(canvas, "ScoreText", {.icon = "Sprites/trophy", .offset = {925, 100}, .ring = SceneKit::Orange});
 
     ctrl.feedback = &feedback(canvas, ctrlObj, coinText);
-    SceneKit::iconButton(canvas, "HomeButton", "Sprites/home",
+    SceneKit::symbolButton(canvas, "HomeButton", Icons::Home,
                          {.anchor = {0, 0}, .size = {150, 150}, .offset = {100, 100}}, SceneKit::Blue)
         .addListener([&ctrl] { ctrl.GoToHome(); });
     ctrlObj.addComponent<BackKey>().onBack = [&ctrl] { ctrl.GoToHome(); };

@@ -19,6 +19,7 @@
 #include "kit/BackKey.h"
 #include "kit/CoinController.h"
 #include "kit/FPSDisplay.h"
+#include "kit/Icons.h"
 #include "kit/MenuWidgets.h"
 #include "kit/SceneKit.h"
 #include "kit/ScoreController.h"
@@ -97,7 +98,7 @@ GameSelectManager& controller(GameObject& canvas, ScrollSnap& snap) {
     manager.addComponent<CoinController>().CoinText =
         &SceneKit::badge(canvas, "CoinText", {.icon = "Sprites/coin", .offset = {160, 100}, .ring = SceneKit::Gold});
     manager.addComponent<ScoreController>().ScoreText =
-        &SceneKit::badge(canvas, "ScoreText", {.icon = "Sprites/star", .offset = {445, 100}, .ring = SceneKit::Orange});
+        &SceneKit::badge(canvas, "ScoreText", {.icon = "Sprites/trophy", .offset = {445, 100}, .ring = SceneKit::Orange});
     select.Snap = &snap;
     select.Parent = snap.content.get();
     select.AdsBannerPosition = BannerPosition::BottomCenter;
@@ -135,7 +136,7 @@ void videoButton(GameObject& canvas, Rewarded_Ads* rewarded) {
 /// back key closes the one on top, and with none open it quits.
 void panels(GameObject& canvas, BackKey& back) {
     OptionsController& options = OptionsPanelLayout::build(canvas);
-    SceneKit::iconButton(canvas, "SettingsButton", "Sprites/settings",
+    SceneKit::symbolButton(canvas, "SettingsButton", Icons::Settings,
                          {.anchor = {0, 0}, .size = {150, 150}, .offset = {965, 100}}, SceneKit::Purple)
         .addListener([&options] { options.OpenOptionMenu(); });
     options.OptionMenuPanel->setAsLastSibling();

@@ -11,16 +11,17 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
+#include "kit/Icons.h"
 #include "kit/SceneKit.h"
 #include "options/OptionsController.h"
 
 using namespace eng;
 
 namespace {
-/// An icon and a caption on one line, left-aligned at height `y` of the card.
-void rowTitle(GameObject& card, const std::string& name, const std::string& icon, const std::string& text, float y) {
-    UiFactory::picture(card, name + "Icon", icon, {.anchor = {0, 0}, .size = {110, 110}, .offset = {130, y}},
-                       {.raycastTarget = false});
+/// A symbol and a caption on one line, left-aligned at height `y` of the card.
+void rowTitle(GameObject& card, const std::string& name, const char* icon, Color color, const std::string& text,
+              float y) {
+    SceneKit::symbol(card, name + "Icon", icon, {.anchor = {0, 0}, .size = {110, 110}, .offset = {130, y}}, 84, color);
     UiFactory::label(card, name + "Label", text, {.anchor = {0, 0}, .size = {600, 110}, .offset = {510, y}},
                      {.size = 64, .color = SceneKit::Ink, .align = Label::Align::Left});
 }
@@ -43,9 +44,9 @@ OptionsController& OptionsPanelLayout::build(GameObject& canvas) {
     UiFactory::label(card, "OptionsTitle", "Ayarlar", {.anchor = {0.5f, 0}, .size = {800, 140}, .offset = {0, 110}},
                      {.size = 100, .color = SceneKit::Orange, .shadow = 5});
 
-    rowTitle(card, "Music", "Sprites/music", "Müzik", 270);
+    rowTitle(card, "Music", Icons::Music, SceneKit::Purple, "Müzik", 270);
     Slider& music = volumeSlider(card, "SliderChangeMusicLevel", 400, SceneKit::Purple);
-    rowTitle(card, "Effect", "Sprites/speaker", "Ses efektleri", 550);
+    rowTitle(card, "Effect", Icons::Speaker, SceneKit::Blue, "Ses efektleri", 550);
     Slider& effect = volumeSlider(card, "SliderChangeSoundLevel", 680, SceneKit::Blue);
 
     UiFactory::label(card, "SwipeLabel", "Kaydırarak oynama",

@@ -10,7 +10,9 @@ class GameObject;
 class SceneDump {
 public:
     /// {"frame", "activeScene", "scenes": [{"name", "index", "active", "objects": [...]}]};
-    /// each object {"path", "name", "tag", "active", "text", "fill", "rect", "components", "children"}.
+    /// each object {"path", "name", "tag", "active", "text", "fill", "sprite", "particleSize", "rect",
+    /// "components", "children"}: "sprite" is the picture an image, world sprite or particle
+    /// effect draws, "particleSize" the largest a particle of it gets (canvas pixels).
     static nlohmann::ordered_json dump(const Engine& engine);
     static nlohmann::ordered_json object(const GameObject& object);
 };
