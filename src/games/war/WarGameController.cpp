@@ -12,6 +12,7 @@
 #include "games/war/EnemyController.h"
 #include "games/war/Player.h"
 #include "kit/AnswerMoment.h"
+#include "kit/MathText.h"
 #include "questions/DividedBy.h"
 #include "questions/QuestionFactory.h"
 
@@ -65,9 +66,9 @@ void WarGameController::GenerateQuestion() {
     if (GameManager::IsGameOver || !Question) return;
     questionDto = Question->GenerateQuestion(GameManager::GameLevel->Level, GameManager::ThisGameType->LevelMaxCount);
     if (questionDto.OperationType == EnumOperationType::DividedBy) showDivision(questionDto.Question);
-    else if (TextQuestion) TextQuestion->text = questionDto.Question;
+    else if (TextQuestion) TextQuestion->text = MathText::shown(questionDto.Question);
     for (std::size_t i = 0; i < Options.size() && i < questionDto.Options.size(); ++i)
-        Options[i]->text = questionDto.Options[i];
+        Options[i]->text = MathText::shown(questionDto.Options[i]);
 }
 
 void WarGameController::showDivision(const std::string& question) {
@@ -82,10 +83,12 @@ void WarGameController::showDivision(const std::string& question) {
     dividedBy_1.reset(labelOf("1"));
     dividedBy_2.reset(labelOf("2"));
     dividedBy_3.reset(labelOf("3"));
-    const std::array<std::string, 3> pieces = DividedBy::splitDivision(question);
-    if (dividedBy_1) dividedBy_1->text = pieces[0];
-    if (dividedBy_2) dividedBy_2->text = pieces[1];
-    if (dividedBy_3) dividedBy_3->text = pieces[2];
+    std::array<std::string, 3> pieces = DividedBy::splitDivision(question);
+    // Under the divisor's line stands the result alone, as at school.
+    if (pieces[2].rfind('=', 0) == 0) pieces[2].erase(0, 1);
+    if (dividedBy_1) dividedBy_1->text = MathText::shown(pieces[0]);
+    if (dividedBy_2) dividedBy_2->text = MathText::shown(pieces[1]);
+    if (dividedBy_3) dividedBy_3->text = MathText::shown(pieces[2]);
     layout.setLocalScale({1, 1});
 }
 
