@@ -106,6 +106,8 @@ void LevelController::InstantiateButtonClone(EnumLevelButton enumLevelButton, in
         if (eng::Label* priceText = labelOf(priceHolder ? priceHolder->child(0) : nullptr))
             priceText->text = std::to_string(startMoney);
         if (eng::GameObject* number = button.child(3)) number->setActive(false);
+        // The locked face keeps a quieter number of its own: a child still finds the level.
+        if (eng::Label* lockNumber = labelOf(childPath(button, 0, 2))) lockNumber->text = std::to_string(levelNumber);
     } else {
         if (eng::GameObject* pressed = childPath(button, state, 0))
             pressed->addComponent<eng::Button>().addListener([this, levelNumber] { GoGame(levelNumber, 0); });

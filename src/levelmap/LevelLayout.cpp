@@ -40,17 +40,25 @@ Image& faceImage(GameObject& face, const std::string& name, Color top, Color bot
     return img;
 }
 
+/// A locked level: its number, quieter, with a small lock on its corner, and the price with
+/// room between the coin and the digits.
 void lockFace(GameObject& button) {
     GameObject& face = UiFactory::fill(button, "LockFace");
     faceImage(face, "LockImage", Color::hex(0xC9D6E6), Color::hex(0xA9BACF));
     Image& price = UiFactory::box(
-        face, "Price", {.anchor = {1, 0.5f}, .size = {226, 116}, .offset = {-130, 0}},
-        {.color = SceneKit::White, .radius = 58, .outline = 5, .outlineColor = SceneKit::Gold, .raycastTarget = false});
-    UiFactory::label(price.gameObject(), "PriceText", "0", {.anchor = {1, 0.5f}, .size = {130, 96}, .offset = {-74, 0}},
+        face, "Price", {.anchor = {1, 0.5f}, .size = {230, 110}, .offset = {-140, 0}},
+        {.color = SceneKit::White, .radius = 55, .outline = 5, .outlineColor = SceneKit::Gold, .raycastTarget = false});
+    UiFactory::label(price.gameObject(), "PriceText", "0", {.anchor = {1, 0.5f}, .size = {128, 92}, .offset = {-72, 0}},
                      {.size = 64, .color = SceneKit::Ink, .bestFit = true});
     UiFactory::picture(price.gameObject(), "PriceCoin", "Sprites/coin",
-                       {.anchor = {0, 0.5f}, .size = {84, 84}, .offset = {52, 0}}, {.raycastTarget = false});
-    UiFactory::picture(face, "LockIcon", "Sprites/lock", {.anchor = {0, 0.5f}, .size = {130, 130}, .offset = {110, 0}},
+                       {.anchor = {0, 0.5f}, .size = {72, 72}, .offset = {46, 0}}, {.raycastTarget = false});
+    UiFactory::label(face, "LockNumber", "1", {.anchor = {0, 0.5f}, .size = {150, 170}, .offset = {95, 0}},
+                     {.size = 96,
+                      .color = Color::hex(0x61738C),
+                      .bestFit = true,
+                      .shadow = 4,
+                      .shadowColor = Color{255, 255, 255, 160}});
+    UiFactory::picture(face, "LockIcon", "Sprites/lock", {.anchor = {0, 0.5f}, .size = {68, 68}, .offset = {134, 48}},
                        {.raycastTarget = false});
     face.setActive(false);
 }

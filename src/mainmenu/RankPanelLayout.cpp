@@ -37,7 +37,7 @@ RankMenuController& RankPanelLayout::build(GameObject& canvas, BackKey& back) {
         SceneKit::addClick(star);
     }
     Button& close =
-        SceneKit::button(card, "RankClose", "Kapat", {.anchor = {0.5f, 1}, .size = {360, 130}, .offset = {0, -95}},
+        SceneKit::button(card, "RankClose", "Kapat", {.anchor = {0.5f, 1}, .size = {380, 150}, .offset = {0, -100}},
                          {.color = SceneKit::Blue, .fontSize = 60});
     close.addListener([&ctrl, &close] { ctrl.SetStarcount(close.gameObject()); });
     back.addPanel(panel, [&ctrl, &close] { ctrl.SetStarcount(close.gameObject()); });

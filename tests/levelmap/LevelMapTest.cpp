@@ -4,6 +4,8 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollSnap.h"
 #include "flow/GameManager.h"
 #include "kit/Shake.h"
@@ -37,6 +39,10 @@ protected:
         return button(level).child(0)->child(1)->child(0)->getComponent<eng::Label>()->text;
     }
     eng::GameObject& number(int level) const { return *button(level).child(3); }
+    /// Lock face / its own number label.
+    std::string lockNumber(int level) const {
+        return button(level).child(0)->child(2)->getComponent<eng::Label>()->text;
+    }
     /// Which of the Old face's three stars show, as "x.x" strings ("..x" = only the third).
     std::string stars(int level) const {
         std::string s;
@@ -69,10 +75,27 @@ TEST_F(LevelMapTest, FreshGameHasTenPagesWithLevelOneCurrentAndPricesRisingByFif
     for (int level = 2; level <= 100; ++level) {
         ASSERT_EQ(face(level), 0) << level;
         EXPECT_EQ(price(level), std::to_string(50 * (level - 1))) << level;
-        EXPECT_FALSE(number(level).activeSelf()) << "a locked face shows its price instead";
+        EXPECT_FALSE(number(level).activeSelf()) << "a locked face has its own number";
+        EXPECT_EQ(lockNumber(level), std::to_string(level));
     }
     wait(0.6f);
     EXPECT_EQ(view().currentPage(), 0);
+}
+
+TEST_F(LevelMapTest, ALockedFaceKeepsItsPartsApart) {
+    openMap(EnumSceneManager::WarGame, EnumOperationType::Plus);
+    eng::LayoutGroup::layoutAll(*engine);
+    eng::GameObject& lock = *button(100).child(0);
+    auto rect = [](eng::GameObject& o) { return eng::objectCanvasRect(o); };
+    auto apart = [](eng::Rect a, eng::Rect b, float gap) {
+        return a.x + a.w + gap <= b.x || b.x + b.w + gap <= a.x || a.y + a.h + gap <= b.y || b.y + b.h + gap <= a.y;
+    };
+    eng::GameObject& priceBox = *lock.child(1);
+    EXPECT_TRUE(apart(rect(*priceBox.findChild("PriceCoin")), rect(*priceBox.findChild("PriceText")), 8))
+        << "the price's digits keep off its coin";
+    EXPECT_TRUE(apart(rect(*lock.findChild("LockNumber")), rect(priceBox), 0)) << "the number keeps off the price";
+    EXPECT_TRUE(apart(rect(*lock.findChild("LockIcon")), rect(priceBox), 0));
+    EXPECT_EQ(price(100), "4950");
 }
 
 TEST_F(LevelMapTest, FourteenDoneShowsThePageOfLevelFifteen) {
