@@ -80,13 +80,18 @@ void pauseMenu(GameObject& canvas, GameController& gc) {
     gc.PauseMenu = pause.parent();
     UiFactory::label(pause, "PauseTitle", "Mola", {.anchor = {0.5f, 0}, .size = {800, 160}, .offset = {0, 140}},
                      {.size = 110, .color = SceneKit::Ink});
-    SceneKit::button(pause, "ResumeButton", "Devam et", wideButton(340, 170), {.color = SceneKit::Green})
+    // The same symbols as the result screen's buttons, with their words.
+    SceneKit::symbolTextButton(pause, "ResumeButton", Icons::Play, "Devam et", wideButton(340, 170),
+                               {.color = SceneKit::Green})
         .addListener([&gc] { gc.Resume(); });
-    SceneKit::button(pause, "RestartButton", "Yeniden başla", wideButton(540, 150), {.color = SceneKit::Orange})
+    SceneKit::symbolTextButton(pause, "RestartButton", Icons::Replay, "Yeniden başla", wideButton(540, 150),
+                               {.color = SceneKit::Orange})
         .addListener([&gc] { gc.Restart(); });
-    SceneKit::button(pause, "LevelMenuButton", "Bölümler", wideButton(720, 150), {.color = SceneKit::Blue})
+    SceneKit::symbolTextButton(pause, "LevelMenuButton", Icons::LevelMap, "Bölümler", wideButton(720, 150),
+                               {.color = SceneKit::Blue})
         .addListener([&gc] { gc.LevelMenu(); });
-    SceneKit::button(pause, "HomeButton", "Ana menü", wideButton(900, 150), {.color = SceneKit::Purple})
+    SceneKit::symbolTextButton(pause, "HomeButton", Icons::Home, "Ana menü", wideButton(900, 150),
+                               {.color = SceneKit::Purple})
         .addListener([&gc] { gc.GoToHome(); });
 }
 

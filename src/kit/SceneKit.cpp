@@ -82,6 +82,25 @@ Button& SceneKit::symbolButton(GameObject& parent, const std::string& name, cons
     return b;
 }
 
+Button& SceneKit::symbolTextButton(GameObject& parent, const std::string& name, const char* glyph,
+                                   const std::string& text, const Placement& at, const ButtonStyle& style) {
+    Button& b = UiFactory::button(parent, name, "", at, style);
+    const float disc = at.size.y * 0.7f;
+    const float margin = (at.size.y - disc) * 0.5f + 10;
+    Image& back = UiFactory::box(b.gameObject(), name + "IconDisc",
+                                 {.anchor = {0, 0.5f}, .size = {disc, disc}, .offset = {margin + disc * 0.5f, 0}},
+                                 {.color = White, .radius = disc * 0.5f, .raycastTarget = false});
+    symbol(back.gameObject(), name + "Icon", glyph, {.size = {disc, disc}}, disc * 0.5f, style.color);
+    // The word takes the rest of the button, centred there.
+    const float left = margin + disc + 10;
+    UiFactory::label(b.gameObject(), name + "Text", text,
+                     {.anchor = {0, 0.5f}, .size = {at.size.x - left - margin, at.size.y},
+                      .offset = {left + (at.size.x - left - margin) * 0.5f, 0}},
+                     {.size = style.fontSize, .bestFit = true, .shadow = 4});
+    addClick(b.gameObject());
+    return b;
+}
+
 Label& SceneKit::badge(GameObject& parent, const std::string& labelName, const BadgeDef& def) {
     Image& box =
         UiFactory::box(parent, labelName + "Badge", {.anchor = def.anchor, .size = kBadgeSize, .offset = def.offset},

@@ -46,6 +46,11 @@ public:
     /// `size` canvas pixels.
     static eng::Label& symbol(eng::GameObject& parent, const std::string& name, const char* glyph,
                               const eng::Placement& at, float size, eng::Color color);
+    /// A big rounded button with a symbol of the icon font on a white disc at its left (in the
+    /// button's colour) and its word beside it: children `name` + "Icon" and `name` + "Text".
+    static eng::Button& symbolTextButton(eng::GameObject& parent, const std::string& name, const char* glyph,
+                                         const std::string& text, const eng::Placement& at,
+                                         const eng::ButtonStyle& style);
     /// A round white button with a ring and a symbol of the icon font, both in `color`, as wide
     /// as `at.size.x` (at least 140 canvas pixels); the symbol is the child `name` + "Icon".
     static eng::Button& symbolButton(eng::GameObject& parent, const std::string& name, const char* glyph,

@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "flow/GameController.h"
 #include "flow/GameManager.h"
+#include "kit/Icons.h"
 #include "storage/GameLevelService.h"
 #include "storage/GameTypeService.h"
 #include "storage/UserInfoService.h"
@@ -137,4 +138,31 @@ TEST_F(GameResultTest, TheOverlayStaysTwoSecondsThenTheGameStandsStill) {
     EXPECT_EQ(find("ResultCoinText")->getComponent<eng::Label>()->text, "10");
     EXPECT_EQ(find("ResultLevelText")->getComponent<eng::Label>()->text, "5");
 }
+TEST_F(GameResultTest, EveryButtonOfTheTopBarPauseMenuAndResultShowsItsSymbol) {
+    const char* buttons[] = {"TopBar/PauseButton",           "PauseMenuCard/ResumeButton",
+                             "PauseMenuCard/RestartButton",  "PauseMenuCard/LevelMenuButton",
+                             "PauseMenuCard/HomeButton",     "GameCompletePanelCard/ReplayButton",
+                             "GameCompletePanelCard/LevelMapButton", "GameCompletePanelCard/HomeButton"};
+    for (const char* path : buttons) {
+        eng::GameObject* button = nullptr;
+        engine->forEachObject([&](eng::GameObject& o) {
+            const std::string p = o.path(), tail = std::string("/") + path;
+            if (!button && p.size() > tail.size() && p.compare(p.size() - tail.size(), tail.size(), tail) == 0)
+                button = &o;
+        });
+        ASSERT_NE(button, nullptr) << path;
+        eng::Label* icon = nullptr;
+        engine->forEachObject([&](eng::GameObject& o) {
+            if (!icon && o.name == button->name + "Icon" && o.path().rfind(button->path(), 0) == 0)
+                icon = o.getComponent<eng::Label>();
+        });
+        ASSERT_NE(icon, nullptr) << path << " has no symbol";
+        EXPECT_EQ(icon->font, Icons::Font) << path;
+        EXPECT_FALSE(icon->text.empty()) << path;
+    }
+    eng::GameObject* word = engine->scenes().activeScene()->find("ResumeButtonText", true);
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->getComponent<eng::Label>()->text, "Devam et") << "the pause menu's buttons keep their words";
+}
+
 } // namespace
