@@ -36,7 +36,8 @@ public:
     /// The game asked to stop (window closed, quit) or the script said `quit`.
     bool stopped() const { return stopped_; }
 
-    /// The first active object whose name is `nameOrPath` or whose path ends with "/" + it.
+    /// The first active object whose name is `nameOrPath`, whose path is it (as the dump
+    /// prints it, scene first) or whose path ends with "/" + it.
     static GameObject* findTarget(const Engine& engine, const std::string& nameOrPath);
     /// Every command of the script language, in the order the help lists them.
     static const std::vector<Command>& commands();
