@@ -28,6 +28,14 @@ void AnswerMoment::Bind(const std::vector<eng::Label*>& labels, std::function<vo
     }
 }
 
+void AnswerMoment::setBusy(bool busy) {
+    busy_ = busy;
+    // A finger already down when the next question shows must not answer it.
+    for (auto& b : buttons_)
+        if (b)
+            if (auto* button = b->getComponent<eng::Button>()) button->interactable = !busy;
+}
+
 AnswerFeedback* AnswerMoment::feedback(int index) const {
     if (index < 0 || index >= static_cast<int>(buttons_.size()) || !buttons_[index]) return nullptr;
     return buttons_[index]->getComponent<AnswerFeedback>();
@@ -35,7 +43,7 @@ AnswerFeedback* AnswerMoment::feedback(int index) const {
 
 void AnswerMoment::Begin(int tapped, int right, std::function<void()> next) {
     if (busy_) return;
-    busy_ = true;
+    setBusy(true);
     if (AnswerFeedback* f = feedback(tapped)) f->Hold(tapped == right);
     if (right != tapped)
         if (AnswerFeedback* f = feedback(right)) f->Hold(true, false);
@@ -46,6 +54,6 @@ eng::Routine AnswerMoment::Run(std::function<void()> next) {
     co_await eng::WaitForSeconds(Seconds);
     for (int i = 0; i < static_cast<int>(buttons_.size()); ++i)
         if (AnswerFeedback* f = feedback(i)) f->Rest();
-    busy_ = false;
+    setBusy(false);
     if (next) next();
 }

@@ -43,6 +43,8 @@ public:
 private:
     eng::Routine Run(std::function<void()> next);
     AnswerFeedback* feedback(int index) const;
+    /// Marks the moment and makes the buttons take no presses while it lasts.
+    void setBusy(bool busy);
 
     std::vector<eng::Ref<eng::GameObject>> buttons_;
     bool busy_ = false;

@@ -62,10 +62,18 @@ void GameFixture::tap(const std::string& name) {
 }
 
 void GameFixture::pushTap(const eng::GameObject& object) {
+    pushPress(object);
+    pushRelease(object);
+}
+
+void GameFixture::pushPress(const eng::GameObject& object) {
     eng::LayoutGroup::layoutAll(*engine);
-    const eng::Vec2 p = eng::objectCanvasRect(object).center();
-    engine->input().pushPointerDown(p);
-    engine->input().pushPointerUp(p);
+    engine->input().pushPointerDown(eng::objectCanvasRect(object).center());
+}
+
+void GameFixture::pushRelease(const eng::GameObject& object) {
+    eng::LayoutGroup::layoutAll(*engine);
+    engine->input().pushPointerUp(eng::objectCanvasRect(object).center());
 }
 
 std::string GameFixture::activeScene() const {

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
@@ -27,7 +28,11 @@ nlohmann::ordered_json SceneDump::object(const GameObject& o) {
     j["tag"] = o.tag;
     j["active"] = o.activeInHierarchy();
     if (auto* l = o.getComponent<Label>()) j["text"] = l->text;
-    if (auto* a = o.getComponent<Animator>()) j["state"] = a->currentState();
+    if (auto* a = o.getComponent<Animator>()) {
+        j["state"] = a->currentState();
+        j["stateTime"] = std::round(a->stateTime() * 1000.0) / 1000.0;
+    }
+    if (auto* b = o.getComponent<Button>()) j["interactable"] = b->interactable;
     if (auto* img = o.getComponent<Image>()) {
         j["fill"] = round1(img->fillAmount() * 100) / 100.0;
         if (!img->sprite.empty()) j["sprite"] = img->sprite;

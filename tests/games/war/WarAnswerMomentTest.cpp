@@ -83,6 +83,19 @@ INSTANTIATE_TEST_SUITE_P(Bursts, WarRepeatedTapTest,
                                     (b.gapFrames ? "Every" + std::to_string(b.gapFrames) + "Frames" : "InOneFrame");
                          });
 
+TEST_F(WarAnswerMomentTest, AFingerStillDownWhenTheNextQuestionShowsDoesNotAnswerIt) {
+    taps(option(true), 1, 10);
+    pushPress(button(0));
+    frames(1);
+    nextQuestion();
+    frames(2);
+    pushRelease(button(0));
+    frames(1);
+    EXPECT_FALSE(game->answerMoment->Busy()) << "the lift answered the question just shown";
+    EXPECT_EQ(game->scoreManager()->GetMemory(), 100);
+    EXPECT_EQ(attacking(), 0);
+}
+
 TEST_F(WarAnswerMomentTest, ARightAnswerTurnsGreenOnTheNumberTappedUntilTheNextQuestion) {
     const int right = option(true);
     const auto shown = labels();
