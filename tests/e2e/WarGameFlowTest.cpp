@@ -11,6 +11,7 @@
 #include "support/GameSession.h"
 #include "support/QuestionSolver.h"
 #include "support/RunGame.h"
+#include "support/WarScreen.h"
 
 using nlohmann::json;
 
@@ -32,34 +33,8 @@ bool activeIn(const json& dump, const std::string& name) {
     return o && o->value("active", false);
 }
 
-struct Shown {
-    std::string question;
-    std::vector<std::string> options;
-    bool division = false;
-};
-
-/// The question on the card, read the way the card shows it: a line of text, or the three
-/// pieces of the division layout.
-std::optional<Shown> shownQuestion(const json& dump) {
-    if (dump.value("activeScene", "") != "WarGame") return std::nullopt;
-    const json* card = findInDump(dump, "TextQuestion");
-    if (!card || !card->value("active", false)) return std::nullopt;
-    Shown s;
-    s.question = card->value("text", "");
-    if (s.question.empty()) {
-        const json* layout = child(*card, "dividedBy");
-        if (!layout) return std::nullopt;
-        const json *a = child(*layout, "1"), *b = child(*layout, "2"), *c = child(*layout, "3");
-        if (!a || !b || !c) return std::nullopt;
-        s.question = QuestionSolver::fromDivision(a->value("text", ""), b->value("text", ""), c->value("text", ""));
-        s.division = true;
-        if (s.question.find('?') == std::string::npos) return std::nullopt;
-    }
-    for (int i = 0; i < 4; ++i) s.options.push_back(textOf(dump, "Options" + std::to_string(i)));
-    for (const auto& o : s.options)
-        if (o.empty()) return std::nullopt;
-    return s;
-}
+using Shown = WarScreen;
+std::optional<Shown> shownQuestion(const json& dump) { return WarScreen::read(dump); }
 
 class WarGameFlowTest : public ::testing::Test {
 protected:
