@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
 #include "flow/GameController.h"
+#include "flow/GameManager.h"
 #include "flow/ads/Banner_Ads.h"
 #include "flow/ads/Interstitial_Ads.h"
 #include "kit/BackKey.h"
@@ -211,7 +212,9 @@ InGameHud InGameUi::build(Scene& scene) {
     gc.BannerAds = &ctrlObj.addComponent<Banner_Ads>();
     hud.controller = &gc;
     hud.gameOverObj = &ctrlObj;
-    ctrlObj.addComponent<BackKey>().onBack = [&gc] { gc.Back(); };
+    // The back key: in play the pause button (and in the pause menu its way back); on the
+    // result screen the way to the level map.
+    ctrlObj.addComponent<BackKey>().OnBack = [&gc] { gc.Back(); };
 
     topBar(canvas, gc, hud);
     pauseMenu(canvas, gc);

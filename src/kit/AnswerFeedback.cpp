@@ -10,9 +10,11 @@
 #include "kit/Shake.h"
 
 void AnswerFeedback::awake() {
-    if (!RightSound) RightSound = engine().audio().load("Sounds/right");
-    if (!WrongSound) WrongSound = engine().audio().load("Sounds/wrong");
-    eng::LinkCheck(*this).need("RightSound", RightSound).need("WrongSound", WrongSound);
+    if (!Silent) {
+        if (!RightSound) RightSound = engine().audio().load("Sounds/right");
+        if (!WrongSound) WrongSound = engine().audio().load("Sounds/wrong");
+        eng::LinkCheck(*this).need("RightSound", RightSound).need("WrongSound", WrongSound);
+    }
     image_ = getComponent<eng::Image>();
     if (image_) {
         restTop_ = image_->color;
@@ -44,7 +46,7 @@ void AnswerFeedback::judge(bool right, bool sound) {
         image_->color = c;
         image_->colorBottom = eng::Color::lerp(c, eng::Color{0, 0, 0}, 0.15f);
     }
-    if (sound) {
+    if (sound && !Silent) {
         auto* source = getComponent<eng::AudioSource>();
         if (!source) {
             source = &gameObject().addComponent<eng::AudioSource>();
@@ -53,7 +55,8 @@ void AnswerFeedback::judge(bool right, bool sound) {
         source->outputGroup = DefaultSettings::Effect;
         if (eng::AudioClip* clip = right ? RightSound : WrongSound) source->playOneShot(clip);
     }
-    if (!right && sound) Shake::of(gameObject()).Play();
+    // The right option shown after a wrong answer stays still; a wrong answer says no.
+    if (!right) Shake::of(gameObject()).Play();
 }
 
 eng::Routine AnswerFeedback::FadeBack(unsigned ticket) {

@@ -17,6 +17,8 @@ public:
     /// "Sounds/right" and "Sounds/wrong" unless the scene sets others.
     eng::AudioClip* RightSound = nullptr;
     eng::AudioClip* WrongSound = nullptr;
+    /// Colour and motion only: the controller plays the sounds itself (no sound links needed).
+    bool Silent = false;
     /// How long Show's colour stays, real seconds (it shows on a paused or finished game too).
     float Seconds = 0.45f;
 

@@ -11,6 +11,8 @@ BackKey& BackKey::addPanel(eng::GameObject& panel, std::function<void()> close) 
 }
 
 void BackKey::update() {
+    // A scene loading behind the loading screen is not on the screen yet: the key is not its.
+    if (gameObject().scene() != engine().scenes().activeScene()) return;
     if (engine().input().keyDown(eng::Key::Escape)) Press();
 }
 
@@ -25,5 +27,5 @@ void BackKey::Press() {
             if (it->close) it->close();
             return;
         }
-    if (onBack) onBack();
+    if (OnBack) OnBack();
 }

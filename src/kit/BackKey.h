@@ -10,12 +10,13 @@
 class BackKey : public eng::Component {
 public:
     /// What the key does with no panel open (quit, go to the previous screen, pause, ...).
-    std::function<void()> onBack;
+    std::function<void()> OnBack;
 
     /// A panel the key closes with `close` while it is shown. Panels added later lie over the
     /// earlier ones, so they close first.
     BackKey& addPanel(eng::GameObject& panel, std::function<void()> close);
-    /// One press of the back key: what update does when the key goes down.
+    /// One press of the back key: what update does when the key goes down while its scene is
+    /// the one on the screen.
     void Press();
 
     void update() override;

@@ -218,5 +218,5 @@ void LevelLayout::build(Scene& scene) {
     SceneKit::symbolButton(canvas, "HomeButton", Icons::Home,
                          {.anchor = {0, 0}, .size = {150, 150}, .offset = {100, 100}}, SceneKit::Blue)
         .addListener([&ctrl] { ctrl.GoToHome(); });
-    ctrlObj.addComponent<BackKey>().onBack = [&ctrl] { ctrl.GoToHome(); };
+    ctrlObj.addComponent<BackKey>().OnBack = [&ctrl] { ctrl.GoToHome(); };
 }

@@ -143,7 +143,7 @@ void panels(GameObject& canvas, BackKey& back) {
     back.addPanel(*options.OptionMenuPanel, [&options] { options.CloseOptionMenu(); });
     RankPanelLayout::build(canvas, back);
     Engine& engine = canvas.engine();
-    back.onBack = [&engine] { engine.quit(); };
+    back.OnBack = [&engine] { engine.quit(); };
 }
 } // namespace
 

@@ -72,7 +72,8 @@ protected:
 
     std::pair<int, int> picture(const std::string& sprite) {
         auto it = sizes.find(sprite);
-        if (it == sizes.end()) it = sizes.emplace(sprite, pngSize(eng::Paths::asset(sprite + ".png"))).first;
+        // The dump names a picture by the last part of its resource path; they all live in Sprites/.
+        if (it == sizes.end()) it = sizes.emplace(sprite, pngSize(eng::Paths::asset("Sprites/" + sprite + ".png"))).first;
         return it->second;
     }
 

@@ -31,6 +31,8 @@ TEST(ScriptedRunTest, ScriptErrorsNameTheLineAndExitNonZero) {
         {"expect-scene Level\n", "line 1: expected scene Level, active scene is MainMenu"},
         {"# comment\n\nfly away\n", "line 3: unknown command 'fly'"},
         {"wait soon\n", "line 1: wait needs a number of seconds"},
+        {"move 10 10\n", "line 1: move without hold"},
+        {"drag Title Nowhere\n", "line 1: no active object named 'Nowhere'"},
     };
     for (const Case& c : cases) {
         GameRun r = runGame(c.script, "");

@@ -1,6 +1,8 @@
 // The in-game controller: what a game over stores, the result buttons, pause, next level, the overlay.
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
+#include "engine/ads/AdsProvider.h"
 #include "engine/platform/Analytics.h"
 #include "engine/ui/Label.h"
 #include "flow/GameController.h"
@@ -125,6 +127,29 @@ TEST_F(GameResultTest, PauseTogglesTimeAndAfterGameOverOnlyShowsTheMenu) {
     EXPECT_EQ(engine->time().timeScale(), 1);
     controller->Resume();
     EXPECT_TRUE(shown("PauseMenu"));
+}
+
+TEST_F(GameResultTest, TheBackKeyPausesAndResumesTheRunAndLeadsFromTheResultToTheLevelMap) {
+    auto back = [this] {
+        engine->input().pushKeyDown(eng::Key::Escape);
+        frames(1);
+        engine->input().pushKeyUp(eng::Key::Escape);
+        frames(1);
+    };
+    back();
+    EXPECT_EQ(engine->time().timeScale(), 0);
+    EXPECT_TRUE(shown("PauseMenu"));
+    back();
+    EXPECT_EQ(engine->time().timeScale(), 1);
+    EXPECT_FALSE(shown("PauseMenu"));
+
+    controller->GameOver(true, 3, 500, 25, 500);
+    wait(1.0f);
+    if (engine->ads().isShowing()) engine->ads().finishCurrent(eng::ShowResult::Skipped);
+    back();
+    EXPECT_FALSE(shown("PauseMenu")) << "no pause over the result";
+    frames(2);
+    EXPECT_EQ(activeScene(), "Level");
 }
 
 TEST_F(GameResultTest, TheOverlayStaysTwoSecondsThenTheGameStandsStill) {

@@ -1,6 +1,7 @@
 #include "support/GameFixture.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "app/GameScenes.h"
 #include "engine/Random.h"
@@ -51,10 +52,9 @@ eng::GameObject* GameFixture::find(const std::string& name) const {
 }
 
 void GameFixture::tap(const std::string& name) {
-    eng::GameObject* o = find(name);
-    ASSERT_NE(o, nullptr) << "no active object " << name;
-    eng::LayoutGroup::layoutAll(*engine);
-    eng::Vec2 p = eng::objectCanvasRect(*o).center();
+    std::optional<eng::Vec2> at = eng::AutomationDriver::aimAt(*engine, name);
+    ASSERT_TRUE(at) << "no active object " << name;
+    const eng::Vec2 p = *at;
     engine->input().pushPointerDown(p);
     frames(1);
     engine->input().pushPointerUp(p);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
 #include <ostream>
 
 #include "engine/Engine.h"
@@ -65,17 +66,26 @@ bool number(const std::string& s, float& v) {
     return end && *end == '\0' && !s.empty() && std::isfinite(v);
 }
 
-GameObject* search(GameObject& o, const std::string& x) {
-    if (!o.activeInHierarchy()) return nullptr;
-    if (o.name == x) return &o;
+bool matches(const GameObject& o, const std::string& x) {
+    if (o.name == x) return true;
     // A whole path as the dump prints it (scene first), or its end from any "/" on.
     std::string p = o.path();
-    if (p == x) return &o;
-    if (p.size() > x.size() && p.compare(p.size() - x.size(), x.size(), x) == 0 && p[p.size() - x.size() - 1] == '/')
-        return &o;
+    if (p == x) return true;
+    return p.size() > x.size() && p.compare(p.size() - x.size(), x.size(), x) == 0 && p[p.size() - x.size() - 1] == '/';
+}
+
+GameObject* search(GameObject& o, const std::string& x) {
+    if (!o.activeInHierarchy()) return nullptr;
+    if (matches(o, x)) return &o;
     for (auto& c : o.children())
         if (GameObject* f = search(*c, x)) return f;
     return nullptr;
+}
+
+void searchAll(GameObject& o, const std::string& x, std::vector<GameObject*>& out) {
+    if (!o.activeInHierarchy()) return;
+    if (matches(o, x)) out.push_back(&o);
+    for (auto& c : o.children()) searchAll(*c, x, out);
 }
 } // namespace
 
@@ -84,12 +94,13 @@ const std::vector<AutomationDriver::Command>& AutomationDriver::commands() {
     static const std::vector<Command> list{
         {"wait", "SECONDS", "run frames for that much game time", &D::wait},
         {"frames", "N", "run N frames", &D::frames},
-        {"tap", "NAME|PATH", "press and release at the centre of the first active match (quote names with spaces)",
-         &D::tap},
+        {"tap", "NAME|PATH", "press and release at the centre of the first active match on the screen", &D::tap},
         {"tap-at", "X Y", "press and release at canvas point (1080 x 1920, y down)", &D::tapAt},
         {"hold", "NAME|PATH | X Y", "press and keep the pointer down", &D::hold},
         {"release", "", "lift the held pointer", &D::release},
-        {"drag", "NAME|PATH X Y", "press on the object, move to X Y over a few frames, release", &D::drag},
+        {"move", "NAME|PATH | X Y", "move the held pointer to an object or a point", &D::move},
+        {"drag", "NAME|PATH X Y | NAME|PATH NAME|PATH", "press on an object, move to a point or object, release",
+         &D::drag},
         {"key", keyNames(), "", &D::key},
         {"screenshot", "FILE.png", "save what the screen shows", &D::screenshot},
         {"dump", "", "print the loaded scenes' object trees as one JSON line", &D::dump},
@@ -134,11 +145,26 @@ GameObject* AutomationDriver::findTarget(const Engine& engine, const std::string
     return nullptr;
 }
 
+std::optional<Vec2> AutomationDriver::aimAt(const Engine& engine, const std::string& x) {
+    Engine& e = const_cast<Engine&>(engine);
+    std::vector<GameObject*> all;
+    for (auto& s : e.scenes().loaded())
+        for (auto& r : s->roots()) searchAll(*r, x, all);
+    for (auto& r : e.scenes().persistentScene().roots()) searchAll(*r, x, all);
+    if (all.empty()) return std::nullopt;
+    LayoutGroup::layoutAll(engine);
+    // Objects flying through the world leave the screen long before they are removed; a tap
+    // meant for one of them goes to one that can be seen, where it is on this frame.
+    const Rect screen{0, 0, static_cast<float>(engine.canvasWidth()), static_cast<float>(engine.canvasHeight())};
+    for (GameObject* o : all)
+        if (const Vec2 c = objectCanvasRect(*o).center(); screen.contains(c)) return c;
+    return objectCanvasRect(*all.front()).center();
+}
+
 bool AutomationDriver::pointerAt(const std::string& target, int line, Vec2& out) {
-    GameObject* o = findTarget(engine_, target);
-    if (!o) return fail(line, "no active object named '" + target + "'");
-    LayoutGroup::layoutAll(engine_);
-    out = objectCanvasRect(*o).center();
+    std::optional<Vec2> at = aimAt(engine_, target);
+    if (!at) return fail(line, "no active object named '" + target + "'");
+    out = *at;
     return true;
 }
 
@@ -190,16 +216,19 @@ bool AutomationDriver::tapAt(const Line& line) {
     return press({x, y});
 }
 
+bool AutomationDriver::pointOf(const Line& line, std::size_t first, Vec2& out) {
+    float x = 0, y = 0;
+    if (line.words.size() == first + 2 && number(line.words[first], x) && number(line.words[first + 1], y)) {
+        out = {x, y};
+        return true;
+    }
+    if (line.words.size() == first + 1) return pointerAt(line.words[first], line.number, out);
+    return fail(line.number, line.words[0] + " needs an object or X Y");
+}
+
 bool AutomationDriver::hold(const Line& line) {
     Vec2 at;
-    float x = 0, y = 0;
-    if (line.words.size() == 3 && number(line.words[1], x) && number(line.words[2], y)) {
-        at = {x, y};
-    } else if (line.words.size() == 2) {
-        if (!pointerAt(line.words[1], line.number, at)) return false;
-    } else {
-        return fail(line.number, "hold needs an object or X Y");
-    }
+    if (!pointOf(line, 1, at)) return false;
     holdPosition_ = at;
     holding_ = true;
     engine_.input().pushPointerMove(at);
@@ -214,22 +243,33 @@ bool AutomationDriver::release(const Line& line) {
     return runFrames(1);
 }
 
+bool AutomationDriver::moveHeld(Vec2 to) {
+    const Vec2 from = holdPosition_;
+    for (int i = 1; i <= kMoveSteps; ++i) {
+        engine_.input().pushPointerMove(Vec2::lerp(from, to, static_cast<float>(i) / kMoveSteps));
+        runFrames(1);
+    }
+    holdPosition_ = to;
+    return true;
+}
+
+bool AutomationDriver::move(const Line& line) {
+    Vec2 to;
+    if (!holding_) return fail(line.number, "move without hold");
+    return pointOf(line, 1, to) && moveHeld(to);
+}
+
 bool AutomationDriver::drag(const Line& line) {
-    Vec2 from;
-    float x = 0, y = 0;
-    if (line.words.size() != 4 || !number(line.words[2], x) || !number(line.words[3], y))
-        return fail(line.number, "drag needs an object and X Y");
-    if (!pointerAt(line.words[1], line.number, from)) return false;
-    const Vec2 to{x, y};
+    Vec2 from, to;
+    if (line.words.size() < 3 || line.words.size() > 4)
+        return fail(line.number, "drag needs an object and X Y or another object");
+    if (!pointerAt(line.words[1], line.number, from) || !pointOf(line, 2, to)) return false;
     Input& in = engine_.input();
     in.pushPointerMove(from);
     in.pushPointerDown(from);
     runFrames(1);
-    const int steps = 10;
-    for (int i = 1; i <= steps; ++i) {
-        in.pushPointerMove(Vec2::lerp(from, to, static_cast<float>(i) / steps));
-        runFrames(1);
-    }
+    holdPosition_ = from;
+    moveHeld(to);
     in.pushPointerUp(to);
     return runFrames(1);
 }

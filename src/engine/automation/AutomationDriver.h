@@ -1,7 +1,9 @@
 // Runs script lines against the live game: taps, waits, keys, dumps, screenshots, expectations.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,10 @@ public:
     /// The first active object whose name is `nameOrPath`, whose path is it (as the dump
     /// prints it, scene first) or whose path ends with "/" + it.
     static GameObject* findTarget(const Engine& engine, const std::string& nameOrPath);
+    /// Where `tap`, `hold` and `drag` press for `nameOrPath` (canvas pixels): the centre of the
+    /// first such object whose centre is on the screen now, else of the first one; nothing
+    /// when there is none.
+    static std::optional<Vec2> aimAt(const Engine& engine, const std::string& nameOrPath);
     /// Every command of the script language, in the order the help lists them.
     static const std::vector<Command>& commands();
     /// The help text of the script language, one line per command.
@@ -58,6 +64,7 @@ private:
     bool tapAt(const Line& line);
     bool hold(const Line& line);
     bool release(const Line& line);
+    bool move(const Line& line);
     bool drag(const Line& line);
     bool key(const Line& line);
     bool screenshot(const Line& line);
@@ -70,6 +77,11 @@ private:
     bool runFrames(int n);
     bool pointerAt(const std::string& target, int line, Vec2& out);
     bool press(Vec2 at);
+    /// A point from the line's words from `first` on: "X Y", or an object's centre.
+    bool pointOf(const Line& line, std::size_t first, Vec2& out);
+    /// Moves the held pointer to `to` in kMoveSteps frames.
+    bool moveHeld(Vec2 to);
+    static constexpr int kMoveSteps = 10;
 
     Engine& engine_;
     Backend& backend_;

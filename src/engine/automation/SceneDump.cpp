@@ -6,6 +6,8 @@
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -19,6 +21,13 @@
 namespace eng {
 namespace {
 double round1(float v) { return std::round(v * 10.0) / 10.0; }
+
+// What a script calls a clip or a picture: the last part of its resource path, so
+// "Sounds/Numbers/7" is "7" and "Sprites/apple" is "apple".
+std::string shortName(const std::string& resourcePath) {
+    const std::size_t slash = resourcePath.rfind('/');
+    return slash == std::string::npos ? resourcePath : resourcePath.substr(slash + 1);
+}
 } // namespace
 
 nlohmann::ordered_json SceneDump::object(const GameObject& o) {
@@ -33,15 +42,20 @@ nlohmann::ordered_json SceneDump::object(const GameObject& o) {
         j["stateTime"] = std::round(a->stateTime() * 1000.0) / 1000.0;
     }
     if (auto* b = o.getComponent<Button>()) j["interactable"] = b->interactable;
-    if (auto* img = o.getComponent<Image>()) {
-        j["fill"] = round1(img->fillAmount() * 100) / 100.0;
-        if (!img->sprite.empty()) j["sprite"] = img->sprite;
+    if (auto* img = o.getComponent<Image>()) j["fill"] = round1(img->fillAmount() * 100) / 100.0;
+    // What the object says and shows, so a script can answer what it just heard or saw.
+    if (auto* source = o.getComponent<AudioSource>()) {
+        nlohmann::ordered_json audio;
+        audio["clip"] = source->clip ? shortName(source->clip->name()) : "";
+        audio["playing"] = source->isPlaying();
+        j["audio"] = audio;
     }
-    if (auto* sr = o.getComponent<SpriteRenderer>(); sr && !sr->sprite.empty()) j["sprite"] = sr->sprite;
+    if (auto* img = o.getComponent<Image>(); img && !img->sprite.empty()) j["sprite"] = shortName(img->sprite);
+    else if (auto* sr = o.getComponent<SpriteRenderer>(); sr && !sr->sprite.empty()) j["sprite"] = shortName(sr->sprite);
     // Particles: the picture and the largest it is ever drawn, canvas pixels.
     auto particles = [&j](const ParticleSettings& s, float pixelsPerUnit) {
         if (s.sprite.empty()) return;
-        j["sprite"] = s.sprite;
+        j["sprite"] = shortName(s.sprite);
         j["particleSize"] = round1(s.startSize.max * std::max(1.0f, s.endSizeScale) * pixelsPerUnit);
     };
     if (auto* p = o.getComponent<UIParticles>()) {

@@ -76,10 +76,11 @@ void Renderer::fillRect(const Rect& r, Color c) {
     SDL_RenderFillRectF(renderer_, &fr);
 }
 
-void Renderer::fillRoundedRect(const Rect& r, float radius, Color top, Color bottom) {
+void Renderer::fillRoundedRect(const Rect& r, float radius, Color top, Color bottom, float angle) {
     if (r.w <= 0 || r.h <= 0) return;
     radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) * 0.5f);
-    if (radius < 0.5f && top == bottom) return fillRect(r, top);
+    const bool turned = std::fmod(angle, 360.0f) != 0;
+    if (radius < 0.5f && top == bottom && !turned) return fillRect(r, top);
     Box b = toTarget(r);
     float rad = radius * scale_;
     const int segments = std::clamp(static_cast<int>(rad / 2.0f), 3, 16);
@@ -100,6 +101,14 @@ void Renderer::fillRoundedRect(const Rect& r, float radius, Color top, Color bot
             float a = start + (pi / 2) * s / segments;
             float x = cx[corner] + std::cos(a) * rad, y = cy[corner] + std::sin(a) * rad;
             v.push_back({{x, y}, colourAt(y), {0, 0}});
+        }
+    }
+    if (turned) {
+        const float cosA = std::cos(angle * pi / 180), sinA = std::sin(angle * pi / 180);
+        const SDL_FPoint mid = v[0].position;
+        for (SDL_Vertex& p : v) {
+            const float dx = p.position.x - mid.x, dy = p.position.y - mid.y;
+            p.position = {mid.x + dx * cosA - dy * sinA, mid.y + dx * sinA + dy * cosA};
         }
     }
     int n = static_cast<int>(v.size()) - 1;

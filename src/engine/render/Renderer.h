@@ -42,8 +42,9 @@ public:
     /// Clears the target: `bars` outside the canvas, `background` inside it.
     void beginFrame(Color bars, Color background);
     void fillRect(const Rect& r, Color c);
-    /// Rounded rectangle with a vertical gradient from `top` to `bottom`.
-    void fillRoundedRect(const Rect& r, float radius, Color top, Color bottom);
+    /// Rounded rectangle with a vertical gradient from `top` to `bottom`, turned by `angle`
+    /// degrees clockwise on screen about its centre (the gradient turns with it).
+    void fillRoundedRect(const Rect& r, float radius, Color top, Color bottom, float angle = 0);
     void fillRoundedRect(const Rect& r, float radius, Color c) { fillRoundedRect(r, radius, c, c); }
     void fillCircle(Vec2 center, float radius, Color c);
     /// Draws a picture into `dst` (canvas), tinted, turned by `angle` degrees clockwise on

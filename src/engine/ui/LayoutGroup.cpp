@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -12,6 +13,26 @@ void LayoutGroup::layoutAll(const Engine& engine) {
     engine.forEachObject([](GameObject& o) {
         if (auto* g = o.getComponent<LayoutGroup>(); g && g->enabled && o.activeInHierarchy()) g->apply();
     });
+}
+
+void LayoutGroup::fit(int count, float innerW, float innerH, int& cols, Vec2& cell) const {
+    const int most = std::max(1, std::min(cols, count));
+    const float aspect = cellSize.y / cellSize.x;
+    float best = -1;
+    int bestRows = 0;
+    for (int c = 1; c <= most; ++c) {
+        const int rows = (count + c - 1) / c;
+        float w = std::min(cellSize.x, (innerW - (c - 1) * spacing) / c);
+        if (aspect > 0) w = std::min(w, (innerH - (rows - 1) * rowSpacing) / rows / aspect);
+        // Among the largest cells: the fewest rows, then the fewest columns (the fullest last row).
+        if (w > best || (w == best && rows < bestRows)) {
+            best = w;
+            bestRows = rows;
+            cols = c;
+        }
+    }
+    best = std::max(best, 0.0f);
+    cell = {best, best * aspect};
 }
 
 void LayoutGroup::apply() {
@@ -38,15 +59,21 @@ void LayoutGroup::apply() {
     const float innerH = size.y - paddingTop - paddingBottom;
 
     if (direction == Direction::Grid) {
+        const int n = static_cast<int>(items.size());
         int cols = columns > 0 ? columns : 1;
-        int rows = (static_cast<int>(items.size()) + cols - 1) / cols;
-        float blockW = cols * cellSize.x + (cols - 1) * spacing;
-        float blockH = rows * cellSize.y + (rows > 0 ? (rows - 1) * rowSpacing : 0);
+        Vec2 cell = cellSize;
+        if (fitCells && n > 0 && cellSize.x > 0) fit(n, innerW, innerH, cols, cell);
+        int rows = (n + cols - 1) / cols;
+        float blockW = cols * cell.x + (cols - 1) * spacing;
+        float blockH = rows * cell.y + (rows > 0 ? (rows - 1) * rowSpacing : 0);
         float x0 = paddingLeft + (center ? (innerW - blockW) * 0.5f : 0);
         float y0 = paddingTop + (center ? (innerH - blockH) * 0.5f : 0);
-        for (size_t i = 0; i < items.size(); ++i) {
-            int col = static_cast<int>(i) % cols, row = static_cast<int>(i) / cols;
-            items[i].rt->setTopLeft(x0 + col * (cellSize.x + spacing), y0 + row * (cellSize.y + rowSpacing), cellSize.x, cellSize.y);
+        const int lastRowCount = n - (rows - 1) * cols;
+        const float lastRowShift = centerLastRow ? (cols - lastRowCount) * (cell.x + spacing) * 0.5f : 0;
+        for (int i = 0; i < n; ++i) {
+            int col = i % cols, row = i / cols;
+            float x = x0 + col * (cell.x + spacing) + (row == rows - 1 ? lastRowShift : 0);
+            items[i].rt->setTopLeft(x, y0 + row * (cell.y + rowSpacing), cell.x, cell.y);
         }
         return;
     }

@@ -1,0 +1,156 @@
+// The count-match game's questions, answers and end of the level run.
+#include "games/countmatch/CountMatchController.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "flow/GameManager.h"
+#include "flow/IGameOver.h"
+#include "flow/SceneOperation.h"
+#include "games/countmatch/CountMatchFeedback.h"
+#include "kit/DefaultSettings.h"
+#include "kit/StarsByMistakes.h"
+
+namespace {
+constexpr int kCoinsPerAnswer = 5;
+constexpr int kScorePerAnswer = 100;
+constexpr float kProgressPerAnswer = 0.2f;
+
+/// "Sprites/apple" -> "apple": the name a picture of that kind goes by.
+std::string kindName(const std::string& sprite) {
+    const auto slash = sprite.find_last_of('/');
+    return slash == std::string::npos ? sprite : sprite.substr(slash + 1);
+}
+} // namespace
+
+bool CountMatchController::linksComplete() {
+    bool complete = true;
+    auto need = [&](bool present, const char* what) {
+        if (present) return;
+        eng::Log::error("CountMatchController on '" + gameObject().path() + "': no " + what);
+        complete = false;
+    };
+    need(coinManager() && scoreManager(), "CoinController and ScoreController");
+    need(LevelStatus, "LevelStatus");
+    need(QuestionObjectParent, "QuestionObjectParent");
+    need(static_cast<bool>(QuestionObject), "QuestionObject template");
+    need(!QuestionList.empty(), "picture kinds in QuestionList");
+    for (eng::GameObject* option : Options)
+        need(option && option->childCount() >= 2 && option->child(0)->getComponent<eng::Image>() &&
+                 option->child(1)->getComponent<eng::Label>(),
+             "option with a picture and a number label in Options");
+    return complete;
+}
+
+void CountMatchController::start() {
+    audioSource = getComponent<eng::AudioSource>();
+    if (!audioSource) audioSource = &gameObject().addComponent<eng::AudioSource>();
+    audioSource->playOnAwake = false;
+    audioSource->outputGroup = DefaultSettings::Effect;
+    IgameOver = GameOverobj ? GameOverobj->getComponent<IGameOver>() : nullptr;
+    if (!linksComplete()) {
+        enabled = false;
+        return;
+    }
+    coinManager()->WriteTexts(0);
+    scoreManager()->WriteTexts(0);
+    engine().time().setTimeScale(1);
+    GameManager::IsGameOver = false;
+    LevelStatus->setFillAmount(0);
+    if (!GameManager::ThisGameType || !GameManager::GameLevel) {
+        SceneOperation::GoScene(engine(), EnumSceneManager::MainMenu);
+        return;
+    }
+    for (int k = 0; k < static_cast<int>(Options.size()); ++k) {
+        auto* button = Options[k]->getComponent<eng::Button>();
+        if (!button) button = &Options[k]->addComponent<eng::Button>();
+        button->addListener([this, k] { CheckAnwers(k); });
+    }
+    GenerateQuestion();
+}
+
+void CountMatchController::GenerateQuestion() {
+    if (GameManager::IsGameOver || !enabled) return;
+    const CountMatchQuestion q = CountMatchQuestion::Draw(GameManager::GameLevel->Level, QuestionList);
+    imageAnwers = q.imageAnwers;
+    questionDtos = q.questionDtos;
+    questionDto = QuestionDto{};
+    questionDto.Anwers = q.right;
+    if (inAnswerPause()) startRoutine(PresentAfterPause(q));
+    else present(q);
+}
+
+bool CountMatchController::inAnswerPause() const {
+    return engine().time().unscaledTime() - lastAnswerAt_ < AnswerPause;
+}
+
+eng::Routine CountMatchController::PresentAfterPause(CountMatchQuestion q) {
+    co_await eng::WaitForSecondsRealtime(AnswerPause);
+    // The last right answer ends the run on the board it was given on.
+    if (!GameManager::IsGameOver) present(q);
+}
+
+void CountMatchController::present(const CountMatchQuestion& q) {
+    for (auto& old : QuestionObjectParent->children()) engine().destroy(*old);
+    for (const std::string& sprite : q.pictures) {
+        eng::GameObject& picture = engine().instantiate(QuestionObject, QuestionObjectParent);
+        picture.name = kindName(sprite);
+        if (auto* image = picture.getComponent<eng::Image>()) image->sprite = sprite;
+    }
+    for (int k = 0; k < static_cast<int>(Options.size()); ++k) showOption(k, q.options[k]);
+}
+
+void CountMatchController::showOption(int index, const CountMatchQuestion::Option& option) {
+    eng::GameObject& picture = *Options[index]->child(0);
+    picture.name = kindName(option.Img);
+    picture.getComponent<eng::Image>()->sprite = option.Img;
+    Options[index]->child(1)->getComponent<eng::Label>()->text = std::to_string(option.number);
+}
+
+void CountMatchController::CheckAnwers(int index) {
+    if (GameManager::IsGameOver || !enabled) return;
+    if (engine().time().timeScale() == 1) {
+        if (inAnswerPause()) return;
+        lastAnswerAt_ = engine().time().unscaledTime();
+        const bool right = index == questionDto.Anwers;
+        showAnswer(index, right);
+        if (right) {
+            scoreManager()->SetMemory(kScorePerAnswer);
+            coinManager()->SetMemory(kCoinsPerAnswer);
+            GenerateQuestion();
+            LevelStatus->setFillAmount(LevelStatus->fillAmount() + kProgressPerAnswer);
+            // The result screen has its own fanfare.
+            if (LevelStatus->fillAmount() >= 1) GameOver(true);
+            else play(TrueSounds);
+        } else {
+            ++mistakes_;
+            play(FalseSounds);
+        }
+    }
+    coinManager()->WriteTexts(coinManager()->GetMemory());
+    scoreManager()->WriteTexts(scoreManager()->GetMemory());
+}
+
+void CountMatchController::showAnswer(int index, bool right) {
+    if (index < 0 || index >= static_cast<int>(Options.size())) return;
+    if (auto* feedback = Options[index]->getComponent<CountMatchFeedback>()) feedback->Show(right);
+}
+
+void CountMatchController::play(eng::AudioClip* clip) {
+    if (clip && audioSource) audioSource->playOneShot(clip);
+}
+
+int CountMatchController::StarCalcutur() const { return StarsByMistakes::stars(mistakes_); }
+
+void CountMatchController::GameOver(bool IsFinish) {
+    if (GameManager::IsGameOver || !enabled) return;
+    if (!IgameOver) {
+        eng::Log::error("CountMatchController: no IGameOver on GameOverobj, the level run cannot end");
+        return;
+    }
+    const int score = scoreManager()->GetMemory();
+    IgameOver->GameOver(IsFinish, StarCalcutur(), score, coinManager()->GetMemory(), score);
+}

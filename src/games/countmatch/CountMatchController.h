@@ -1,0 +1,85 @@
+// The count-match game's rules: pictures of one or more kinds to count and four options of a
+// picture and a number, one of them true. A right answer pays 5 coins and 100 points, fills a
+// fifth of the progress and brings a new question; a wrong one only sounds. The fifth right
+// answer ends the level run, with stars by the wrong answers given on the way.
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Routine.h"
+#include "engine/Template.h"
+#include "flow/BaseGameManager.h"
+#include "games/countmatch/CountMatchQuestion.h"
+#include "games/countmatch/ImageAnwers.h"
+#include "questions/QuestionDto.h"
+
+namespace eng {
+class AudioClip;
+class AudioSource;
+class GameObject;
+class Image;
+} // namespace eng
+class IGameOver;
+
+class CountMatchController : public BaseGameManager {
+public:
+    /// Share of the level run done, 0 to 1, as the image's fill.
+    eng::Image* LevelStatus = nullptr;
+    /// The question area; the pictures are its children, each named after its kind.
+    eng::GameObject* QuestionObjectParent = nullptr;
+    /// One picture of the question area: a widget with an Image.
+    eng::Template QuestionObject;
+    /// Every picture kind the game can use, by resource path ("Sprites/apple").
+    std::vector<std::string> QuestionList;
+    /// The object carrying the scene's IGameOver.
+    eng::GameObject* GameOverobj = nullptr;
+    IGameOver* IgameOver = nullptr;
+    /// The four options: each a button whose first child shows the picture (named after its
+    /// kind) and whose second child is the number label.
+    std::array<eng::GameObject*, 4> Options{};
+    /// The question shown; only Anwers is used: the option (0 to 3) that is true.
+    QuestionDto questionDto;
+    /// The wrong numbers offered in this question (Index the option, QuestionAnwers the number).
+    std::vector<ImageAnwers> questionDtos;
+    /// The kinds shown in this question, with their counts.
+    std::vector<ImageAnwers> imageAnwers;
+    eng::AudioClip* TrueSounds = nullptr;
+    eng::AudioClip* FalseSounds = nullptr;
+    /// The controller object's own audio source (found on the first frame).
+    eng::AudioSource* audioSource = nullptr;
+    /// Real seconds after an answer in which the judged option shows its colour and further
+    /// taps are not taken (the second tap of a double tap must not answer the next question);
+    /// a new question drawn by a right answer comes up when they are over.
+    float AnswerPause = 0.5f;
+
+    /// Draws a new question: pictures, counts and the four options (nothing once the run is
+    /// over). Drawn in the pause after an answer, it is shown when the pause ends.
+    void GenerateQuestion();
+    /// Takes the answer on option `index`. Ignored after game over and just after another
+    /// answer; while paused only the coin and score labels are written again.
+    void CheckAnwers(int index);
+    /// Stars by the wrong answers of the run: none 3, one or two 2, more 1.
+    int StarCalcutur() const;
+    /// Hands the run's end to the scene's IGameOver; only the first call of a run counts.
+    void GameOver(bool IsFinish);
+
+    /// Wrong answers given in this run while it was playing (not paused).
+    int Mistakes() const { return mistakes_; }
+
+    void start() override;
+
+private:
+    bool linksComplete();
+    // The moment after an answer: the judged option's flash and motion, taps not taken, and
+    // the next board held back until it is over.
+    bool inAnswerPause() const;
+    eng::Routine PresentAfterPause(CountMatchQuestion q);
+    void showAnswer(int index, bool right);
+    void present(const CountMatchQuestion& q);
+    void showOption(int index, const CountMatchQuestion::Option& option);
+    void play(eng::AudioClip* clip);
+
+    int mistakes_ = 0;
+    double lastAnswerAt_ = -1e9;
+};

@@ -1,0 +1,175 @@
+// The listening game's level run: its buttons and voices, the questions, answers and end.
+#include "games/englishnumbers/EnglishNumberGameController.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/LinkCheck.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "flow/GameManager.h"
+#include "flow/IGameOver.h"
+#include "flow/SceneOperation.h"
+#include "games/englishnumbers/TriesRow.h"
+#include "kit/AnswerFeedback.h"
+#include "questions/GenerateNumbers.h"
+
+namespace {
+constexpr int kCoinsPerAnswer = 5;
+constexpr int kScorePerAnswer = 10;
+constexpr float kBarPerAnswer = 0.125f;
+constexpr float kFirstQuestionSeconds = 1.0f;
+/// Real seconds after an answer in which a further tap is a double tap, not an answer.
+constexpr double kTapPauseSeconds = 0.25;
+const std::string kVoices = "Sounds/Numbers/";
+} // namespace
+
+void EnglishNumberGameController::start() {
+    TrueAnwersCount = 0;
+    FailAnwersCount = 0;
+    if (!coinManager() || !scoreManager()) {
+        eng::Log::error("EnglishNumberGameController on '" + gameObject().path() +
+                        "': needs a CoinController and a ScoreController");
+        enabled = false;
+        return;
+    }
+    coinManager()->SetMemory(0);
+    scoreManager()->SetMemory(0);
+    scoreManager()->WriteTexts(0);
+    coinManager()->WriteTexts(0);
+    if (!GameManager::ThisGameType || !GameManager::GameLevel) {
+        SceneOperation::GoScene(engine(), EnumSceneManager::MainMenu);
+        return;
+    }
+    engine().time().setTimeScale(1);
+    GameManager::IsGameOver = false;
+    IgameOver = GameOverobj ? GameOverobj->getComponent<IGameOver>() : nullptr;
+    englishNumberModel.clear();
+    audioSource = getComponent<eng::AudioSource>();
+    if (!linked()) {
+        enabled = false;
+        return;
+    }
+    const std::vector<int> numbers =
+        GenerateNumbers().GenerateQuestion(GameManager::GameLevel->Level, GameManager::ThisGameType->LevelMaxCount);
+    for (int n : numbers) makeButton(n);
+    if (askable_.empty()) eng::Log::error("English numbers: no number of this level can be said; nothing is asked");
+    drawQuestion();
+    startRoutine(FirstSound());
+}
+
+bool EnglishNumberGameController::linked() {
+    return eng::LinkCheck(*this)
+        .need("ParentObj", ParentObj)
+        .need("Referance", Referance)
+        .need("audioSource", audioSource)
+        .need("bar", bar)
+        .need("Heal", Heal)
+        .need("GameOverobj", GameOverobj)
+        .need("IgameOver", IgameOver)
+        .ok();
+}
+
+void EnglishNumberGameController::makeButton(int n) {
+    eng::AudioClip* clip = engine().audio().load(kVoices + std::to_string(n));
+    eng::GameObject& button = engine().instantiate(Referance, ParentObj);
+    if (eng::GameObject* face = button.child(0))
+        if (auto* label = face->getComponent<eng::Label>()) label->text = std::to_string(n);
+    if (auto* voice = button.getComponent<eng::AudioSource>()) voice->clip = clip;
+    button.name = "number_" + std::to_string(n);
+    auto* click = button.getComponent<eng::Button>();
+    if (!click) click = &button.addComponent<eng::Button>();
+    click->addListener([this, n] { onNumberTapped(n); });
+    // A number it cannot say is never asked; its button stays, so the row is whole.
+    if (clip->valid()) askable_.push_back(static_cast<int>(englishNumberModel.size()));
+    englishNumberModel.push_back({.Sound = clip, .Description = std::to_string(n), .Number = n});
+}
+
+void EnglishNumberGameController::drawQuestion() {
+    if (askable_.empty()) return;
+    Question = englishNumberModel[askable_[eng::Random::range(0, static_cast<int>(askable_.size()))]];
+}
+
+eng::Routine EnglishNumberGameController::FirstSound() {
+    // Behind the loading screen the child would hear a number before seeing the buttons.
+    eng::Scene* own = gameObject().scene();
+    co_await eng::WaitUntil([this, own] { return engine().scenes().activeScene() == own; });
+    co_await eng::WaitForSeconds(kFirstQuestionSeconds);
+    QuestionSoud();
+    tapsOpen_ = true;
+}
+
+void EnglishNumberGameController::QuestionSoud() {
+    if (Question.Sound) AudioSourcePlay(Question.Sound);
+}
+
+void EnglishNumberGameController::AudioSourcePlay(eng::AudioClip* audioClip) {
+    if (!audioSource) return;
+    audioSource->clip = audioClip;
+    audioSource->play();
+}
+
+void EnglishNumberGameController::onNumberTapped(int n) {
+    // Nothing has been asked yet, or the tap is the second half of a double tap.
+    if (!tapsOpen_ || engine().time().unscaledTime() < tapsOpenAt_) return;
+    TaskOnClick(n);
+}
+
+void EnglishNumberGameController::TaskOnClick(int i) {
+    // Behind the result screen an answer would change coins that are already counted.
+    if (GameManager::IsGameOver || !enabled || !Question.Sound) return;
+    eng::GameObject* button = ParentObj->findChild("number_" + std::to_string(i));
+    animator = button ? button->getComponent<eng::Animator>() : nullptr;
+    const EnglishNumberModel* tapped = nullptr;
+    for (const EnglishNumberModel& m : englishNumberModel)
+        if (m.Number == i) {
+            tapped = &m;
+            break;
+        }
+    if (!tapped) return;
+    const bool right = tapped->Sound && tapped->Sound->name() == Question.Sound->name();
+    showAnswer(button, right);
+    if (right) {
+        coinManager()->SetMemory(kCoinsPerAnswer);
+        scoreManager()->SetMemory(kScorePerAnswer);
+        coinManager()->WriteTexts(coinManager()->GetMemory());
+        scoreManager()->WriteTexts(scoreManager()->GetMemory());
+        if (animator) animator->setTrigger("True");
+        TrueAnwersCount += 1;
+        drawQuestion();
+        AudioSourcePlay(Question.Sound);
+        bar->setFillAmount(bar->fillAmount() - kBarPerAnswer);
+    } else {
+        if (animator) animator->setTrigger("Fail");
+        FailAnwersCount += 1;
+        const int left = kTries - static_cast<int>(FailAnwersCount);
+        Heal->text = std::to_string(left);
+        if (Tries) Tries->Show(left);
+    }
+    if (bar->fillAmount() <= 0 || FailAnwersCount >= kTries) CheckAnwers(true);
+}
+
+void EnglishNumberGameController::showAnswer(eng::GameObject* button, bool right) {
+    tapsOpenAt_ = engine().time().unscaledTime() + kTapPauseSeconds;
+    if (!button) return;
+    if (auto* feedback = button->getComponent<AnswerFeedback>()) feedback->Show(right);
+}
+
+int EnglishNumberGameController::StarCalcutur() const {
+    if (FailAnwersCount >= kTries) return 0;
+    if (FailAnwersCount == 0) return 3;
+    return TrueAnwersCount / (TrueAnwersCount + FailAnwersCount) > 0.5f ? 2 : 1;
+}
+
+void EnglishNumberGameController::CheckAnwers(bool check) {
+    if (GameManager::IsGameOver || engine().time().timeScale() != 1 || !IgameOver || !check) return;
+    const int score = scoreManager()->GetMemory();
+    // A run lost at the fifth miss is finished too, with 0 stars.
+    IgameOver->GameOver(true, StarCalcutur(), score, coinManager()->GetMemory(), score);
+}

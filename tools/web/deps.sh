@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the browser build needs (as root), or prints the command to run.
+set -euo pipefail
+
+packages=(
+  emscripten          # compiler, linker and the wasm C/C++ runtime (its own prebuilt cache, no ports)
+  cmake ninja-build make
+  dpkg-dev            # dpkg-source unpacks the Debian source packages of the libraries
+  gcc tcl             # host tools that generate SQLite's single-file source
+  python3             # serves the built page
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "web: these packages are missing. Install them with:" >&2
+  echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+  exit 1
+fi
+
+echo "web: installing ${missing[*]}" >&2
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2

@@ -1,0 +1,134 @@
+# Browser build: under emscripten, stands in for the desktop packages with the wasm libraries that
+# tools/web/build-libs.sh built, and makes the game binary numzo.js + numzo.wasm + its packed assets.
+# Include it right after project(); it does nothing in a desktop build.
+include_guard(GLOBAL)
+if(NOT EMSCRIPTEN)
+  return()
+endif()
+
+set(NUMZO_WEB_LIBS "" CACHE PATH "Folder of the wasm libraries (what tools/web/build-libs.sh prints)")
+if(NOT EXISTS "${NUMZO_WEB_LIBS}/stamp")
+  message(FATAL_ERROR "NUMZO_WEB_LIBS='${NUMZO_WEB_LIBS}' holds no built libraries: "
+    "run tools/web/build-libs.sh and pass the folder it prints (./web.sh does both)")
+endif()
+
+# The page holds only the game: no test runner, no benchmark harness, no printer, no sanitizers.
+set(NUMZO_TESTS OFF CACHE BOOL "Build the tests" FORCE)
+set(NUMZO_BENCH OFF CACHE BOOL "Build the benchmarks" FORCE)
+set(NUMZO_SANITIZE OFF CACHE BOOL "Build with sanitizers" FORCE)
+set(NUMZO_WEB_DESKTOP_ONLY numzo-worksheet CACHE STRING "Targets left out of the browser build")
+
+# Emscripten aborts on every throw unless catching is compiled in; the game catches parse and file errors.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+# clang 14 has coroutines only under std::experimental, which our Coroutine.h picks on purpose.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+
+set(_numzo_web_dir "${CMAKE_CURRENT_LIST_DIR}")
+set(_numzo_web_packages "${CMAKE_BINARY_DIR}/web-packages")
+file(READ "${NUMZO_WEB_LIBS}/stamp" _numzo_web_stamp)
+
+# Upstream version of a Debian source package listed in the stamp ("libsdl2 2.26.5+dfsg-1" gives 2.26.5).
+function(_numzo_web_version source out)
+  string(REGEX MATCH "\n${source} ([0-9]+:)?([0-9.]+)" _ "\n${_numzo_web_stamp}")
+  set(${out} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+endfunction()
+
+# Defines TARGET over lib/ARCHIVE of the cache and lets find_package(PACKAGE CONFIG) find it as found.
+#   ARCHIVE  the library's own .a          LINK  further .a names or targets it needs
+#   INCLUDE  include folders under the cache (default: include)
+function(_numzo_web_library target)
+  cmake_parse_arguments(arg "" "PACKAGE;SOURCE;ARCHIVE" "LINK;INCLUDE" ${ARGN})
+  if(NOT arg_INCLUDE)
+    set(arg_INCLUDE include)
+  endif()
+  set(includes "")
+  foreach(dir IN LISTS arg_INCLUDE)
+    list(APPEND includes "${NUMZO_WEB_LIBS}/${dir}")
+  endforeach()
+  set(links "")
+  foreach(item IN LISTS arg_LINK)
+    if(item MATCHES "\\.a$")
+      set(item "${NUMZO_WEB_LIBS}/lib/${item}")
+      if(NOT EXISTS "${item}")
+        message(FATAL_ERROR "${item} is missing: run tools/web/build-libs.sh again")
+      endif()
+    endif()
+    list(APPEND links "${item}")
+  endforeach()
+
+  if(arg_ARCHIVE)
+    set(archive "${NUMZO_WEB_LIBS}/lib/${arg_ARCHIVE}")
+    if(NOT EXISTS "${archive}")
+      message(FATAL_ERROR "${archive} is missing: run tools/web/build-libs.sh again")
+    endif()
+    add_library(${target} STATIC IMPORTED GLOBAL)
+    set_target_properties(${target} PROPERTIES IMPORTED_LOCATION "${archive}")
+  else()
+    add_library(${target} INTERFACE IMPORTED GLOBAL)
+  endif()
+  set_target_properties(${target} PROPERTIES
+    INTERFACE_INCLUDE_DIRECTORIES "${includes}" INTERFACE_LINK_LIBRARIES "${links}")
+
+  if(arg_PACKAGE)
+    _numzo_web_version(${arg_SOURCE} version)
+    set(dir "${_numzo_web_packages}/${arg_PACKAGE}")
+    file(WRITE "${dir}/${arg_PACKAGE}Config.cmake"
+      "# The browser build defines ${target} itself (tools/web/web.cmake).\n")
+    file(WRITE "${dir}/${arg_PACKAGE}ConfigVersion.cmake"
+      "set(PACKAGE_VERSION \"${version}\")\n"
+      "set(PACKAGE_VERSION_COMPATIBLE TRUE)\n"
+      "if(PACKAGE_FIND_VERSION AND PACKAGE_VERSION VERSION_LESS PACKAGE_FIND_VERSION)\n"
+      "  set(PACKAGE_VERSION_COMPATIBLE FALSE)\n"
+      "endif()\n"
+      "if(PACKAGE_FIND_VERSION STREQUAL PACKAGE_VERSION)\n"
+      "  set(PACKAGE_VERSION_EXACT TRUE)\n"
+      "endif()\n")
+    set(${arg_PACKAGE}_DIR "${dir}" CACHE PATH "" FORCE)
+  endif()
+endfunction()
+
+_numzo_web_library(SDL2::SDL2 PACKAGE SDL2 SOURCE libsdl2 ARCHIVE libSDL2.a INCLUDE include/SDL2 include)
+_numzo_web_library(SDL2_ttf::SDL2_ttf PACKAGE SDL2_ttf SOURCE libsdl2-ttf
+  ARCHIVE libSDL2_ttf.a LINK libfreetype.a libz.a SDL2::SDL2 INCLUDE include/SDL2)
+_numzo_web_library(SDL2_mixer::SDL2_mixer PACKAGE SDL2_mixer SOURCE libsdl2-mixer
+  ARCHIVE libSDL2_mixer.a LINK libvorbisfile.a libvorbis.a libogg.a SDL2::SDL2 INCLUDE include/SDL2)
+_numzo_web_library(SDL2_image::SDL2_image PACKAGE SDL2_image SOURCE libsdl2-image
+  ARCHIVE libSDL2_image.a LINK libpng16.a libz.a SDL2::SDL2 INCLUDE include/SDL2)
+_numzo_web_library(box2d::box2d PACKAGE box2d SOURCE box2d ARCHIVE libbox2d.a)
+_numzo_web_library(nlohmann_json::nlohmann_json PACKAGE nlohmann_json SOURCE nlohmann-json3)
+# SQLite is found by CMake's own FindSQLite3 module, which uses these and then keeps the target above.
+_numzo_web_library(SQLite::SQLite3 ARCHIVE libsqlite3.a)
+set(SQLite3_INCLUDE_DIR "${NUMZO_WEB_LIBS}/include" CACHE PATH "" FORCE)
+set(SQLite3_LIBRARY "${NUMZO_WEB_LIBS}/lib/libsqlite3.a" CACHE FILEPATH "" FORCE)
+
+# Link settings of the page, applied once every target of the project exists.
+function(_numzo_web_finish)
+  foreach(target IN LISTS NUMZO_WEB_DESKTOP_ONLY)
+    if(TARGET ${target})
+      set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+    endif()
+  endforeach()
+  if(NOT TARGET numzo)
+    message(FATAL_ERROR "tools/web/web.cmake: the project defines no target 'numzo' to build for the page")
+  endif()
+
+  # The game looks for assets/ beside its program, which is the root of the page's file system.
+  set(assets "${CMAKE_SOURCE_DIR}/assets")
+  file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${assets}/*")
+  target_link_options(numzo PRIVATE
+    "SHELL:--preload-file ${assets}@/assets"
+    -sUSE_SDL=0 # SDL comes from the cache, never from emscripten's own JavaScript SDL or its ports
+    # JavaScript helpers that SDL's audio calls; emscripten adds them by itself only for its own SDL port.
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${_numzo_web_dir}/sdl-js-functions.txt"
+    -sALLOW_MEMORY_GROWTH=1
+    -sINITIAL_MEMORY=64MB
+    -lidbfs.js)
+  set_property(TARGET numzo APPEND PROPERTY
+    LINK_DEPENDS ${asset_files} "${_numzo_web_dir}/sdl-js-functions.txt")
+  set_target_properties(numzo PROPERTIES OUTPUT_NAME numzo RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}"
+    # Debian's emscripten finds its JavaScript tools only through NODE_PATH, also in a plain cmake --build.
+    RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+  configure_file("${_numzo_web_dir}/index.html" "${CMAKE_BINARY_DIR}/index.html" COPYONLY)
+endfunction()
+cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL _numzo_web_finish)
