@@ -27,7 +27,11 @@ void AnswerFeedback::Show(bool right) {
     startRoutine(FadeBack(ticket_));
 }
 
-void AnswerFeedback::Hold(bool right, bool sound) { judge(right, sound); }
+void AnswerFeedback::Hold(bool right, bool sound) {
+    judge(right, sound);
+    // A wrong answer held for the answer moment says no with motion too.
+    if (!right) Shake::of(gameObject()).Play();
+}
 
 void AnswerFeedback::Rest() {
     ++ticket_;
@@ -55,8 +59,6 @@ void AnswerFeedback::judge(bool right, bool sound) {
         source->outputGroup = DefaultSettings::Effect;
         if (eng::AudioClip* clip = right ? RightSound : WrongSound) source->playOneShot(clip);
     }
-    // The right option shown after a wrong answer stays still; a wrong answer says no.
-    if (!right) Shake::of(gameObject()).Play();
 }
 
 eng::Routine AnswerFeedback::FadeBack(unsigned ticket) {

@@ -1,5 +1,6 @@
 // What an answer button shows and plays the moment it is judged: green and a cheerful sound
-// when right, red, a soft buzz and a shake when wrong, then its own colours again.
+// when right, red and a soft buzz when wrong (and a shake, held for the answer moment), then
+// its own colours again.
 #pragma once
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -22,11 +23,10 @@ public:
     /// How long Show's colour stays, real seconds (it shows on a paused or finished game too).
     float Seconds = 0.45f;
 
-    /// Colours the button, plays the sound and shakes it when wrong, at once; its own colours
-    /// come back after `Seconds`.
+    /// Colours the button and plays the sound at once; its own colours come back after `Seconds`.
     void Show(bool right);
-    /// The same, but the colour stays until Rest(). `sound` false colours silently (the right
-    /// option shown after a wrong answer).
+    /// The same, but the colour stays until Rest(), and a wrong answer shakes the button. `sound`
+    /// false colours silently (the right option shown after a wrong answer).
     void Hold(bool right, bool sound = true);
     /// Its own colours again, at once.
     void Rest();

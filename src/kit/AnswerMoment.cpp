@@ -8,13 +8,19 @@
 #include "kit/AnswerFeedback.h"
 
 void AnswerMoment::Bind(const std::vector<eng::Label*>& labels, std::function<void(int)> onAnswer) {
+    std::vector<eng::GameObject*> holders;
+    for (eng::Label* l : labels) holders.push_back(l ? l->gameObject().parent() : nullptr);
+    Bind(holders, std::move(onAnswer));
+}
+
+void AnswerMoment::Bind(const std::vector<eng::GameObject*>& buttons, std::function<void(int)> onAnswer) {
     buttons_.clear();
-    for (int i = 0; i < static_cast<int>(labels.size()); ++i) {
-        eng::GameObject* holder = labels[i] ? labels[i]->gameObject().parent() : nullptr;
+    for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
+        eng::GameObject* holder = buttons[i];
         buttons_.emplace_back(holder);
         if (!holder) {
-            eng::Log::error("AnswerMoment on '" + gameObject().path() + "': answer label " + std::to_string(i) +
-                            " has no button to sit on");
+            eng::Log::error("AnswerMoment on '" + gameObject().path() + "': answer " + std::to_string(i) +
+                            " has no button");
             continue;
         }
         if (!holder->getComponent<AnswerFeedback>()) holder->addComponent<AnswerFeedback>();
@@ -47,13 +53,24 @@ void AnswerMoment::Begin(int tapped, int right, std::function<void()> next) {
     if (AnswerFeedback* f = feedback(tapped)) f->Hold(tapped == right);
     if (right != tapped)
         if (AnswerFeedback* f = feedback(right)) f->Hold(true, false);
-    startRoutine(Run(std::move(next)));
+    next_ = std::move(next);
+    startRoutine(Run(++ticket_));
 }
 
-eng::Routine AnswerMoment::Run(std::function<void()> next) {
+eng::Routine AnswerMoment::Run(unsigned ticket) {
     co_await eng::WaitForSeconds(Seconds);
+    // Unless it was ended early.
+    if (ticket == ticket_) End();
+}
+
+void AnswerMoment::End() {
+    if (!busy_) return;
+    ++ticket_;
     for (int i = 0; i < static_cast<int>(buttons_.size()); ++i)
         if (AnswerFeedback* f = feedback(i)) f->Rest();
     setBusy(false);
+    // Moved out first: the next question may start the next moment.
+    std::function<void()> next = std::move(next_);
+    next_ = nullptr;
     if (next) next();
 }

@@ -33,19 +33,27 @@ public:
     /// Makes the parent of each label a button, with the right/wrong feedback, whose tap
     /// calls `onAnswer(index)` unless a moment is going on.
     void Bind(const std::vector<eng::Label*>& labels, std::function<void(int)> onAnswer);
+    /// The same for buttons given as they are (a picture and a number on each, say).
+    void Bind(const std::vector<eng::GameObject*>& buttons, std::function<void(int)> onAnswer);
     /// A moment is going on: taps are to be ignored.
     bool Busy() const { return busy_; }
     /// Starts the moment of an answer on button `tapped`; `right` is the index of the right
-    /// option (-1 when none is). After Seconds the buttons look as before, then `next` runs.
-    /// Ignored while Busy.
+    /// option, shown green too after a wrong answer (-1 shows none: a game whose question stays
+    /// for another try keeps it to itself). After Seconds the buttons look as before, then
+    /// `next` runs. Ignored while Busy.
     void Begin(int tapped, int right, std::function<void()> next);
+    /// Ends a moment going on at once, as its time would: for a next question that comes on
+    /// its own before the moment is over.
+    void End();
 
 private:
-    eng::Routine Run(std::function<void()> next);
+    eng::Routine Run(unsigned ticket);
     AnswerFeedback* feedback(int index) const;
     /// Marks the moment and makes the buttons take no presses while it lasts.
     void setBusy(bool busy);
 
     std::vector<eng::Ref<eng::GameObject>> buttons_;
+    std::function<void()> next_;
     bool busy_ = false;
+    unsigned ticket_ = 0;
 };

@@ -8,6 +8,8 @@
 namespace {
 // Swings in the shake's time: three and a half to each side.
 constexpr float kSwings = 3.5f;
+// The first swing is already under way in the frame the shake starts: the child sees it at once.
+constexpr float kLead = 0.03f;
 } // namespace
 
 Shake& Shake::of(eng::GameObject& object) {
@@ -23,7 +25,7 @@ void Shake::Play() {
 
 eng::Routine Shake::Run(unsigned ticket) {
     const float pi = 3.14159265f;
-    for (float t = 0; t < Seconds; t += engine().time().unscaledDeltaTime()) {
+    for (float t = kLead; t < Seconds; t += engine().time().unscaledDeltaTime()) {
         const float dx = Distance * (1 - t / Seconds) * std::sin(2 * pi * kSwings * t / Seconds);
         gameObject().setLocalPosition(rest_ + eng::Vec2{dx, 0});
         co_await eng::NextFrame();

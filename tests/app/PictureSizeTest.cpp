@@ -1,8 +1,10 @@
-// No picture is drawn larger than its file: every screen's dump, at rest and while its effects
-// and animations play, holds each image, world sprite and particle picture against the size of
-// the PNG it comes from (canvas pixels).
+// No picture is drawn larger than its file: every object of every screen, shown or hidden, at
+// rest and while its effects and animations play, holds each image, world sprite and particle
+// picture against the size of the PNG it comes from (canvas pixels).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -11,10 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "app/GameScenes.h"
 #include "engine/Random.h"
 #include "engine/ads/AdsProvider.h"
-#include "engine/automation/SceneDump.h"
 #include "engine/platform/Paths.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/world/Camera.h"
+#include "engine/world/ParticleSystem.h"
+#include "engine/world/SpriteRenderer.h"
+#include "engine/world/UIParticles.h"
 #include "flow/GameController.h"
 #include "flow/GameManager.h"
 #include "games/war/WarGameController.h"
@@ -23,8 +32,6 @@
 #include "support/MenuFixture.h"
 
 namespace {
-
-using nlohmann::ordered_json;
 
 /// Width and height from a PNG's header; {0, 0} when the file is missing or not a PNG.
 std::pair<int, int> pngSize(const std::string& file) {
@@ -40,47 +47,58 @@ std::pair<int, int> pngSize(const std::string& file) {
 
 class PictureSizeTest : public MenuFixture {
 protected:
-    /// Dumps the loaded scenes and notes every picture drawn larger than its file, once per
-    /// object and picture.
+    /// Looks at every object of the loaded scenes, shown or hidden, and notes every picture
+    /// drawn larger than its file, once per object and picture.
     void check(const std::string& moment) {
-        const ordered_json doc = eng::SceneDump::dump(*engine);
-        for (const auto& scene : doc["scenes"])
-            for (const auto& o : scene["objects"]) walk(o, moment);
+        eng::LayoutGroup::layoutAll(*engine);
+        const eng::Camera* camera = engine->mainCamera();
+        const float worldPixels = camera ? camera->pixelsPerUnit() : 100.0f;
+        engine->forEachObject([&](eng::GameObject& o) {
+            const eng::Rect r = eng::objectCanvasRect(o);
+            if (auto* img = o.getComponent<eng::Image>(); img && !img->sprite.empty())
+                note(o, img->sprite, r.w, r.h, img->preserveAspect, moment);
+            if (auto* sr = o.getComponent<eng::SpriteRenderer>(); sr && !sr->sprite.empty())
+                note(o, sr->sprite, r.w, r.h, false, moment);
+            // A particle is drawn at most at its largest size, a square.
+            auto particles = [&](const eng::ParticleSettings& p, float pixelsPerUnit) {
+                const float size = p.startSize.max * std::max(1.0f, p.endSizeScale) * pixelsPerUnit;
+                if (!p.sprite.empty()) note(o, p.sprite, size, size, false, moment);
+            };
+            if (auto* p = o.getComponent<eng::UIParticles>()) {
+                auto* rt = o.getComponent<eng::RectTransform>();
+                particles(p->settings, p->pixelsPerUnit * (rt ? rt->canvasScale() : 1.0f));
+            }
+            if (auto* p = o.getComponent<eng::ParticleSystem>())
+                particles(p->settings, worldPixels * std::fabs(o.lossyScale().x));
+        });
     }
 
-    void walk(const ordered_json& o, const std::string& moment) {
-        if (o.contains("sprite")) {
-            const std::string sprite = o["sprite"];
-            const auto [pw, ph] = picture(sprite);
-            float w = o["rect"]["w"], h = o["rect"]["h"];
-            if (o.contains("particleSize")) {
-                w = h = o["particleSize"];
-            } else if (pw > 0 && ph > 0 && w > 0 && h > 0) {
-                // Images keep the picture's proportions inside their rect.
-                const float k = std::min(w / static_cast<float>(pw), h / static_cast<float>(ph));
-                w = pw * k;
-                h = ph * k;
-            }
-            const std::string key = o["path"].get<std::string>() + " " + sprite;
-            if (pw == 0) failures.insert(key + ": no picture file");
-            else if ((w > pw + 0.5f || h > ph + 0.5f) && seen.insert(key).second)
-                failures.insert(key + " drawn " + std::to_string(static_cast<int>(w)) + " px from a " +
-                                std::to_string(pw) + " px file (" + moment + ")");
+    void note(const eng::GameObject& o, const std::string& sprite, float w, float h, bool keepsProportions,
+              const std::string& moment) {
+        const auto [pw, ph] = picture(sprite);
+        if (keepsProportions && pw > 0 && ph > 0 && w > 0 && h > 0) {
+            const float k = std::min(w / static_cast<float>(pw), h / static_cast<float>(ph));
+            w = pw * k;
+            h = ph * k;
         }
-        for (const auto& c : o["children"]) walk(c, moment);
+        const std::string key = o.path() + " " + sprite;
+        if (pw == 0) failures.insert(key + ": no picture file");
+        else if ((w > pw + 0.5f || h > ph + 0.5f) && seen.insert(key).second)
+            failures.insert(key + " drawn " + std::to_string(static_cast<int>(std::max(w, h))) + " px from a " +
+                            std::to_string(pw) + " px file (" + moment + ")");
     }
 
     std::pair<int, int> picture(const std::string& sprite) {
         auto it = sizes.find(sprite);
-        // The dump names a picture by the last part of its resource path; they all live in Sprites/.
-        if (it == sizes.end()) it = sizes.emplace(sprite, pngSize(eng::Paths::asset("Sprites/" + sprite + ".png"))).first;
+        if (it == sizes.end()) it = sizes.emplace(sprite, pngSize(eng::Paths::asset(sprite + ".png"))).first;
         return it->second;
     }
 
-    /// Checks every third frame for `seconds`: often enough to see an animation's peak.
-    void checkFor(float seconds, const std::string& moment) {
-        for (int f = 0; f < static_cast<int>(seconds * 20); ++f) {
-            frames(3);
+    /// Checks every `step` frames for `seconds`: every third is often enough to see an
+    /// animation's peak.
+    void checkFor(float seconds, const std::string& moment, int step = 3) {
+        for (int f = 0; f < static_cast<int>(seconds * 60) / step; ++f) {
+            frames(step);
             check(moment);
         }
     }
@@ -146,6 +164,16 @@ TEST_F(PictureSizeTest, NoScreenDrawsAPictureLargerThanItsFile) {
     answer(game, true);
     answer(game, true);
     checkFor(2.5f, "the result's stars");
+
+    // Every other game, through its first seconds.
+    for (const GameScenes::Entry& e : GameScenes::list()) {
+        const std::string name = toString(e.scene);
+        if (e.scene == EnumSceneManager::MainMenu || e.scene == EnumSceneManager::Level ||
+            e.scene == EnumSceneManager::Loading || e.scene == EnumSceneManager::WarGame)
+            continue;
+        enterGame(e.scene, 3);
+        checkFor(1.5f, name, 6);
+    }
 
     for (const std::string& f : failures) ADD_FAILURE() << f;
 }

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "app/GameScenes.h"
 #include "engine/automation/SceneDump.h"
 #include "flow/GameManager.h"
 #include "model/GameLevel.h"
@@ -53,6 +54,14 @@ TEST_F(TouchTargetTest, NoControlIsSmallerThanAFingerOnAnyScreen) {
     load("WarGame");
     frames(2);
     check();
+    for (const GameScenes::Entry& e : GameScenes::list()) {
+        if (e.scene == EnumSceneManager::MainMenu || e.scene == EnumSceneManager::Level ||
+            e.scene == EnumSceneManager::Loading)
+            continue;
+        enterGame(e.scene, 3);
+        frames(30);
+        check();
+    }
     for (const std::string& s : small) ADD_FAILURE() << s;
 }
 

@@ -20,6 +20,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "games/bubble/BallBounce.h"
 #include "games/bubble/BubbleArithmetic.h"
+#include "kit/MathText.h"
 #include "games/bubble/CanvasQuestion.h"
 #include "kit/DefaultSettings.h"
 #include "kit/SceneKit.h"
@@ -46,11 +47,9 @@ Vec2 entrance(float radius) {
     return {Random::range(left.x + margin, right.x - margin), std::max(left.y, right.y) + margin};
 }
 
-/// What an operation bubble shows: the sign of the calculation line, with the long minus
-/// sign, which a child sees far better than a hyphen.
-std::string faceSign(EnumOperationType op) {
-    return op == EnumOperationType::Minus ? "\xE2\x88\x92" : BubbleArithmetic::Sign(op);
-}
+/// What an operation bubble shows: the sign as a child reads it (×, ÷ and the long minus sign,
+/// which a child sees far better than a hyphen).
+std::string faceSign(EnumOperationType op) { return MathText::shown(BubbleArithmetic::Sign(op)); }
 
 /// The bubble's face: a translucent disc with a light rim, the label, and two highlights.
 void face(GameObject& root, const std::string& text, const BubbleLook& look) {
