@@ -132,5 +132,6 @@ function(_numzo_web_finish)
     # Debian's emscripten finds its JavaScript tools only through NODE_PATH, also in a plain cmake --build.
     RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
   configure_file("${_numzo_web_dir}/index.html" "${CMAKE_BINARY_DIR}/index.html" COPYONLY)
+  configure_file("${CMAKE_SOURCE_DIR}/packaging/icons/numzo-256.png" "${CMAKE_BINARY_DIR}/icon.png" COPYONLY)
 endfunction()
 cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL _numzo_web_finish)

@@ -71,6 +71,37 @@ describe('the page on a phone', () => {
     assert.ok(activeIn(find(d, 'Level2'), 'CurrentFace'), 'level 2 is the one to play');
     assert.equal(textOf(d, 'CoinText'), '125', '100 gold to start with and 25 won');
     await shot(page, 'level-map-after-reload');
+    const trouble = page.logs.filter((l) => /page error|Failed to load|\[error\]/.test(l));
+    assert.deepEqual(trouble, [], 'no missing file, script error or game error on the way');
+    await page.context().close();
+  });
+
+  test('every game opens by touch from its card and takes a touch on its pause button', async () => {
+    const cards = ['Card_WarGame_Plus', 'Card_YesNo_Plus', 'Card_Bubble_None', 'Card_EnglishNumbers_None',
+      'Card_Collect_None', 'Card_MatchCountGame_None', 'Card_PuzzleGame_None', 'Card_BigOrSmallGame_None'];
+    const page = await openGame(browser, server.url);
+    const onScreen = (d, name) => {
+      const r = find(d, name)?.rect;
+      return r && r.x >= 0 && r.x + r.w <= 1080;
+    };
+    for (const card of cards) {
+      let d = await waitFor(page, (x) => x.activeScene === 'MainMenu', 'the main menu');
+      for (let turns = 0; !onScreen(d, card); ++turns) {
+        assert.ok(turns < cards.length, `${card} on one of the menu's pages`);
+        await touch(page, d, 'NextPage');
+        await script(page, 'wait 0.6'); // the page slides
+        d = await dump(page);
+      }
+      await touch(page, d, card);
+      await touch(page, await waitFor(page, inLevelMap, `the level map of ${card}`), 'Level1');
+      d = await waitFor(page, (x) => !['MainMenu', 'Level'].includes(x.activeScene) && !activeIn(x, 'LoadingCanvas') &&
+        activeIn(x, 'PauseButton'), `the game of ${card}`);
+      await script(page, 'wait 1.5');
+      await shot(page, 'game-' + d.activeScene);
+      await touch(page, await dump(page), 'PauseButton');
+      await waitFor(page, (x) => activeIn(x, 'PauseMenu'), `the pause menu of ${card}`);
+      await load(page, () => page.reload());
+    }
     await page.context().close();
   });
 
