@@ -51,7 +51,9 @@ run_node() {
   shift
   local code=0
   timeout --kill-after=10 "$limit" node "$@" || code=$?
-  [ "$code" -ne 124 ] && [ "$code" -ne 137 ] || web_fail "node $* ran longer than $limit s and was stopped"
+  if [ "$code" -eq 124 ] || [ "$code" -eq 137 ]; then
+    web_fail "node $* ran longer than $limit s and was stopped"
+  fi
   return "$code"
 }
 
