@@ -61,7 +61,7 @@ page_test() {
   build
   node_packages
   run_node 600 --test tools/web/test/page.test.mjs || web_fail "the browser test failed (screenshots in $out/shots)"
-  web_say "browser test passed; screenshots of the menu, a game, the result, the level map and the pause menu in $out/shots"
+  web_say "browser test passed; its screenshots are in $out/shots"
 }
 
 bench() {

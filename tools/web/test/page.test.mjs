@@ -16,6 +16,9 @@ after(async () => {
   server?.stop();
 });
 
+// A test stuck in the page (a script line that never ends) fails after this long instead of hanging.
+const limit = { timeout: 180000 };
+
 const inLevelMap = (d) => d.activeScene === 'Level' && activeIn(d, 'Level1');
 
 /** The question on the war game's card and its four options, once a question is up. */
@@ -34,7 +37,7 @@ async function enterFirstWarLevel(page) {
 }
 
 describe('the page on a phone', () => {
-  test('plays level 1 of the war game to its result by touch, and keeps it across a reload', async () => {
+  test('plays level 1 of the war game to its result by touch, and keeps it across a reload', limit, async () => {
     const page = await openGame(browser, server.url);
     let d = await waitFor(page, (x) => x.activeScene === 'MainMenu', 'the main menu');
     await shot(page, 'menu');
@@ -76,7 +79,7 @@ describe('the page on a phone', () => {
     await page.context().close();
   });
 
-  test('every game opens by touch from its card and takes a touch on its pause button', async () => {
+  test('every game opens by touch from its card and takes a touch on its pause button', limit, async () => {
     const cards = ['Card_WarGame_Plus', 'Card_YesNo_Plus', 'Card_Bubble_None', 'Card_EnglishNumbers_None',
       'Card_Collect_None', 'Card_MatchCountGame_None', 'Card_PuzzleGame_None', 'Card_BigOrSmallGame_None'];
     const page = await openGame(browser, server.url);
@@ -105,7 +108,7 @@ describe('the page on a phone', () => {
     await page.context().close();
   });
 
-  test('the canvas keeps the 9:16 shape inside the window, sharp, after turning the phone', async () => {
+  test('the canvas keeps the 9:16 shape inside the window, sharp, after turning the phone', limit, async () => {
     const page = await openGame(browser, server.url);
     for (const [width, height] of [[915, 412], [412, 915], [600, 600]]) {
       await page.setViewportSize({ width, height });
@@ -128,7 +131,7 @@ describe('the page on a phone', () => {
     await page.context().close();
   });
 
-  test('the page\'s back button and Escape are the back key, and the page stays', async () => {
+  test('the page\'s back button and Escape are the back key, and the page stays', limit, async () => {
     const page = await openGame(browser, server.url);
     const url = page.url();
     await enterFirstWarLevel(page); // the first touch lets the page catch the back button
@@ -144,7 +147,15 @@ describe('the page on a phone', () => {
     await page.context().close();
   });
 
-  test('sound starts again on a touch when the browser holds it back', async () => {
+  test('back on the main menu goes back to the page before, as a phone app closes', limit, async () => {
+    const page = await openGame(browser, server.url);
+    await touch(page, await dump(page), 'NextPage'); // a touch that stays on the main menu
+    await page.keyboard.press('Escape');
+    await page.waitForURL('about:blank');
+    await page.context().close();
+  });
+
+  test('sound starts again on a touch when the browser holds it back', limit, async () => {
     const page = await openGame(browser, server.url);
     const state = () => page.evaluate(() => Module.SDL2?.audioContext?.state);
     await page.waitForFunction(() => Module.SDL2?.audioContext);
@@ -159,7 +170,7 @@ describe('the page on a phone', () => {
     await page.context().close();
   });
 
-  test('a browser without IndexedDB plays, keeps nothing and says so', async () => {
+  test('a browser without IndexedDB plays, keeps nothing and says so', limit, async () => {
     const page = await openGame(browser, server.url, {
       init: () => Object.defineProperty(window, 'indexedDB', { value: undefined, configurable: true }),
     });
