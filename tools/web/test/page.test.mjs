@@ -124,6 +124,7 @@ describe('the page on a phone', () => {
       assert.ok(Math.abs(fit.x - (fit.ww - fit.w) / 2) < 1 && Math.abs(fit.y - (fit.wh - fit.h) / 2) < 1, 'centred');
       assert.ok(Math.abs(fit.pw - fit.w * fit.ratio) < 2, `drawn at the screen's pixels: ${JSON.stringify(fit)}`);
       assert.equal(fit.scrollX + fit.scrollY, 0, 'the page does not scroll');
+      if (width > height) await shot(page, 'landscape');
     }
     // A touch still lands on what it shows after the turns.
     await touch(page, await dump(page), 'Card_WarGame_Plus');
