@@ -19,7 +19,7 @@ class Label;
 } // namespace eng
 class AnswerMoment;
 class IGameOver;
-class TriesRow;
+class HeartRow;
 
 class EnglishNumberGameController : public BaseGameManager {
 public:
@@ -49,7 +49,7 @@ public:
     /// number said when it is over.
     AnswerMoment* answerMoment = nullptr;
     /// Tries left, as hearts (scene; may be absent).
-    TriesRow* Tries = nullptr;
+    HeartRow* Tries = nullptr;
 
     /// Waits until this scene is on screen, then 1.0 s of game time, then says the question.
     eng::Routine FirstSound();
