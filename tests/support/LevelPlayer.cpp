@@ -217,19 +217,23 @@ json LevelPlayer::answerRight(const PlayedGame& g, const json& now, int answered
     const int perAnswer = g.score / g.answers;
     const std::string score = std::to_string(perAnswer * answered);
     const bool last = answered == g.answers;
-    auto counted = [&](const json& s) { return textOf(s, "ScoreText") == score && (last || questionUp(g, s)); };
+    // The listening and counting games hold an answer for a moment before the next question
+    // comes: the score alone tells the answer counted, and the moment is waited out after it.
+    const bool moment = g.scene == kEnglish || g.scene == kCount;
+    auto counted = [&](const json& s) {
+        return textOf(s, "ScoreText") == score && (last || moment || questionUp(g, s));
+    };
     json shown = now;
     // A tap that lands while the screen is still changing is not an answer; the score says so,
     // and the child taps again.
     for (int attempt = 0; attempt < 3; ++attempt) {
         tapRight(g, shown);
-        if (g.scene == kCount) game_.run("wait 0.6");
         for (int poll = 0; poll < 60; ++poll) {
             const json d = game_.dump();
             if (counted(d)) {
-                // A tap on the listening game's buttons settles a moment before the next one counts.
-                if (g.scene == kEnglish) game_.run("wait 0.3");
-                return d;
+                if (!moment) return d;
+                game_.run("wait 0.7");
+                return game_.dump();
             }
             game_.run("frames 5");
         }

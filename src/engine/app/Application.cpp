@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/app/WebPage.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/backends/HeadlessBackend.h"
 #include "engine/backends/SdlBackend.h"
@@ -67,7 +68,8 @@ Application::~Application() {
 
 bool Application::frame() {
     if (!backend_->pumpEvents(*engine_)) return false;
-    engine_->step(backend_->frameTime());
+    const float clock = backend_->frameTime(); // read every frame, so the clock stays current
+    engine_->step(fixedStep_ > 0 ? fixedStep_ : clock);
     if (backend_->presentsFrames())
         if (Renderer* r = backend_->renderer()) {
             engine_->render(*r);
@@ -148,6 +150,9 @@ int Application::run(const std::string& firstScene) {
     if (!options_.script.empty()) return runScript();
     // Without a window and a script nothing could ever end the game.
     if (noWindow_ && options_.frames < 0) return 3;
+#ifdef __EMSCRIPTEN__
+    WebPage::run(*this); // the browser calls each frame from here on; this does not return
+#endif
     while (frame()) {
     }
     return 0;

@@ -105,7 +105,10 @@ float SdlBackend::frameTime() {
 
 void SdlBackend::present() {
     renderer_->present();
+#ifndef __EMSCRIPTEN__
+    // The browser paces frames itself; a delay there would only hold up the page's one thread.
     if (!vsync_) SDL_Delay(12);
+#endif
 }
 
 } // namespace eng

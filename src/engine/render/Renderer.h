@@ -60,6 +60,9 @@ public:
     unsigned generation() const { return generation_; }
     /// Pixel size of `utf8` in `font` (target pixels).
     Vec2 measure(const std::string& font, int pixelSize, bool bold, const std::string& utf8) const;
+    /// Where the ink of `utf8` lies in the picture text() makes of it: target pixels from its
+    /// top-left corner (glyph boxes, kerning left out). Empty without the font or glyphs.
+    Rect inkBox(const std::string& font, int pixelSize, bool bold, const std::string& utf8) const;
 
     /// Clips drawing to `r` (intersected with the current clip) until popClip.
     void pushClip(const Rect& r);
