@@ -24,8 +24,13 @@ if ! command -v clang++-14 > /dev/null || ! compgen -G "/usr/lib/llvm-14/lib/cla
   exit 1
 fi
 tools/deps.sh
-[ -f build/fuzz/build.ninja ] || cmake --preset fuzz > /dev/null
-cmake --build --preset fuzz --target "fuzz_$name"
+mkdir -p build
+# Fuzzers started side by side build one after another, never in the same folder at once.
+(
+  flock 9
+  [ -f build/fuzz/build.ninja ] || cmake --preset fuzz > /dev/null
+  cmake --build --preset fuzz --target "fuzz_$name"
+) 9> build/fuzz.lock
 
 work="build/fuzz/corpus/$name"
 findings="build/fuzz/findings/$name/"
