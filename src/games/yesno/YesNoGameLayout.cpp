@@ -106,7 +106,7 @@ Image& progressBar(GameObject& canvas) {
     return fill;
 }
 
-AnimationClip panelClip(const std::string& name, float seconds, std::vector<Key<Vec2>> keys) {
+AnimationClip panelClip(const std::string& name, float seconds, std::vector<Keyframe<Vec2>> keys) {
     return AnimationClip(name, seconds).position("", std::move(keys), Ease::InOut);
 }
 
