@@ -14,7 +14,6 @@
 #include "flow/GameManager.h"
 #include "flow/IGameOver.h"
 #include "flow/SceneOperation.h"
-#include "games/bigorsmall/BigOrSmallFeedback.h"
 #include "kit/AnswerMoment.h"
 #include "kit/DefaultSettings.h"
 #include "kit/StarsByMistakes.h"
@@ -109,7 +108,6 @@ void BigOrSmallController::CheckAnwers(int index) {
         // A wrong answer keeps the pair for another try, so the other button stays unsaid.
         answerMoment->Begin(index, right ? index : -1, [this] { presentDrawn(); });
         if (right) {
-            if (auto* hop = Options[index]->getComponent<BigOrSmallFeedback>()) hop->Hop();
             // The "?" shows the number found until the next pair comes up.
             if (hiddenLabel_) hiddenLabel_->text = std::to_string(anwers);
             GenerateQuestion();

@@ -11,7 +11,6 @@
 #include "engine/ui/UiFactory.h"
 #include "flow/InGameUi.h"
 #include "games/bigorsmall/BigOrSmallController.h"
-#include "games/bigorsmall/BigOrSmallFeedback.h"
 #include "games/bigorsmall/SeeSawFigure.h"
 #include "kit/AnswerFeedback.h"
 #include "kit/AnswerMoment.h"
@@ -75,8 +74,9 @@ GameObject& option(GameObject& canvas, int k) {
     GameObject& o = face.gameObject();
     UiFactory::label(o, "Number", "", {.size = {560, 210}},
                      {.size = 160, .color = SceneKit::Ink, .bestFit = true, .minSize = 96});
-    o.addComponent<AnswerFeedback>().Silent = true;
-    o.addComponent<BigOrSmallFeedback>();
+    AnswerFeedback& feedback = o.addComponent<AnswerFeedback>();
+    feedback.Silent = true;
+    feedback.HopWhenRight = true;
     return o;
 }
 } // namespace

@@ -10,7 +10,6 @@
 #include "flow/GameManager.h"
 #include "flow/IGameOver.h"
 #include "flow/SceneOperation.h"
-#include "games/countmatch/CountMatchFeedback.h"
 #include "kit/AnswerMoment.h"
 #include "kit/DefaultSettings.h"
 #include "kit/StarsByMistakes.h"
@@ -112,8 +111,6 @@ void CountMatchController::CheckAnwers(int index) {
         const bool right = index == questionDto.Anwers;
         // A wrong answer keeps the board for another try, so the right option stays unsaid.
         answerMoment->Begin(index, right ? index : -1, [this] { presentDrawn(); });
-        if (right)
-            if (auto* hop = Options[index]->getComponent<CountMatchFeedback>()) hop->Hop();
         if (right) {
             scoreManager()->SetMemory(kScorePerAnswer);
             coinManager()->SetMemory(kCoinsPerAnswer);

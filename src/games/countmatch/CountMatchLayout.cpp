@@ -11,7 +11,6 @@
 #include "engine/ui/UiFactory.h"
 #include "flow/InGameUi.h"
 #include "games/countmatch/CountMatchController.h"
-#include "games/countmatch/CountMatchFeedback.h"
 #include "games/countmatch/CountMatchRows.h"
 #include "kit/AnswerFeedback.h"
 #include "kit/AnswerMoment.h"
@@ -80,8 +79,9 @@ GameObject& option(GameObject& canvas, int k) {
     UiFactory::picture(o, "Img", "", {.anchor = {0.3f, 0.5f}, .size = {200, 200}}, {.raycastTarget = false});
     UiFactory::label(o, "Number", "", {.anchor = {0.74f, 0.5f}, .size = {220, 220}},
                      {.size = 170, .color = SceneKit::Ink, .bestFit = true, .minSize = 96});
-    o.addComponent<AnswerFeedback>().Silent = true;
-    o.addComponent<CountMatchFeedback>();
+    AnswerFeedback& feedback = o.addComponent<AnswerFeedback>();
+    feedback.Silent = true;
+    feedback.HopWhenRight = true;
     return o;
 }
 } // namespace
