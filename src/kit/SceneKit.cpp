@@ -133,3 +133,16 @@ GameObject& SceneKit::background(GameObject& canvas, Color top, Color bottom) {
     img.colorBottom = bottom;
     return bg;
 }
+
+Image& SceneKit::progressBar(GameObject& canvas, float y) {
+    Image& track = UiFactory::box(
+        canvas, "LevelStatusTrack", {.anchor = {0.5f, 0}, .size = {800, 64}, .offset = {-20, y}},
+        {.color = Color{255, 255, 255, 200}, .radius = 32, .outline = 6, .outlineColor = White});
+    Image& fill = UiFactory::box(track.gameObject(), "LevelStatus", {.size = {780, 46}},
+                                 {.color = Color::hex(0x7BE07F), .bottom = Color::hex(0x3FB35A), .radius = 23});
+    fill.fillMethod = Image::Fill::Horizontal;
+    fill.setFillAmount(0);
+    UiFactory::picture(canvas, "LevelStatusGoal", "Sprites/trophy",
+                       {.anchor = {0.5f, 0}, .size = {110, 110}, .offset = {430, y}});
+    return fill;
+}

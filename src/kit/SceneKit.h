@@ -1,5 +1,5 @@
 // Pieces every screen's layout uses: the camera, the shared settings object, sounding buttons,
-// number badges, modal panels, backgrounds and the game's colours.
+// number badges, modal panels, backgrounds, the progress bar and the game's colours.
 #pragma once
 #include <string>
 
@@ -10,6 +10,7 @@
 namespace eng {
 class Button;
 class GameObject;
+class Image;
 class Label;
 class Scene;
 } // namespace eng
@@ -62,6 +63,10 @@ public:
     static eng::GameObject& modal(eng::GameObject& canvas, const std::string& name, const eng::Placement& card);
     /// A full-canvas gradient background named "Background".
     static eng::GameObject& background(eng::GameObject& canvas, eng::Color top, eng::Color bottom);
+    /// A level run's progress under the in-game top bar, its middle `y` canvas pixels from the
+    /// top: a green fill "LevelStatus" (returned, empty) on a white track "LevelStatusTrack",
+    /// and the trophy "LevelStatusGoal" at its right end.
+    static eng::Image& progressBar(eng::GameObject& canvas, float y = 250);
     /// Gives an existing button the shared click sound.
     static void addClick(eng::GameObject& button);
 };

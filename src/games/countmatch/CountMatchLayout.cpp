@@ -36,19 +36,6 @@ constexpr Vec2 kOptionSize{490, 270};
 constexpr float kOptionsTop = 1290;
 constexpr float kOptionGap = 24;
 
-Image& progressBar(GameObject& canvas) {
-    Image& track = UiFactory::box(
-        canvas, "LevelStatusTrack", {.anchor = {0.5f, 0}, .size = {800, 64}, .offset = {-20, 250}},
-        {.color = Color{255, 255, 255, 200}, .radius = 32, .outline = 6, .outlineColor = SceneKit::White});
-    Image& fill = UiFactory::box(track.gameObject(), "LevelStatus", {.size = {780, 46}},
-                                 {.color = Color::hex(0x7BE07F), .bottom = Color::hex(0x3FB35A), .radius = 23});
-    fill.fillMethod = Image::Fill::Horizontal;
-    fill.setFillAmount(0);
-    UiFactory::picture(canvas, "LevelStatusGoal", "Sprites/trophy",
-                       {.anchor = {0.5f, 0}, .size = {110, 110}, .offset = {430, 250}});
-    return fill;
-}
-
 GameObject& questionArea(GameObject& canvas) {
     Image& card = UiFactory::box(canvas, "QuestionCard",
                                  {.anchor = {0.5f, 0}, .size = kCardSize, .offset = {0, kCardTop + kCardSize.y * 0.5f}},
@@ -110,7 +97,7 @@ void CountMatchLayout::build(Scene& scene) {
     // Under the shared in-game canvas.
     GameObject& canvas = UiFactory::canvas(scene, "GameCanvas", {.sortingOrder = InGameUi::kCanvasOrder - 5});
     SceneKit::background(canvas, kSkyTop, kSkyBottom);
-    Image& status = progressBar(canvas);
+    Image& status = SceneKit::progressBar(canvas);
     GameObject& area = questionArea(canvas);
 
     InGameHud hud = InGameUi::build(scene);

@@ -92,19 +92,6 @@ void answerButtons(GameObject& canvas, WarGameController& game) {
                               {.size = 120, .color = SceneKit::White, .bestFit = true, .shadow = 6}));
     }
 }
-
-Image& progressBar(GameObject& canvas) {
-    Image& track = UiFactory::box(
-        canvas, "LevelStatusTrack", {.anchor = {0.5f, 0}, .size = {800, 64}, .offset = {-20, 250}},
-        {.color = Color{255, 255, 255, 200}, .radius = 32, .outline = 6, .outlineColor = SceneKit::White});
-    Image& fill = UiFactory::box(track.gameObject(), "LevelStatus", {.size = {780, 46}},
-                                 {.color = Color::hex(0x7BE07F), .bottom = Color::hex(0x3FB35A), .radius = 23});
-    fill.fillMethod = Image::Fill::Horizontal;
-    fill.setFillAmount(0);
-    UiFactory::picture(canvas, "LevelStatusGoal", "Sprites/trophy",
-                       {.anchor = {0.5f, 0}, .size = {110, 110}, .offset = {430, 250}});
-    return fill;
-}
 } // namespace
 
 Template WarGameLayout::divisionBoxes() {
@@ -151,7 +138,7 @@ void WarGameLayout::build(Scene& scene) {
     GameObject& ctrl = scene.createObject("WarGameController");
     WarGameController& game = ctrl.addComponent<WarGameController>();
     hud.addCounters(ctrl);
-    game.LevelStatus = &progressBar(canvas);
+    game.LevelStatus = &SceneKit::progressBar(canvas);
     game.TextQuestion = &question;
     answerButtons(canvas, game);
     game.player = &player;
