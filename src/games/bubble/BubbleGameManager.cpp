@@ -73,7 +73,7 @@ void BubbleGameManager::start() {
     bubbleCalcutorModel = BubbleCalcutorModel{};
     const BubbleGameModel model = BubbleQuestionGenerate().GenerateQuestion(GameManager::GameLevel->Level,
                                                                             GameManager::ThisGameType->LevelMaxCount);
-    IgameOver = GameOverobj ? GameOverobj->getComponent<IGameOver>() : nullptr;
+    findGameOver();
     bubbleCalcutorModel.Destination = model.Destination;
     write(DestinationText, std::to_string(model.Destination));
     bubbleCalcutorModel.Source = model.Source;
@@ -223,7 +223,7 @@ eng::Routine BubbleGameManager::Factory() {
         --Stopwatch;
         write(textStopwatch, std::to_string(Stopwatch));
         if (Stopwatch <= 0) {
-            endRun(0);
+            finish(0);
             co_return;
         }
         if (imgTimeLine) imgTimeLine->setFillAmount(imgTimeLine->fillAmount() + kTimeLineStep);
@@ -242,21 +242,16 @@ eng::Routine BubbleGameManager::WonGame() {
         coinManager()->SetMemory(kCoinsPerTwoSeconds);
         scoreManager()->SetMemory(kScorePerTwoSeconds);
         co_await eng::WaitForSeconds(0.01f);
-        coinManager()->WriteTexts(coinManager()->GetMemory());
-        scoreManager()->WriteTexts(scoreManager()->GetMemory());
+        writeCounters();
         n -= 2;
     }
     write(textStopwatch, std::to_string(n));
-    endRun(starCount);
+    finish(starCount);
 }
 
-void BubbleGameManager::endRun(int stars) {
+void BubbleGameManager::finish(int stars) {
     // The in-game controller may have ended the run already (a scene being left).
     if (GameManager::IsGameOver) return;
-    if (stars == 0) {
-        IgameOver->GameOver(true, 0, 0, 0, 0);
-        return;
-    }
-    const int score = scoreManager()->GetMemory();
-    IgameOver->GameOver(true, stars, score, coinManager()->GetMemory(), score);
+    if (stars == 0) IgameOver->GameOver(true, 0, 0, 0, 0);
+    else endRun(true, stars);
 }
