@@ -5,20 +5,17 @@
 #include "engine/LinkCheck.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/input/EventSystem.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/world/Camera.h"
 #include "flow/GameManager.h"
 #include "flow/IGameOver.h"
 #include "games/bubble/BallBounce.h"
 #include "games/bubble/BubbleArithmetic.h"
-#include "kit/MathText.h"
 #include "games/bubble/CalculationCues.h"
 #include "games/bubble/CanvasQuestion.h"
+#include "kit/MathText.h"
+#include "kit/WorldPress.h"
 #include "questions/BubbleQuestionGenerate.h"
 
 namespace {
@@ -158,14 +155,7 @@ void BubbleGameManager::refuse() {
 
 void BubbleGameManager::update() {
     if (!playing_) return;
-    eng::Input& in = engine().input();
-    if (!in.pointerDown()) return;
-    const eng::Vec2 at = in.pointerPosition();
-    if (engine().events().overWidget(at)) return;
-    const eng::Camera* camera = engine().mainCamera();
-    if (!camera) return;
-    eng::Collider2D* hit = engine().physics().overlapPoint(camera->canvasToWorld(at));
-    if (hit && hit->gameObject().tag == "Ball") touchBall(*hit);
+    if (eng::Collider2D* hit = WorldPress::pressed(engine(), "Ball")) touchBall(*hit);
 }
 
 void BubbleGameManager::touchBall(eng::Collider2D& hitCollider) {

@@ -8,17 +8,14 @@
 #include "engine/LinkCheck.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/input/EventSystem.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/world/Camera.h"
 #include "flow/GameManager.h"
 #include "games/collect/CollectGameItem.h"
 #include "kit/HeartRow.h"
+#include "kit/WorldPress.h"
 
 namespace {
 constexpr const char* kItemPrefix = "Item_";
@@ -131,15 +128,7 @@ void CollectGameManager::generate(eng::GameObject& targetobj) {
 
 void CollectGameManager::update() {
     if (!playing_) return;
-    const eng::Input& input = engine().input();
-    if (!input.pointerDown()) return;
-    const eng::Vec2 at = input.pointerPosition();
-    // A finger on the pause button or the panel is not on the objects behind them.
-    if (engine().events().overWidget(at)) return;
-    const eng::Camera* camera = engine().mainCamera();
-    if (!camera) return;
-    eng::Collider2D* hit = engine().physics().overlapPoint(camera->canvasToWorld(at));
-    if (hit && hit->gameObject().tag == "Ball") touchBall(*hit);
+    if (eng::Collider2D* hit = WorldPress::pressed(engine(), "Ball")) touchBall(*hit);
 }
 
 const CollectGameSound* CollectGameManager::sound(EnumAnwersStatus status) const {
