@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/world/Camera.h"
+#include "engine/world/SpriteRenderer.h"
 #include "kit/ButtonSoundController.h"
 #include "kit/DefaultSettings.h"
 #include "kit/Icons.h"
@@ -145,4 +146,18 @@ Image& SceneKit::progressBar(GameObject& canvas, float y) {
     UiFactory::picture(canvas, "LevelStatusGoal", "Sprites/trophy",
                        {.anchor = {0.5f, 0}, .size = {110, 110}, .offset = {430, y}});
     return fill;
+}
+
+SpriteRenderer& SceneKit::worldSprite(Scene& scene, const std::string& name, Vec2 at, const SpriteDef& look) {
+    GameObject& o = scene.createObject(name);
+    o.setPosition(at);
+    return SpriteRenderer::addTo(o, look);
+}
+
+SpriteDef SceneKit::worldPicture(const std::string& sprite, float size, int order, uint8_t alpha) {
+    return {.sprite = sprite,
+            .shape = SpriteRenderer::Shape::Rect,
+            .color = Color{255, 255, 255, alpha},
+            .size = {size, size},
+            .sortingOrder = order};
 }

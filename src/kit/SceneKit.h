@@ -1,6 +1,7 @@
 // Pieces every screen's layout uses: the camera, the shared settings object, sounding buttons,
-// number badges, modal panels, backgrounds, the progress bar and the game's colours.
+// number badges, modal panels, backgrounds, the progress bar, world pictures and the game's colours.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/Math.h"
@@ -13,6 +14,8 @@ class GameObject;
 class Image;
 class Label;
 class Scene;
+class SpriteRenderer;
+struct SpriteDef;
 } // namespace eng
 
 struct BadgeDef;
@@ -67,6 +70,11 @@ public:
     /// top: a green fill "LevelStatus" (returned, empty) on a white track "LevelStatusTrack",
     /// and the trophy "LevelStatusGoal" at its right end.
     static eng::Image& progressBar(eng::GameObject& canvas, float y = 250);
+    /// A picture or shape standing in the world: the scene's object `name` at `at` (world units).
+    static eng::SpriteRenderer& worldSprite(eng::Scene& scene, const std::string& name, eng::Vec2 at,
+                                            const eng::SpriteDef& look);
+    /// The look of a square picture `size` world units wide, drawn at `order`, opacity `alpha`.
+    static eng::SpriteDef worldPicture(const std::string& sprite, float size, int order, uint8_t alpha = 255);
     /// Gives an existing button the shared click sound.
     static void addClick(eng::GameObject& button);
 };
