@@ -56,20 +56,25 @@ AnimationClip starsClip(int stars) {
     return clip;
 }
 
+/// The level badge of the top bar, canvas pixels.
+constexpr Vec2 kLevelBadge{290, 120};
+
 /// Pause, the level number, the coin and score badges.
 void topBar(GameObject& canvas, GameController& gc, InGameHud& hud) {
     GameObject& bar = UiFactory::rect(canvas, "TopBar", {.anchor = {0.5f, 0}, .size = {1080, 170}, .offset = {0, 95}});
     SceneKit::symbolButton(bar, "PauseButton", Icons::Pause,
                          {.anchor = {0, 0.5f}, .size = {140, 140}, .offset = {95, 0}}, SceneKit::Blue)
         .addListener([&gc] { gc.PauseToogle(); });
+    // The word and the number each keep a place of their own, the number's wide enough for
+    // "100" (a level number never runs into the word, nor into the pill's round end).
     Image& levelBox =
-        UiFactory::box(bar, "LevelBadge", {.size = {260, 120}, .offset = {-215, 0}},
+        UiFactory::box(bar, "LevelBadge", {.size = {kLevelBadge.x, kLevelBadge.y}, .offset = {-200, 0}},
                        {.color = SceneKit::Purple, .radius = 60, .outline = 5, .outlineColor = SceneKit::White});
-    UiFactory::label(levelBox.gameObject(), "LevelCaption", "Bölüm", {.anchor = {0.35f, 0.5f}, .size = {150, 80}},
-                     {.size = 40, .color = SceneKit::White});
+    UiFactory::label(levelBox.gameObject(), "LevelCaption", "Bölüm",
+                     {.anchor = {0, 0.5f}, .size = {130, 80}, .offset = {90, 0}}, {.size = 40, .color = SceneKit::White});
     gc.txtGameLevels.push_back(&UiFactory::label(levelBox.gameObject(), "LevelText", "1",
-                                                 {.anchor = {0.78f, 0.5f}, .size = {110, 100}},
-                                                 {.size = 64, .color = SceneKit::White}));
+                                                 {.anchor = {0, 0.5f}, .size = {116, 100}, .offset = {214, 0}},
+                                                 {.size = 64, .color = SceneKit::White, .bestFit = true}));
     hud.coinText = &SceneKit::badge(
         bar, "CoinText", {.icon = "Sprites/coin", .anchor = {1, 0.5f}, .offset = {-420, 0}, .ring = SceneKit::Gold});
     hud.scoreText = &SceneKit::badge(
