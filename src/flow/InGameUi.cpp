@@ -30,11 +30,6 @@ GameObject& panel(GameObject& canvas, const std::string& name, float height) {
     return card;
 }
 
-/// A wide button of the pause menu or the result screen, centred `top` pixels below the card's top.
-Placement wideButton(float top, float height) {
-    return {.anchor = {0.5f, 0}, .size = {640, height}, .offset = {0, top}};
-}
-
 /// A round button of the result screen's bottom row, `dx` from the middle.
 Placement roundButton(float dx) { return {.anchor = {0.5f, 0}, .size = {150, 150}, .offset = {dx, 1060}}; }
 
@@ -56,8 +51,9 @@ AnimationClip starsClip(int stars) {
     return clip;
 }
 
-/// The level badge of the top bar, canvas pixels.
+/// The level badge of the top bar and a button of the pause menu, canvas pixels.
 constexpr Vec2 kLevelBadge{290, 120};
+constexpr Vec2 kPauseItem{700, 160};
 
 /// Pause, the level number, the coin and score badges.
 void topBar(GameObject& canvas, GameController& gc, InGameHud& hud) {
@@ -86,19 +82,16 @@ void pauseMenu(GameObject& canvas, GameController& gc) {
     gc.PauseMenu = pause.parent();
     UiFactory::label(pause, "PauseTitle", "Mola", {.anchor = {0.5f, 0}, .size = {800, 160}, .offset = {0, 140}},
                      {.size = 110, .color = SceneKit::Ink});
-    // The same symbols as the result screen's buttons, with their words.
-    SceneKit::symbolTextButton(pause, "ResumeButton", Icons::Play, "Devam et", wideButton(340, 170),
-                               {.color = SceneKit::Green})
-        .addListener([&gc] { gc.Resume(); });
-    SceneKit::symbolTextButton(pause, "RestartButton", Icons::Replay, "Yeniden başla", wideButton(540, 150),
-                               {.color = SceneKit::Orange})
-        .addListener([&gc] { gc.Restart(); });
-    SceneKit::symbolTextButton(pause, "LevelMenuButton", Icons::LevelMap, "Bölümler", wideButton(720, 150),
-                               {.color = SceneKit::Blue})
-        .addListener([&gc] { gc.LevelMenu(); });
-    SceneKit::symbolTextButton(pause, "HomeButton", Icons::Home, "Ana menü", wideButton(900, 150),
-                               {.color = SceneKit::Purple})
-        .addListener([&gc] { gc.GoToHome(); });
+    // The same symbols as the result screen's buttons, with their words: four buttons of one
+    // size, so their icons are one size and every word has the same room.
+    const auto item = [&pause](int row, const char* name, const char* glyph, const char* text, Color color) -> Button& {
+        const Placement at{.anchor = {0.5f, 0}, .size = kPauseItem, .offset = {0, 345 + 190.0f * row}};
+        return SceneKit::symbolTextButton(pause, name, glyph, text, at, {.color = color, .fontSize = 60});
+    };
+    item(0, "ResumeButton", Icons::Play, "Devam et", SceneKit::Green).addListener([&gc] { gc.Resume(); });
+    item(1, "RestartButton", Icons::Replay, "Yeniden başla", SceneKit::Orange).addListener([&gc] { gc.Restart(); });
+    item(2, "LevelMenuButton", Icons::LevelMap, "Bölümler", SceneKit::Blue).addListener([&gc] { gc.LevelMenu(); });
+    item(3, "HomeButton", Icons::Home, "Ana menü", SceneKit::Purple).addListener([&gc] { gc.GoToHome(); });
 }
 
 /// The title of each star count (only the one earned shows) and the three stars that fill.

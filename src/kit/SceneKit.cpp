@@ -91,7 +91,9 @@ Button& SceneKit::symbolTextButton(GameObject& parent, const std::string& name, 
     Image& back = UiFactory::box(b.gameObject(), name + "IconDisc",
                                  {.anchor = {0, 0.5f}, .size = {disc, disc}, .offset = {margin + disc * 0.5f, 0}},
                                  {.color = White, .radius = disc * 0.5f, .raycastTarget = false});
-    symbol(back.gameObject(), name + "Icon", glyph, {.size = {disc, disc}}, disc * 0.5f, style.color);
+    // Sized by their ink, the symbols of a column of these buttons stand one size.
+    symbol(back.gameObject(), name + "Icon", glyph, {.size = {disc, disc}}, disc * 0.5f, style.color).inkSize =
+        disc * 0.46f;
     // The word takes the rest of the button, centred there.
     const float left = margin + disc + 10;
     UiFactory::label(b.gameObject(), name + "Text", text,

@@ -51,7 +51,8 @@ public:
     static eng::Label& symbol(eng::GameObject& parent, const std::string& name, const char* glyph,
                               const eng::Placement& at, float size, eng::Color color);
     /// A big rounded button with a symbol of the icon font on a white disc at its left (in the
-    /// button's colour) and its word beside it: children `name` + "Icon" and `name` + "Text".
+    /// button's colour, sized by its ink, so buttons of one size show symbols of one size) and
+    /// its word centred in the room right of the disc: children `name` + "Icon" and `name` + "Text".
     static eng::Button& symbolTextButton(eng::GameObject& parent, const std::string& name, const char* glyph,
                                          const std::string& text, const eng::Placement& at,
                                          const eng::ButtonStyle& style);
