@@ -11,22 +11,27 @@
 #include "engine/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/RoundedRects.h"
+#include "engine/render/ScaledPictures.h"
 
 namespace eng {
 namespace {
 constexpr unsigned kTextKeepFrames = 240;
 
-SDL_Color sdlColor(Color c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, int targetW, int targetH, int canvasW, int canvasH, SDL_Surface* surface)
-    : renderer_(renderer), surface_(surface), targetW_(targetW), targetH_(targetH), canvasW_(canvasW), canvasH_(canvasH) {
+    : renderer_(renderer), surface_(surface), targetW_(targetW), targetH_(targetH), canvasW_(canvasW), canvasH_(canvasH),
+      rounded_(std::make_unique<RoundedRects>(renderer)), scaled_(std::make_unique<ScaledPictures>(renderer)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string(info.name) == "software";
     resize(targetW, targetH);
 }
 
 std::unique_ptr<Renderer> Renderer::offscreen(int width, int height, int canvasW, int canvasH) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+    // The pixel layout of a window surface, so drawing costs what it costs in a window.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) {
         Log::error(std::string("Cannot make an offscreen picture: ") + SDL_GetError());
         return nullptr;
@@ -41,6 +46,8 @@ std::unique_ptr<Renderer> Renderer::offscreen(int width, int height, int canvasW
 }
 
 Renderer::~Renderer() {
+    scaled_.reset();
+    rounded_.reset();
     for (auto& [k, p] : pictures_)
         if (p.texture) SDL_DestroyTexture(p.texture);
     for (auto& [k, t] : texts_)
@@ -55,60 +62,79 @@ void Renderer::resize(int targetW, int targetH) {
     scale_ = std::min(static_cast<float>(targetW_) / canvasW_, static_cast<float>(targetH_) / canvasH_);
     offsetX_ = (targetW_ - canvasW_ * scale_) * 0.5f;
     offsetY_ = (targetH_ - canvasH_ * scale_) * 0.5f;
+    invalidate();
 }
 
 Renderer::Box Renderer::toTarget(const Rect& r) const {
     return {offsetX_ + r.x * scale_, offsetY_ + r.y * scale_, r.w * scale_, r.h * scale_};
 }
 
-void Renderer::beginFrame(Color bars, Color background) {
-    clips_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
-    SDL_RenderClear(renderer_);
-    fillRect({0, 0, static_cast<float>(canvasW_), static_cast<float>(canvasH_)}, background);
+void Renderer::record(const DrawCommand& c) {
+    if (recording_)
+        recorded_.add(c);
+    else
+        execute(c);
 }
 
-void Renderer::fillRect(const Rect& r, Color c) {
-    Box b = toTarget(r);
-    SDL_FRect fr{b.x, b.y, b.w, b.h};
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(renderer_, &fr);
+void Renderer::beginFrame(Color bars, Color background) {
+    clips_.clear();
+    recorded_.clear();
+    recording_ = true;
+    record({.kind = DrawCommand::Kind::Clear, .color = bars, .bottom = background});
 }
+
+void Renderer::executeClear(Color bars, Color background) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    Box b = toTarget({0, 0, static_cast<float>(canvasW_), static_cast<float>(canvasH_)});
+    // The pixels the canvas covers, as the fill of a float rectangle covers them.
+    const int x0 = static_cast<int>(std::ceil(b.x - 0.5f)), y0 = static_cast<int>(std::ceil(b.y - 0.5f));
+    const int x1 = static_cast<int>(std::ceil(b.x + b.w - 0.5f)), y1 = static_cast<int>(std::ceil(b.y + b.h - 0.5f));
+    const bool covers = x0 <= 0 && y0 <= 0 && x1 >= targetW_ && y1 >= targetH_;
+    if (background.a == 255 && covers) {
+        // The canvas hides every bar: one plain fill.
+        rounded_->fillBox({0, 0, targetW_, targetH_}, background);
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
+    SDL_RenderClear(renderer_);
+    rounded_->fillBox({x0, y0, x1 - x0, y1 - y0}, background);
+}
+
+void Renderer::fillRect(const Rect& r, Color c) { record({.kind = DrawCommand::Kind::Rect, .rect = r, .color = c}); }
 
 void Renderer::fillRoundedRect(const Rect& r, float radius, Color top, Color bottom) {
     if (r.w <= 0 || r.h <= 0) return;
-    radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) * 0.5f);
-    if (radius < 0.5f && top == bottom) return fillRect(r, top);
-    Box b = toTarget(r);
-    float rad = radius * scale_;
-    const int segments = std::clamp(static_cast<int>(rad / 2.0f), 3, 16);
-    std::vector<SDL_Vertex> v;
-    std::vector<int> idx;
-    auto colourAt = [&](float y) {
-        float t = b.h > 0 ? (y - b.y) / b.h : 0;
-        return sdlColor(Color::lerp(top, bottom, clamp01(t)));
-    };
-    v.push_back({{b.x + b.w * 0.5f, b.y + b.h * 0.5f}, colourAt(b.y + b.h * 0.5f), {0, 0}});
-    const float pi = 3.14159265f;
-    // Corners clockwise from the top-left arc.
-    const float cx[4] = {b.x + rad, b.x + b.w - rad, b.x + b.w - rad, b.x + rad};
-    const float cy[4] = {b.y + rad, b.y + rad, b.y + b.h - rad, b.y + b.h - rad};
-    for (int corner = 0; corner < 4; ++corner) {
-        float start = pi + corner * (pi / 2);
-        for (int s = 0; s <= segments; ++s) {
-            float a = start + (pi / 2) * s / segments;
-            float x = cx[corner] + std::cos(a) * rad, y = cy[corner] + std::sin(a) * rad;
-            v.push_back({{x, y}, colourAt(y), {0, 0}});
-        }
+    record({.kind = DrawCommand::Kind::RoundedRect, .rect = r, .color = top, .bottom = bottom, .radius = radius});
+}
+
+void Renderer::execute(const DrawCommand& c) {
+    switch (c.kind) {
+    case DrawCommand::Kind::Clear: executeClear(c.color, c.bottom); break;
+    case DrawCommand::Kind::Rect: {
+        Box b = toTarget(c.rect);
+        SDL_FRect fr{b.x, b.y, b.w, b.h};
+        if (c.color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+        SDL_RenderFillRectF(renderer_, &fr);
+        if (c.color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        break;
     }
-    int n = static_cast<int>(v.size()) - 1;
-    for (int i = 1; i <= n; ++i) {
-        idx.push_back(0);
-        idx.push_back(i);
-        idx.push_back(i == n ? 1 : i + 1);
+    case DrawCommand::Kind::RoundedRect: {
+        const float radius = std::clamp(c.radius, 0.0f, std::min(c.rect.w, c.rect.h) * 0.5f);
+        Box b = toTarget(c.rect);
+        rounded_->fill(b.x, b.y, b.w, b.h, radius * scale_, c.color, c.bottom);
+        break;
     }
-    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    case DrawCommand::Kind::Picture: executePicture(c); break;
+    case DrawCommand::Kind::Clip: {
+        Box b = toTarget(c.rect);
+        SDL_Rect r{static_cast<int>(std::floor(b.x)), static_cast<int>(std::floor(b.y)),
+                   std::max(0, static_cast<int>(std::ceil(b.w))), std::max(0, static_cast<int>(std::ceil(b.h)))};
+        SDL_RenderSetClipRect(renderer_, &r);
+        break;
+    }
+    case DrawCommand::Kind::NoClip: SDL_RenderSetClipRect(renderer_, nullptr); break;
+    }
 }
 
 void Renderer::fillCircle(Vec2 center, float radius, Color c) {
@@ -117,16 +143,42 @@ void Renderer::fillCircle(Vec2 center, float radius, Color c) {
 
 void Renderer::drawPicture(const Picture& p, const Rect& dst, Color tint, float angle, bool flipX, const Rect* src) {
     if (!p.texture || dst.w <= 0 || dst.h <= 0) return;
-    SDL_SetTextureColorMod(p.texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(p.texture, tint.a);
-    Box b = toTarget(dst);
+    record({.kind = DrawCommand::Kind::Picture,
+            .rect = dst,
+            .color = tint,
+            .texture = p.texture,
+            .textureW = p.width,
+            .textureH = p.height,
+            .src = src ? *src : Rect{},
+            .cropped = src != nullptr,
+            .flipX = flipX,
+            .angle = angle});
+}
+
+void Renderer::executePicture(const DrawCommand& c) {
+    Box b = toTarget(c.rect);
+    SDL_Rect s{0, 0, c.textureW, c.textureH};
+    if (c.cropped)
+        s = {static_cast<int>(std::lround(c.src.x * c.textureW)), static_cast<int>(std::lround(c.src.y * c.textureH)),
+             std::max(1, static_cast<int>(std::lround(c.src.w * c.textureW))),
+             std::max(1, static_cast<int>(std::lround(c.src.h * c.textureH)))};
+    if (software_ && c.angle == 0 && !c.flipX) {
+        // The software renderer draws at whole pixels, truncating; a stretched picture comes
+        // from a copy made once at that size.
+        SDL_Rect d{static_cast<int>(b.x), static_cast<int>(b.y), static_cast<int>(b.w), static_cast<int>(b.h)};
+        if (d.w != s.w || d.h != s.h)
+            if (SDL_Texture* scaled = scaled_->get(c.texture, s, d.w, d.h)) {
+                SDL_SetTextureColorMod(scaled, c.color.r, c.color.g, c.color.b);
+                SDL_SetTextureAlphaMod(scaled, c.color.a);
+                SDL_Rect whole{0, 0, d.w, d.h};
+                SDL_RenderCopy(renderer_, scaled, &whole, &d);
+                return;
+            }
+    }
+    SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+    SDL_SetTextureAlphaMod(c.texture, c.color.a);
     SDL_FRect d{b.x, b.y, b.w, b.h};
-    SDL_Rect s{0, 0, p.width, p.height};
-    if (src)
-        s = {static_cast<int>(std::lround(src->x * p.width)), static_cast<int>(std::lround(src->y * p.height)),
-             std::max(1, static_cast<int>(std::lround(src->w * p.width))),
-             std::max(1, static_cast<int>(std::lround(src->h * p.height)))};
-    SDL_RenderCopyExF(renderer_, p.texture, &s, &d, angle, nullptr, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, c.texture, &s, &d, c.angle, nullptr, c.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 const Renderer::Picture& Renderer::picture(const std::string& resourcePath) {
@@ -145,9 +197,18 @@ const Renderer::Picture& Renderer::picture(const std::string& resourcePath) {
     if (file.empty()) {
         Log::error("Picture not found: " + resourcePath);
     } else if (SDL_Surface* s = IMG_Load(file.c_str())) {
-        pic.texture = SDL_CreateTextureFromSurface(renderer_, s);
         pic.width = s->w;
         pic.height = s->h;
+        if (software_) {
+            // Streaming, so that its pixels can be read back for copies at drawn sizes.
+            if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {
+                pic.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+                if (pic.texture) SDL_UpdateTexture(pic.texture, nullptr, argb->pixels, argb->pitch);
+                SDL_FreeSurface(argb);
+            }
+        } else {
+            pic.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        }
         if (pic.texture) {
             SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(pic.texture, SDL_ScaleModeLinear);
@@ -189,14 +250,10 @@ Vec2 Renderer::measure(const std::string& font, int pixelSize, bool bold, const 
 }
 
 void Renderer::applyClip() {
-    if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
-    Box b = toTarget(clips_.back());
-    SDL_Rect r{static_cast<int>(std::floor(b.x)), static_cast<int>(std::floor(b.y)),
-               std::max(0, static_cast<int>(std::ceil(b.w))), std::max(0, static_cast<int>(std::ceil(b.h)))};
-    SDL_RenderSetClipRect(renderer_, &r);
+    if (clips_.empty())
+        record({.kind = DrawCommand::Kind::NoClip});
+    else
+        record({.kind = DrawCommand::Kind::Clip, .rect = clips_.back()});
 }
 
 void Renderer::pushClip(const Rect& r) {
@@ -216,13 +273,32 @@ void Renderer::popClip() {
     applyClip();
 }
 
+void Renderer::destroyText(SDL_Texture* t) {
+    if (!t) return;
+    scaled_->forget(t);
+    SDL_DestroyTexture(t);
+    // A new text may get the same address; the frame on screen must not be taken for it.
+    drawnValid_ = false;
+}
+
 void Renderer::endFrame() {
+    recording_ = false;
+    changed_ = !drawnValid_ || !(recorded_ == drawn_);
+    if (changed_) {
+        for (const DrawCommand& c : recorded_.commands()) execute(c);
+        drawn_.swap(recorded_);
+        drawnValid_ = true;
+        ++framesDrawn_;
+    }
+    recorded_.clear();
     ++frame_;
+    rounded_->endFrame(frame_);
+    scaled_->endFrame(frame_);
     if (frame_ % 60 != 0) return;
     bool freed = false;
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > kTextKeepFrames) {
-            if (it->second.picture.texture) SDL_DestroyTexture(it->second.picture.texture);
+            destroyText(it->second.picture.texture);
             it = texts_.erase(it);
             freed = true;
         } else {
