@@ -69,7 +69,12 @@ Renderer::Box Renderer::toTarget(const Rect& r) const {
     return {offsetX_ + r.x * scale_, offsetY_ + r.y * scale_, r.w * scale_, r.h * scale_};
 }
 
+namespace {
+} // namespace
+
 void Renderer::record(const DrawCommand& c) {
+    // What could not show is not kept: a frame's list holds only what is on screen.
+    if (c.drawsPixels() && hidden(c.rect, c.kind == DrawCommand::Kind::Picture && c.angle != 0)) return;
     if (recording_)
         recorded_.add(c);
     else
@@ -84,20 +89,54 @@ void Renderer::beginFrame(Color bars, Color background) {
 }
 
 void Renderer::executeClear(Color bars, Color background) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    setClip(nullptr);
     Box b = toTarget({0, 0, static_cast<float>(canvasW_), static_cast<float>(canvasH_)});
     // The pixels the canvas covers, as the fill of a float rectangle covers them.
     const int x0 = static_cast<int>(std::ceil(b.x - 0.5f)), y0 = static_cast<int>(std::ceil(b.y - 0.5f));
     const int x1 = static_cast<int>(std::ceil(b.x + b.w - 0.5f)), y1 = static_cast<int>(std::ceil(b.y + b.h - 0.5f));
     const bool covers = x0 <= 0 && y0 <= 0 && x1 >= targetW_ && y1 >= targetH_;
-    if (background.a == 255 && covers) {
-        // The canvas hides every bar: one plain fill.
-        rounded_->fillBox({0, 0, targetW_, targetH_}, background);
+    // Plain fills (they keep to the clip, where a clear would not): the bars only where the
+    // canvas leaves some.
+    if (!(background.a == 255 && covers)) rounded_->fillBox({0, 0, targetW_, targetH_}, bars.withAlpha(255));
+    rounded_->fillBox({x0, y0, x1 - x0, y1 - y0}, background);
+}
+
+void Renderer::setClip(const SDL_Rect* clip) {
+    if (!limited_) {
+        SDL_RenderSetClipRect(renderer_, clip);
         return;
     }
-    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
-    SDL_RenderClear(renderer_);
-    rounded_->fillBox({x0, y0, x1 - x0, y1 - y0}, background);
+    // Drawing only the changed area: every clip keeps inside it.
+    SDL_Rect area{damage_.x0, damage_.y0, damage_.x1 - damage_.x0, damage_.y1 - damage_.y0};
+    SDL_Rect both = area;
+    if (clip && !SDL_IntersectRect(clip, &area, &both)) both = {area.x, area.y, 0, 0};
+    SDL_RenderSetClipRect(renderer_, &both);
+}
+
+PixelBox Renderer::boundsOf(const Rect& r, bool turned) const {
+    Box b = toTarget(r);
+    if (turned) {
+        // Turned about its centre: within the circle through its corners.
+        const float cx = b.x + b.w * 0.5f, cy = b.y + b.h * 0.5f;
+        const float radius = 0.5f * std::sqrt(b.w * b.w + b.h * b.h);
+        b = {cx - radius, cy - radius, 2 * radius, 2 * radius};
+    }
+    // A pixel of margin for rounding.
+    return {static_cast<int>(std::floor(b.x)) - 1, static_cast<int>(std::floor(b.y)) - 1,
+            static_cast<int>(std::ceil(b.x + b.w)) + 1, static_cast<int>(std::ceil(b.y + b.h)) + 1};
+}
+
+PixelBox Renderer::boundsOf(const DrawCommand& c) const {
+    if (c.kind == DrawCommand::Kind::Clear) return {0, 0, targetW_, targetH_};
+    return boundsOf(c.rect, c.kind == DrawCommand::Kind::Picture && c.angle != 0);
+}
+
+bool Renderer::hidden(const Rect& r, bool turned) const {
+    const PixelBox b = boundsOf(r, turned);
+    if (!b.overlaps({0, 0, targetW_, targetH_})) return true;
+    if (clips_.empty()) return false;
+    const PixelBox clip = boundsOf(clips_.back(), false);
+    return !b.overlaps(clip);
 }
 
 void Renderer::fillRect(const Rect& r, Color c) { record({.kind = DrawCommand::Kind::Rect, .rect = r, .color = c}); }
@@ -130,10 +169,10 @@ void Renderer::execute(const DrawCommand& c) {
         Box b = toTarget(c.rect);
         SDL_Rect r{static_cast<int>(std::floor(b.x)), static_cast<int>(std::floor(b.y)),
                    std::max(0, static_cast<int>(std::ceil(b.w))), std::max(0, static_cast<int>(std::ceil(b.h)))};
-        SDL_RenderSetClipRect(renderer_, &r);
+        setClip(&r);
         break;
     }
-    case DrawCommand::Kind::NoClip: SDL_RenderSetClipRect(renderer_, nullptr); break;
+    case DrawCommand::Kind::NoClip: setClip(nullptr); break;
     }
 }
 
@@ -285,7 +324,21 @@ void Renderer::endFrame() {
     recording_ = false;
     changed_ = !drawnValid_ || !(recorded_ == drawn_);
     if (changed_) {
-        for (const DrawCommand& c : recorded_.commands()) execute(c);
+        // Where only some commands came or went, only their area is drawn again (software
+        // drawing keeps the last frame's pixels; a GPU's back buffer does not).
+        PixelBox area;
+        limited_ = software_ && drawnValid_ &&
+                   recorded_.changedArea(drawn_, [this](const DrawCommand& c) { return boundsOf(c); }, area);
+        if (limited_) {
+            area = {std::max(0, area.x0), std::max(0, area.y0), std::min(targetW_, area.x1), std::min(targetH_, area.y1)};
+            limited_ = area.area() * 10 < static_cast<long long>(targetW_) * targetH_ * 7;
+        }
+        damage_ = limited_ ? area : PixelBox{0, 0, targetW_, targetH_};
+        if (limited_) setClip(nullptr);
+        for (const DrawCommand& c : recorded_.commands())
+            if (!limited_ || !c.drawsPixels() || boundsOf(c).overlaps(damage_)) execute(c);
+        limited_ = false;
+        SDL_RenderSetClipRect(renderer_, nullptr);
         drawn_.swap(recorded_);
         drawnValid_ = true;
         ++framesDrawn_;
@@ -308,7 +361,17 @@ void Renderer::endFrame() {
     if (freed) ++generation_;
 }
 
-void Renderer::present() { SDL_RenderPresent(renderer_); }
+void Renderer::present() {
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    if (software_ && window && damage_.area() < static_cast<long long>(targetW_) * targetH_) {
+        // Only the changed area goes to the window.
+        SDL_RenderFlush(renderer_);
+        SDL_Rect area{damage_.x0, damage_.y0, damage_.x1 - damage_.x0, damage_.y1 - damage_.y0};
+        SDL_UpdateWindowSurfaceRects(window, &area, 1);
+        return;
+    }
+    SDL_RenderPresent(renderer_);
+}
 
 bool Renderer::saveScreenshot(const std::string& path) {
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, targetW_, targetH_, 32, SDL_PIXELFORMAT_ABGR8888);

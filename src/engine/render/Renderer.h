@@ -13,6 +13,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace eng {
 
@@ -67,6 +68,10 @@ public:
     /// Pixel size of `utf8` in `font` (target pixels).
     Vec2 measure(const std::string& font, int pixelSize, bool bold, const std::string& utf8) const;
 
+    /// Whether nothing drawn inside `r` (canvas), turned about its centre when `turned`, could
+    /// show: it lies wholly outside the target or the current clip.
+    bool hidden(const Rect& r, bool turned = false) const;
+
     /// Clips drawing to `r` (intersected with the current clip) until popClip.
     void pushClip(const Rect& r);
     void popClip();
@@ -97,6 +102,9 @@ private:
     Box toTarget(const Rect& r) const;
     void applyClip();
     void record(const DrawCommand& c);
+    void setClip(const SDL_Rect* clip);
+    PixelBox boundsOf(const DrawCommand& c) const;
+    PixelBox boundsOf(const Rect& r, bool turned) const;
     void execute(const DrawCommand& c);
     void executeClear(Color bars, Color background);
     void executePicture(const DrawCommand& c);
@@ -119,6 +127,9 @@ private:
     bool recording_ = false;
     bool changed_ = false;
     bool drawnValid_ = false;
+    /// While a frame is drawn: whether only `damage_` is drawn again; after it, what changed.
+    bool limited_ = false;
+    PixelBox damage_;
     unsigned framesDrawn_ = 0;
     DrawList recorded_;
     DrawList drawn_;

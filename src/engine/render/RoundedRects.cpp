@@ -82,6 +82,19 @@ void RoundedRects::copy(SDL_Texture* t, const SDL_Rect& src, const SDL_Rect& dst
     if (dst.w > 0 && dst.h > 0) SDL_RenderCopy(renderer_, t, &src, &dst);
 }
 
+void RoundedRects::stretchColumn(SDL_Texture* t, int column, int height, const SDL_Rect& dst) {
+    // Clipped here rather than by SDL, which would shrink the one-pixel source with the clip.
+    SDL_Rect shown = dst;
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer_, &clip);
+        if (!SDL_IntersectRect(&dst, &clip, &shown)) return;
+    }
+    const int top = shown.y - dst.y;
+    if (top < 0 || top + shown.h > height) return;
+    copy(t, {column, top, 1, shown.h}, shown);
+}
+
 void RoundedRects::fillBox(const SDL_Rect& box, Color c) {
     if (box.w <= 0 || box.h <= 0) return;
     // A blended fill of an opaque colour writes what a plain one does, only slower.
@@ -106,7 +119,7 @@ void RoundedRects::fill(float x, float y, float w, float h, float radius, Color 
         copy(t, {r + 1, 0, r, H}, {x1 - r, y0, r, H});
         // The middle column stretched across; nothing to blend when it is opaque.
         if (opaque) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-        copy(t, {r, 0, 1, H}, {x0 + r, y0, W - 2 * r, H});
+        stretchColumn(t, r, H, {x0 + r, y0, W - 2 * r, H});
         if (opaque) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         return;
     }

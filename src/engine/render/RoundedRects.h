@@ -31,6 +31,8 @@ private:
     SDL_Texture* disc(int radius);
     SDL_Texture* strip(int radius, int height, Color top, Color bottom);
     void copy(SDL_Texture* t, const SDL_Rect& src, const SDL_Rect& dst);
+    /// Draws column `column` of `t` (`height` rows) across `dst`, as wide as it is.
+    void stretchColumn(SDL_Texture* t, int column, int height, const SDL_Rect& dst);
 
     SDL_Renderer* renderer_;
     std::map<int, SDL_Texture*> discs_;
