@@ -3,10 +3,14 @@
 
 #include "engine/Engine.h"
 #include "flow/LoadingLayout.h"
+#include "games/bigorsmall/BigOrSmallLayout.h"
+#include "games/bubble/BubbleGameLayout.h"
+#include "games/collect/CollectGameLayout.h"
 #include "games/countmatch/CountMatchLayout.h"
 #include "games/englishnumbers/EnglishNumbersLayout.h"
 #include "games/puzzle/PuzzleGameLayout.h"
 #include "games/war/WarGameLayout.h"
+#include "games/yesno/YesNoGameLayout.h"
 #include "kit/DefaultSettings.h"
 #include "levelmap/LevelLayout.h"
 #include "mainmenu/MainMenuLayout.h"
@@ -16,9 +20,13 @@ const std::vector<GameScenes::Entry>& GameScenes::list() {
         {EnumSceneManager::MainMenu, MainMenuLayout::build},
         {EnumSceneManager::Level, LevelLayout::build},
         {EnumSceneManager::WarGame, WarGameLayout::build},
+        {EnumSceneManager::Bubble, BubbleGameLayout::build},
         {EnumSceneManager::MatchCountGame, CountMatchLayout::build},
         {EnumSceneManager::EnglishNumbers, EnglishNumbersLayout::build},
+        {EnumSceneManager::Collect, CollectGameLayout::build},
         {EnumSceneManager::PuzzleGame, PuzzleGameLayout::build},
+        {EnumSceneManager::YesNo, YesNoGameLayout::build},
+        {EnumSceneManager::BigOrSmallGame, BigOrSmallLayout::build},
         {EnumSceneManager::Loading, LoadingLayout::build},
     };
     return scenes;

@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <optional>
 #include <random>
 #include <string>
@@ -12,7 +14,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/GameOptions.h"
+#include "app/WorksheetPage.h"
 #include "engine/Random.h"
+#include "engine/platform/Paths.h"
+#include "kit/MenuCatalog.h"
 #include "model/EnumOperationType.h"
 #include "questions/BubbleQuestionGenerate.h"
 #include "questions/DividedBy.h"
@@ -24,10 +30,12 @@ namespace {
 // Every game type with an operation has 100 levels; the generators get it as the top level.
 constexpr int kMaxLevel = 100;
 constexpr int kMaxCount = 10000;
+// A page of twenty: ten rows of two, digits still large.
+constexpr int kSheetCount = 20;
 
 const char* const kUsage =
     "Usage:\n"
-    "  numzo-worksheet --operation NAME --level N [--count N] [--seed N] [--json]\n"
+    "  numzo-worksheet --operation NAME --level N [--count N] [--seed N] [--json | --html]\n"
     "  numzo-worksheet --numbers --level N [--count N] [--seed N] [--json]\n"
     "  numzo-worksheet --bubble --level N [--count N] [--seed N] [--json]\n"
     "\n"
@@ -36,9 +44,11 @@ const char* const kUsage =
     "  --numbers         the ten numbers of the English-numbers game\n"
     "  --bubble          start and goal numbers of the bubble game\n"
     "  --level N         level 1 to 100\n"
-    "  --count N         how many questions or sets (1 to 10000, default 1)\n"
+    "  --count N         how many questions or sets (1 to 10000, default 1;\n"
+    "                    with --html 1 to 30, default 20)\n"
     "  --seed N          repeat the same output for the same seed\n"
     "  --json            one JSON object per line instead of text\n"
+    "  --html            a printable A4 page of the questions and a page of answers\n"
     "  --help            this text\n";
 
 struct Options {
@@ -46,9 +56,11 @@ struct Options {
     bool numbers = false;
     bool bubble = false;
     std::optional<long long> level;
-    long long count = 1;
+    std::optional<long long> count;
     std::optional<std::uint64_t> seed;
     bool json = false;
+    bool html = false;
+    long long countOr(long long fallback) const { return count ? *count : fallback; }
 };
 
 struct UsageError {
@@ -91,6 +103,8 @@ Options parse(int argc, char** argv) {
             o.seed = static_cast<std::uint64_t>(seed);
         } else if (arg == "--json") {
             o.json = true;
+        } else if (arg == "--html") {
+            o.html = true;
         } else {
             throw UsageError{"unknown argument \"" + arg + "\""};
         }
@@ -99,7 +113,14 @@ Options parse(int argc, char** argv) {
     if (modes != 1) throw UsageError{"give exactly one of --operation, --numbers and --bubble"};
     if (!o.level) throw UsageError{"--level is missing"};
     if (*o.level < 1 || *o.level > kMaxLevel) throw UsageError{"--level must be from 1 to 100"};
-    if (o.count < 1 || o.count > kMaxCount) throw UsageError{"--count must be from 1 to 10000"};
+    if (o.html) {
+        if (!o.operation) throw UsageError{"--html makes sheets of --operation questions"};
+        if (o.json) throw UsageError{"give one of --json and --html"};
+        if (!o.count) o.count = kSheetCount;
+        if (*o.count < 1 || *o.count > WorksheetPage::kMaxQuestions)
+            throw UsageError{"--count must be from 1 to 30 with --html (one page)"};
+    }
+    if (o.countOr(1) < 1 || o.countOr(1) > kMaxCount) throw UsageError{"--count must be from 1 to 10000"};
     return o;
 }
 
@@ -112,7 +133,7 @@ std::string printable(const QuestionDto& q) {
 
 void printQuestions(const Options& o) {
     auto generator = QuestionFactory::Make(*o.operation);
-    for (long long n = 1; n <= o.count; ++n) {
+    for (long long n = 1; n <= o.countOr(1); ++n) {
         const QuestionDto q = generator->GenerateQuestion(static_cast<int>(*o.level), kMaxLevel);
         if (o.json) {
             nlohmann::ordered_json line = {{"Question", q.Question},
@@ -130,7 +151,7 @@ void printQuestions(const Options& o) {
 
 void printNumbers(const Options& o) {
     GenerateNumbers generator;
-    for (long long n = 1; n <= o.count; ++n) {
+    for (long long n = 1; n <= o.countOr(1); ++n) {
         const std::vector<int> numbers = generator.GenerateQuestion(static_cast<int>(*o.level), kMaxLevel);
         if (o.json) {
             std::cout << nlohmann::ordered_json{{"Level", *o.level}, {"Numbers", numbers}}.dump() << '\n';
@@ -144,7 +165,7 @@ void printNumbers(const Options& o) {
 
 void printBubbles(const Options& o) {
     BubbleQuestionGenerate generator;
-    for (long long n = 1; n <= o.count; ++n) {
+    for (long long n = 1; n <= o.countOr(1); ++n) {
         const BubbleGameModel m = generator.GenerateQuestion(static_cast<int>(*o.level), kMaxLevel);
         if (o.json) {
             nlohmann::ordered_json line = {{"Level", *o.level}, {"Source", m.Source}, {"Destination", m.Destination}};
@@ -153,6 +174,31 @@ void printBubbles(const Options& o) {
         }
         std::cout << n << ". start " << m.Source << "  goal " << m.Destination << '\n';
     }
+}
+
+std::string readFont() {
+    std::ifstream in(eng::Paths::asset("fonts/Quicksand-Bold.ttf"), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return in ? bytes.str() : std::string();
+}
+
+void printSheet(const Options& o, std::uint64_t seed) {
+    auto generator = QuestionFactory::Make(*o.operation);
+    WorksheetSheet sheet{.operationTitle = MenuCatalog::operationTitle(*o.operation),
+                         .level = static_cast<int>(*o.level),
+                         .questions = {},
+                         .reprintCommand = "Aynı sayfa yeniden: numzo-worksheet --html --operation " +
+                                           toString(*o.operation) + " --level " +
+                                           std::to_string(*o.level) + " --count " + std::to_string(*o.count) +
+                                           " --seed " + std::to_string(seed),
+                         .fontBytes = readFont()};
+    if (sheet.fontBytes.empty()) std::cerr << "numzo-worksheet: no Quicksand font found; the browser picks one\n";
+    for (long long n = 1; n <= *o.count; ++n) {
+        const QuestionDto q = generator->GenerateQuestion(static_cast<int>(*o.level), kMaxLevel);
+        sheet.questions.push_back({.question = printable(q), .answer = q.CharAnwers()});
+    }
+    std::cout << WorksheetPage::html(sheet);
 }
 
 } // namespace
@@ -172,8 +218,13 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    eng::Random::seed(options.seed ? *options.seed : std::random_device{}());
-    if (options.operation) printQuestions(options);
+    const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+    eng::Random::seed(seed);
+    eng::Paths::setExecutable(argv[0]);
+    if (const char* assets = std::getenv(GameOptions::kAssetsVariable); assets && *assets)
+        eng::Paths::setAssetDir(assets);
+    if (options.html) printSheet(options, seed);
+    else if (options.operation) printQuestions(options);
     else if (options.numbers) printNumbers(options);
     else printBubbles(options);
     return std::cout.good() ? 0 : 1;

@@ -38,6 +38,17 @@ for f in Sprites/*.png; do
   grep -q "^$(basename "$f" .png) " <<<"$pictures" || bad "$f is not made by make_sprites.sh"
 done
 
+# ---- road maps: one made by make_road_maps.py for every text grid, three rows, with alpha
+for src in ../tools/road_maps/level_*.txt; do
+  f=YesNoLevels/$(basename "$src" .txt).png
+  [ -f "$f" ] || { bad "$f missing (run tools/make_road_maps.py)"; continue; }
+  read -r w h alpha < <(identify -format '%w %h %A\n' "$f")
+  [ "$h" = 3 ] || bad "$f is $h rows high, not 3"
+  [ "$alpha" != False ] || bad "$f has no alpha"
+  [ "$w" = "$(grep -v '^#' "$src" | head -1 | tr -d '\n' | wc -c)" ] || bad "$f is not as wide as $src"
+done
+[ "$(ls YesNoLevels/level_*.png | wc -l)" = 6 ] || bad "the road game reads six maps, YesNoLevels/level_1 to 6"
+
 # ---- sounds: format, length, level
 check_sound() { # FILE RATE MIN_S MAX_S
   local f=$1 rate=$2 lo=$3 hi=$4

@@ -18,6 +18,12 @@
 
 namespace eng {
 
+namespace {
+// Sixty frames of 1/60 s add up to a hair less than a second in float; without this slack a
+// one-second wait would take 61 frames and every game clock would run slow.
+constexpr float kWaitSlack = 1e-4f;
+} // namespace
+
 struct Engine::RoutineEntry {
     Component* owner;
     Routine routine;
@@ -142,11 +148,11 @@ void Engine::runRoutines() {
         case RoutineWait::Kind::NextFrame: ready = true; break;
         case RoutineWait::Kind::ScaledSeconds:
             e.remaining -= time_.deltaTime();
-            ready = e.remaining <= 0;
+            ready = e.remaining <= kWaitSlack;
             break;
         case RoutineWait::Kind::UnscaledSeconds:
             e.remaining -= time_.unscaledDeltaTime();
-            ready = e.remaining <= 0;
+            ready = e.remaining <= kWaitSlack;
             break;
         case RoutineWait::Kind::Until: ready = !w.condition || w.condition(); break;
         }

@@ -29,7 +29,7 @@ void LoadingScene::start() {
     const int index = static_cast<int>(GameManager::ThisGameType->SceneId);
     if (!engine().scenes().hasScene(index)) {
         eng::Log::error("The " + toString(GameManager::ThisGameType->SceneId) +
-                        " game is not built yet; back to the level map");
+                        " scene is missing from the scene list; back to the level map");
         SceneOperation::GoScene(engine(), EnumSceneManager::Level);
         return;
     }

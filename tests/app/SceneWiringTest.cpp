@@ -26,4 +26,12 @@ TEST_F(SceneWiringTest, EveryListedSceneStartsWithAllItsLinks) {
     }
 }
 
+TEST_F(SceneWiringTest, EveryCatalogueRowHasItsGameSceneInTheList) {
+    for (auto& t : GameTypeService().List()) {
+        bool listed = false;
+        for (const GameScenes::Entry& entry : GameScenes::list()) listed = listed || entry.scene == t->SceneId;
+        EXPECT_TRUE(listed) << t->Name << " needs " << toString(t->SceneId);
+    }
+}
+
 } // namespace

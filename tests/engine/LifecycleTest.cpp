@@ -35,6 +35,17 @@ struct Waiter : Component {
     void start() override { startRoutine(run()); }
 };
 
+struct Ticker : Component {
+    int ticks = 0;
+    Routine run() {
+        for (;;) {
+            co_await WaitForSeconds(1);
+            ++ticks;
+        }
+    }
+    void start() override { startRoutine(run()); }
+};
+
 constexpr float kFrame = 1.0f / 60.0f;
 
 class LifecycleTest : public ::testing::Test {
@@ -95,6 +106,15 @@ TEST_F(LifecycleTest, TheNextScheduledChangeIsTheNearestTimedWaitInRealTime) {
     EXPECT_EQ(engine.secondsToNextSchedule(0.1), 0.1) << "never past the limit";
     engine.time().setTimeScale(0);
     EXPECT_EQ(engine.secondsToNextSchedule(10), 10) << "paused time brings nothing";
+}
+
+TEST_F(LifecycleTest, AOneSecondWaitLastsSixtyFramesSoAClockKeepsTime) {
+    engine.scenes().registerScene("A", 0, [](Scene& s) { s.createObject("t").addComponent<Ticker>(); });
+    engine.scenes().loadScene("A");
+    engine.step(kFrame); // the routine starts waiting
+    auto* t = engine.find("t")->getComponent<Ticker>();
+    for (int i = 0; i < 60 * 300; ++i) engine.step(kFrame);
+    EXPECT_EQ(t->ticks, 300) << "sums of 1/60 s frames must not come out a hair short of a second";
 }
 
 TEST_F(LifecycleTest, RoutineEndsWithItsObject) {

@@ -87,6 +87,20 @@ TEST_F(RenderTest, ImagesAndATurkishLabelLandInTheirRects) {
     EXPECT_EQ(inkIn({90, 780, 900, 60}), 0) << "nothing below the label";
 }
 
+TEST_F(RenderTest, ABoxTurnsWithItsObjectCounterClockwise) {
+    const Color green{40, 170, 80};
+    // A bar 600 long with its centre at (540, 600), turned 30 degrees counter-clockwise: its
+    // right end rises and its left end sinks.
+    box("Bar", nullptr, {240, 580, 600, 40}, green).setLocalRotation(30);
+    render();
+
+    expectColour(renderer->pixelAt(540, 600), green, "centre");
+    expectColour(renderer->pixelAt(540 + 217, 600 - 125), green, "right end, raised");
+    expectColour(renderer->pixelAt(540 - 217, 600 + 125), green, "left end, lowered");
+    expectColour(renderer->pixelAt(800, 600), kBackground, "where the right end was");
+    expectColour(renderer->pixelAt(280, 600), kBackground, "where the left end was");
+}
+
 TEST_F(RenderTest, DefaultFontHasEveryTurkishLetter) {
     TTF_Font* font = Fonts::get(Fonts::defaultFont(), 64);
     ASSERT_NE(font, nullptr);
@@ -114,6 +128,35 @@ TEST_F(RenderTest, ToggleAndSliderShowTheirState) {
     EXPECT_GT(fill.b, fill.r + 80) << "filled part left of the handle";
     EXPECT_GT(track.r, 200) << "pale track right of the handle";
     EXPECT_TRUE(white(renderer->pixelAt(500, 770))) << "handle";
+}
+
+TEST_F(RenderTest, PartFilledBoxesShowTheirShareFromTheChosenEdge) {
+    const Color red{230, 40, 40};
+    struct Case {
+        const char* name;
+        Image::Fill method;
+        bool reversed;
+        Vec2 filled, empty; // points in the box's quarter that is filled and the one that is not
+    };
+    // Each box is 400 x 400 and filled to a quarter.
+    const Case cases[] = {
+        {"left", Image::Fill::Horizontal, false, {150, 300}, {450, 300}},
+        {"right", Image::Fill::Horizontal, true, {450, 300}, {150, 300}},
+        {"bottom", Image::Fill::Vertical, false, {300, 450}, {300, 150}},
+        {"top", Image::Fill::Vertical, true, {300, 150}, {300, 450}},
+    };
+    for (const Case& c : cases) {
+        GameObject& o = box(c.name, nullptr, {100, 100, 400, 400}, red);
+        Image& img = *o.getComponent<Image>();
+        img.fillMethod = c.method;
+        img.fillReversed = c.reversed;
+        img.setFillAmount(0.25f);
+        render();
+        expectColour(renderer->pixelAt(static_cast<int>(c.filled.x), static_cast<int>(c.filled.y)), red, c.name);
+        expectColour(renderer->pixelAt(static_cast<int>(c.empty.x), static_cast<int>(c.empty.y)), kBackground, c.name);
+        engine.destroy(o);
+        frames();
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Label.h"
 #include "flow/GameManager.h"
 #include "flow/SceneOperation.h"
@@ -57,6 +58,21 @@ TEST_F(LoadingScreenTest, MakesTheGameSceneActiveFadesOutAndLeavesLoadingLoaded)
     EXPECT_NE(find("GameController"), nullptr);
 }
 
+TEST_F(LoadingScreenTest, TheBackKeyWhileLoadingLeavesTheGameBehindItRunning) {
+    load("Loading");
+    // The game scene is loaded and running behind the loading screen.
+    for (int i = 0; i < 200 && !find("GameController"); ++i) frames(1);
+    ASSERT_NE(find("GameController"), nullptr);
+    ASSERT_NE(find("LoadingCanvas"), nullptr);
+    engine->input().pushKeyDown(eng::Key::Escape);
+    frames(1);
+    engine->input().pushKeyUp(eng::Key::Escape);
+    EXPECT_EQ(engine->time().timeScale(), 1) << "no pause behind the loading screen";
+    runLoading();
+    EXPECT_EQ(activeScene(), "YesNo");
+    EXPECT_EQ(find("LoadingCanvas"), nullptr) << "the loading screen ends";
+}
+
 TEST_F(LoadingScreenTest, ReloadInTheGameReloadsTheGameScene) {
     runLoading();
     SceneOperation::RealoadScene(*engine);
@@ -74,6 +90,6 @@ TEST_F(LoadingScreenTest, AGameWithoutItsSceneReturnsToTheLevelMapWithOneLogLine
     load("Loading");
     frames(2);
     EXPECT_EQ(activeScene(), "Level");
-    EXPECT_EQ(log.count("The Bubble game is not built yet; back to the level map"), 1);
+    EXPECT_EQ(log.count("The Bubble scene is missing from the scene list; back to the level map"), 1);
 }
 } // namespace

@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -81,7 +84,9 @@ TEST(WorksheetToolTest, BadArgumentsAreRefusedWithAMessage) {
     for (const char* args : {"", "--operation Plus", "--operation Foo --level 3", "--operation None --level 3",
                              "--operation Plus --level 0", "--operation Plus --level 101", "--operation Plus --level x",
                              "--operation Plus --level 3 --count 0", "--operation Plus --level 3 --seed -1",
-                             "--operation Plus --numbers --level 3", "--level", "--operation Plus --level 3 --bogus"}) {
+                             "--operation Plus --numbers --level 3", "--level", "--operation Plus --level 3 --bogus",
+                             "--html --numbers --level 3", "--html --json --operation Plus --level 3",
+                             "--html --operation Plus --level 3 --count 31"}) {
         const ToolRun r = run(args, true);
         EXPECT_NE(r.status, 0) << args;
         EXPECT_NE(r.out.find("numzo-worksheet: "), std::string::npos) << args << ": " << r.out;
@@ -89,6 +94,65 @@ TEST(WorksheetToolTest, BadArgumentsAreRefusedWithAMessage) {
     const ToolRun help = run("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--operation NAME"), std::string::npos);
+}
+
+/// The items of the sheet's lists with their tags taken out, page by page: the questions
+/// and the key, each box shown as "?" ("10−?=1"), and what the key's boxes hold.
+struct Sheet {
+    std::vector<std::string> questions, key, answers;
+};
+
+Sheet readSheet(const std::string& html) {
+    Sheet sheet;
+    const std::regex item("<li><span class=\"n\">\\d+\\.</span>(.*)</li>"), box("<span class=\"box\">([^<]*)</span>"),
+        tag("<[^>]*>");
+    const std::size_t keyStart = html.find("<section class=\"page key\">");
+    for (std::sregex_iterator i(html.begin(), html.end(), item), end; i != end; ++i) {
+        const bool key = static_cast<std::size_t>(i->position()) > keyStart;
+        std::string text = (*i)[1];
+        if (key)
+            for (std::sregex_iterator b(text.begin(), text.end(), box); b != end; ++b) sheet.answers.push_back((*b)[1]);
+        text = std::regex_replace(std::regex_replace(text, box, "?"), tag, "");
+        (key ? sheet.key : sheet.questions).push_back(text);
+    }
+    return sheet;
+}
+
+TEST(WorksheetToolTest, TheHtmlSheetIsOnePageOfQuestionsAndAKeyThatMatchesThem) {
+    struct Case {
+        const char* operation;
+        int level;
+    };
+    const std::regex printed("([0-9?()=+]|−|×|÷)+");
+    for (const Case c : {Case{"Minus", 12}, Case{"Multiply", 40}, Case{"DividedBy", 60}, Case{"Mixed", 30},
+                         Case{"DividedByOperation", 50}, Case{"MixedAndBrackets", 90}, Case{"Equation", 100}}) {
+        const std::string args = std::string("--operation ") + c.operation + " --level " + std::to_string(c.level);
+        const ToolRun html = run("--html " + args + " --seed 4");
+        ASSERT_EQ(html.status, 0) << args;
+        const Sheet sheet = readSheet(html.out);
+        const auto json = jsonLines(run("--json --count 20 --seed 4 " + args).out);
+        ASSERT_EQ(sheet.questions.size(), 20u) << args; // twenty by default
+        ASSERT_EQ(sheet.key.size(), 20u);
+        ASSERT_EQ(sheet.answers.size(), 20u);
+        for (std::size_t n = 0; n < 20; ++n) {
+            EXPECT_EQ(sheet.answers[n], std::to_string(json[n].at("Anwers").get<int>())) << args << " #" << n + 1;
+            EXPECT_EQ(sheet.questions[n], sheet.key[n]) << args;
+            // What a child reads: digits, the box, the brackets and the printed signs only.
+            EXPECT_TRUE(std::regex_match(sheet.questions[n], printed)) << sheet.questions[n];
+        }
+    }
+}
+
+TEST(WorksheetToolTest, TheHtmlSheetIsSelfContainedA4WithTurkishHeadings) {
+    const ToolRun r = run("--html --operation Minus --level 12 --count 7 --seed 3");
+    ASSERT_EQ(r.status, 0);
+    for (const char* part : {"<html lang=\"tr\">", "size: A4 portrait", "<h1>Çıkarma</h1>", "Seviye 12",
+                             "Adım Soyadım:", "Tarih:", "<h1>Cevap Anahtarı</h1>", "data:font/ttf;base64,",
+                             "numzo-worksheet --html --operation Minus --level 12 --count 7 --seed 3"})
+        EXPECT_NE(r.out.find(part), std::string::npos) << part;
+    for (const char* outside : {"http:", "https:", "<link", "<script", "<img", "url(/", "url(file"})
+        EXPECT_EQ(r.out.find(outside), std::string::npos) << outside;
+    EXPECT_EQ(readSheet(r.out).questions.size(), 7u);
 }
 
 } // namespace

@@ -1,14 +1,13 @@
 #include "support/GameFixture.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "app/GameScenes.h"
 #include "engine/Random.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Paths.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/RectTransform.h"
 #include "flow/GameManager.h"
 #include "kit/CoinController.h"
 #include "kit/ScoreController.h"
@@ -51,10 +50,9 @@ eng::GameObject* GameFixture::find(const std::string& name) const {
 }
 
 void GameFixture::tap(const std::string& name) {
-    eng::GameObject* o = find(name);
-    ASSERT_NE(o, nullptr) << "no active object " << name;
-    eng::LayoutGroup::layoutAll(*engine);
-    eng::Vec2 p = eng::objectCanvasRect(*o).center();
+    std::optional<eng::Vec2> at = eng::AutomationDriver::aimAt(*engine, name);
+    ASSERT_TRUE(at) << "no active object " << name;
+    const eng::Vec2 p = *at;
     engine->input().pushPointerDown(p);
     frames(1);
     engine->input().pushPointerUp(p);

@@ -17,7 +17,8 @@ protected:
     void startEngine(std::map<std::string, std::string> settings = {});
     void frames(int n);
     void wait(float seconds);
-    /// Presses and releases on the first active object so named (fails the test when absent).
+    /// Presses and releases where a script's `tap` would (fails the test when there is no such
+    /// object).
     void tap(const std::string& name);
     eng::GameObject* find(const std::string& name) const;
     std::string activeScene() const;

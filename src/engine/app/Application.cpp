@@ -30,6 +30,7 @@ constexpr double kStillFrameSeconds = 0.1;
 
 Application::Application(AppOptions options) : options_(std::move(options)), started_(std::chrono::steady_clock::now()) {
     if (!options_.dataDir.empty()) Paths::setDataDir(options_.dataDir);
+    Log::info("Assets from " + Paths::assetDir() + ", data in " + Paths::dataDir());
     Random::seed(options_.hasSeed ? options_.seed : std::random_device{}());
     if (options_.headless) {
         // No sound card and no display are needed headless.

@@ -77,7 +77,7 @@ std::vector<CommandLineOption> CommandLine::engineOptions() {
          }},
         {"--renderer", "KIND",
          "auto (default: software drawing unless graphics hardware\n"
-         "draws), software or accelerated; SDL_RENDER_DRIVER names one of SDL's",
+         "draws), software or accelerated",
          "",
          [](AppOptions& o, const std::string& v) {
              o.renderer = v;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -55,15 +56,24 @@ bool number(const std::string& s, float& v) {
     return end && *end == '\0' && !s.empty() && std::isfinite(v);
 }
 
+bool matches(const GameObject& o, const std::string& x) {
+    if (o.name == x) return true;
+    std::string p = o.path();
+    return p.size() > x.size() && p.compare(p.size() - x.size(), x.size(), x) == 0 && p[p.size() - x.size() - 1] == '/';
+}
+
 GameObject* search(GameObject& o, const std::string& x) {
     if (!o.activeInHierarchy()) return nullptr;
-    if (o.name == x) return &o;
-    std::string p = o.path();
-    if (p.size() > x.size() && p.compare(p.size() - x.size(), x.size(), x) == 0 && p[p.size() - x.size() - 1] == '/')
-        return &o;
+    if (matches(o, x)) return &o;
     for (auto& c : o.children())
         if (GameObject* f = search(*c, x)) return f;
     return nullptr;
+}
+
+void searchAll(GameObject& o, const std::string& x, std::vector<GameObject*>& out) {
+    if (!o.activeInHierarchy()) return;
+    if (matches(o, x)) out.push_back(&o);
+    for (auto& c : o.children()) searchAll(*c, x, out);
 }
 } // namespace
 
@@ -72,7 +82,7 @@ const std::vector<AutomationDriver::Command>& AutomationDriver::commands() {
     static const std::vector<Command> list{
         {"wait", "SECONDS", "run frames for that much game time", &D::wait},
         {"frames", "N", "run N frames", &D::frames},
-        {"tap", "NAME|PATH", "press and release at the centre of the first active match", &D::tap},
+        {"tap", "NAME|PATH", "press and release at the centre of the first active match on the screen", &D::tap},
         {"tap-at", "X Y", "press and release at canvas point (1080 x 1920, y down)", &D::tapAt},
         {"hold", "NAME|PATH | X Y", "press and keep the pointer down", &D::hold},
         {"release", "", "lift the held pointer", &D::release},
@@ -123,11 +133,26 @@ GameObject* AutomationDriver::findTarget(const Engine& engine, const std::string
     return nullptr;
 }
 
+std::optional<Vec2> AutomationDriver::aimAt(const Engine& engine, const std::string& x) {
+    Engine& e = const_cast<Engine&>(engine);
+    std::vector<GameObject*> all;
+    for (auto& s : e.scenes().loaded())
+        for (auto& r : s->roots()) searchAll(*r, x, all);
+    for (auto& r : e.scenes().persistentScene().roots()) searchAll(*r, x, all);
+    if (all.empty()) return std::nullopt;
+    LayoutGroup::layoutAll(engine);
+    // Objects flying through the world leave the screen long before they are removed; a tap
+    // meant for one of them goes to one that can be seen, where it is on this frame.
+    const Rect screen{0, 0, static_cast<float>(engine.canvasWidth()), static_cast<float>(engine.canvasHeight())};
+    for (GameObject* o : all)
+        if (const Vec2 c = objectCanvasRect(*o).center(); screen.contains(c)) return c;
+    return objectCanvasRect(*all.front()).center();
+}
+
 bool AutomationDriver::pointerAt(const std::string& target, int line, Vec2& out) {
-    GameObject* o = findTarget(engine_, target);
-    if (!o) return fail(line, "no active object named '" + target + "'");
-    LayoutGroup::layoutAll(engine_);
-    out = objectCanvasRect(*o).center();
+    std::optional<Vec2> at = aimAt(engine_, target);
+    if (!at) return fail(line, "no active object named '" + target + "'");
+    out = *at;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ public:
 
     /// The first active object whose name is `nameOrPath` or whose path ends with "/" + it.
     static GameObject* findTarget(const Engine& engine, const std::string& nameOrPath);
+    /// Where `tap`, `hold` and `drag` press for `nameOrPath` (canvas pixels): the centre of the
+    /// first such object whose centre is on the screen now, else of the first one; nothing
+    /// when there is none.
+    static std::optional<Vec2> aimAt(const Engine& engine, const std::string& nameOrPath);
     /// Every command of the script language, in the order the help lists them.
     static const std::vector<Command>& commands();
     /// The help text of the script language, one line per command.

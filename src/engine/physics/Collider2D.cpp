@@ -25,6 +25,23 @@ bool Collider2D::overlapPoint(Vec2 world) const {
     return false;
 }
 
+Rect Collider2D::worldBounds() const {
+    b2AABB all;
+    bool any = false;
+    for (const b2Fixture* f : fixtures_) {
+        const b2Shape* shape = f->GetShape();
+        for (int child = 0; child < shape->GetChildCount(); ++child) {
+            b2AABB box;
+            shape->ComputeAABB(&box, f->GetBody()->GetTransform(), child);
+            if (any) all.Combine(box);
+            else all = box;
+            any = true;
+        }
+    }
+    if (!any) return {};
+    return {all.lowerBound.x, all.lowerBound.y, all.upperBound.x - all.lowerBound.x, all.upperBound.y - all.lowerBound.y};
+}
+
 void Collider2D::addFixture(b2Body& body, const b2FixtureDef& def) {
     b2FixtureDef d = def;
     d.userData.pointer = reinterpret_cast<std::uintptr_t>(this);

@@ -49,6 +49,9 @@ public:
     /// True when the world point lies inside the collider as the physics world last placed it
     /// (false before it joined the world, and always false for edges).
     bool overlapPoint(Vec2 world) const;
+    /// The world-space box around the collider as the physics world last placed it, world
+    /// units (y up, x and y at the bottom-left corner); empty before it joined the world.
+    Rect worldBounds() const;
 
     void awake() override;
 

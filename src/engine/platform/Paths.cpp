@@ -1,3 +1,4 @@
+// Data folder from the XDG variables; assets from the binary's location with the source-tree fallback.
 #include "engine/platform/Paths.h"
 
 #include <cstdlib>
@@ -5,6 +6,12 @@
 #include <system_error>
 
 #include "engine/Log.h"
+
+// The installed assets folder relative to the installed binary's folder; the build passes the
+// one its install rules use.
+#ifndef NUMZO_INSTALLED_ASSETS
+#define NUMZO_INSTALLED_ASSETS "../share/numzo"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -18,15 +25,38 @@ std::string& assetOverride() {
     static std::string s;
     return s;
 }
-std::string& executable() {
+std::string& executableDir() {
     static std::string s;
     return s;
+}
+// Every asset load asks for the folder; it is looked up once per setting.
+std::string& foundAssetDir() {
+    static std::string s;
+    return s;
+}
+
+bool isDirectory(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_directory(p, ec);
 }
 } // namespace
 
 void Paths::setDataDir(const std::string& dir) { dataOverride() = dir; }
-void Paths::setAssetDir(const std::string& dir) { assetOverride() = dir; }
-void Paths::setExecutable(const std::string& argv0) { executable() = argv0; }
+
+void Paths::setAssetDir(const std::string& dir) {
+    assetOverride() = dir;
+    foundAssetDir().clear();
+}
+
+void Paths::setExecutable(const std::string& argv0) {
+    // argv[0] is a bare name when the shell found the binary on PATH, and a link's path when
+    // started through one; the kernel's link names the real file.
+    std::error_code ec;
+    fs::path real = fs::read_symlink("/proc/self/exe", ec);
+    if (ec || real.empty()) real = fs::absolute(argv0, ec);
+    executableDir() = ec ? std::string() : real.parent_path().string();
+    foundAssetDir().clear();
+}
 
 std::string Paths::dataDir() {
     std::string dir = dataOverride();
@@ -44,14 +74,22 @@ std::string Paths::dataDir() {
     return dir;
 }
 
+std::string Paths::assetDirBeside(const std::string& binaryDir) {
+    const fs::path dir(binaryDir);
+    if (isDirectory(dir / "assets")) return (dir / "assets").string();
+    const fs::path installed = (dir / NUMZO_INSTALLED_ASSETS).lexically_normal();
+    if (isDirectory(installed)) return installed.string();
+    return "";
+}
+
 std::string Paths::assetDir() {
     if (!assetOverride().empty()) return assetOverride();
-    if (!executable().empty()) {
-        std::error_code ec;
-        fs::path beside = fs::path(executable()).parent_path() / "assets";
-        if (fs::is_directory(beside, ec)) return beside.string();
+    std::string& found = foundAssetDir();
+    if (found.empty()) {
+        if (!executableDir().empty()) found = assetDirBeside(executableDir());
+        if (found.empty()) found = NUMZO_ASSET_DIR;
     }
-    return NUMZO_ASSET_DIR;
+    return found;
 }
 
 std::string Paths::asset(const std::string& relative) { return assetDir() + "/" + relative; }

@@ -11,17 +11,23 @@ public:
     static std::string dataDir();
     static void setDataDir(const std::string& dir);
 
-    /// The packaged (read-only) assets folder: the one set with setAssetDir, else "assets"
-    /// beside the executable, else the source tree's assets folder.
+    /// The packaged (read-only) assets folder: the one set with setAssetDir, else the one found
+    /// from the executable's folder (assetDirBeside), else the source tree's assets folder.
     static std::string assetDir();
     static void setAssetDir(const std::string& dir);
+
+    /// The assets folder that belongs to a binary in `binaryDir`: "assets" beside it (a build
+    /// or an unpacked folder), else the installed data folder relative to it (share/numzo
+    /// next to bin/ or games/); "" when there is neither.
+    static std::string assetDirBeside(const std::string& binaryDir);
 
     /// Path of a packaged file given relative to the assets folder ("fonts/x.ttf").
     static std::string asset(const std::string& relative);
     /// Path of a file in the data folder ("Numzo.db").
     static std::string data(const std::string& name);
 
-    /// Remembers the executable's path (argv[0]) to find assets beside it.
+    /// Looks for the assets from the running executable's real location (symbolic links and a
+    /// bare name found on PATH resolved), or from `argv0` where the system cannot say.
     static void setExecutable(const std::string& argv0);
 };
 

@@ -29,6 +29,7 @@ struct DrawCommand {
     Rect src{};
     bool cropped = false;
     bool flipX = false;
+    /// Picture and RoundedRect: degrees clockwise on screen about the centre.
     float angle = 0;
 
     /// Rect, RoundedRect or Picture (not a clear or a clip).

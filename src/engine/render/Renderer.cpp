@@ -74,7 +74,7 @@ namespace {
 
 void Renderer::record(const DrawCommand& c) {
     // What could not show is not kept: a frame's list holds only what is on screen.
-    if (c.drawsPixels() && hidden(c.rect, c.kind == DrawCommand::Kind::Picture && c.angle != 0)) return;
+    if (c.drawsPixels() && hidden(c.rect, c.angle != 0)) return;
     if (recording_)
         recorded_.add(c);
     else
@@ -128,7 +128,7 @@ PixelBox Renderer::boundsOf(const Rect& r, bool turned) const {
 
 PixelBox Renderer::boundsOf(const DrawCommand& c) const {
     if (c.kind == DrawCommand::Kind::Clear) return {0, 0, targetW_, targetH_};
-    return boundsOf(c.rect, c.kind == DrawCommand::Kind::Picture && c.angle != 0);
+    return boundsOf(c.rect, c.angle != 0);
 }
 
 bool Renderer::hidden(const Rect& r, bool turned) const {
@@ -141,9 +141,55 @@ bool Renderer::hidden(const Rect& r, bool turned) const {
 
 void Renderer::fillRect(const Rect& r, Color c) { record({.kind = DrawCommand::Kind::Rect, .rect = r, .color = c}); }
 
-void Renderer::fillRoundedRect(const Rect& r, float radius, Color top, Color bottom) {
+void Renderer::fillRoundedRect(const Rect& r, float radius, Color top, Color bottom, float angle) {
     if (r.w <= 0 || r.h <= 0) return;
-    record({.kind = DrawCommand::Kind::RoundedRect, .rect = r, .color = top, .bottom = bottom, .radius = radius});
+    if (std::fmod(angle, 360.0f) == 0) angle = 0;
+    record({.kind = DrawCommand::Kind::RoundedRect,
+            .rect = r,
+            .color = top,
+            .bottom = bottom,
+            .radius = radius,
+            .angle = angle});
+}
+
+void Renderer::executeTurnedRoundedRect(const DrawCommand& c) {
+    // Rare (a see-saw's beam): a triangle fan round the centre, turned with the box.
+    const float radius = std::clamp(c.radius, 0.0f, std::min(c.rect.w, c.rect.h) * 0.5f);
+    Box b = toTarget(c.rect);
+    const float rad = radius * scale_;
+    const int segments = std::clamp(static_cast<int>(rad / 2.0f), 3, 16);
+    std::vector<SDL_Vertex> v;
+    auto colourAt = [&](float y) {
+        const Color k = Color::lerp(c.color, c.bottom, clamp01(b.h > 0 ? (y - b.y) / b.h : 0));
+        return SDL_Color{k.r, k.g, k.b, k.a};
+    };
+    v.push_back({{b.x + b.w * 0.5f, b.y + b.h * 0.5f}, colourAt(b.y + b.h * 0.5f), {0, 0}});
+    const float pi = 3.14159265f;
+    // Corners clockwise from the top-left arc.
+    const float cx[4] = {b.x + rad, b.x + b.w - rad, b.x + b.w - rad, b.x + rad};
+    const float cy[4] = {b.y + rad, b.y + rad, b.y + b.h - rad, b.y + b.h - rad};
+    for (int corner = 0; corner < 4; ++corner) {
+        const float start = pi + corner * (pi / 2);
+        for (int s = 0; s <= segments; ++s) {
+            const float a = start + (pi / 2) * s / segments;
+            const float x = cx[corner] + std::cos(a) * rad, y = cy[corner] + std::sin(a) * rad;
+            v.push_back({{x, y}, colourAt(y), {0, 0}});
+        }
+    }
+    const float cosA = std::cos(c.angle * pi / 180), sinA = std::sin(c.angle * pi / 180);
+    const SDL_FPoint mid = v[0].position;
+    for (SDL_Vertex& p : v) {
+        const float dx = p.position.x - mid.x, dy = p.position.y - mid.y;
+        p.position = {mid.x + dx * cosA - dy * sinA, mid.y + dx * sinA + dy * cosA};
+    }
+    std::vector<int> idx;
+    const int n = static_cast<int>(v.size()) - 1;
+    for (int i = 1; i <= n; ++i) {
+        idx.push_back(0);
+        idx.push_back(i);
+        idx.push_back(i == n ? 1 : i + 1);
+    }
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
 void Renderer::execute(const DrawCommand& c) {
@@ -159,6 +205,10 @@ void Renderer::execute(const DrawCommand& c) {
         break;
     }
     case DrawCommand::Kind::RoundedRect: {
+        if (c.angle != 0) {
+            executeTurnedRoundedRect(c);
+            break;
+        }
         const float radius = std::clamp(c.radius, 0.0f, std::min(c.rect.w, c.rect.h) * 0.5f);
         Box b = toTarget(c.rect);
         rounded_->fill(b.x, b.y, b.w, b.h, radius * scale_, c.color, c.bottom);

@@ -50,8 +50,9 @@ public:
     /// inside it. Drawing calls outside a frame draw at once.
     void beginFrame(Color bars, Color background);
     void fillRect(const Rect& r, Color c);
-    /// Rounded rectangle with a vertical gradient from `top` to `bottom`.
-    void fillRoundedRect(const Rect& r, float radius, Color top, Color bottom);
+    /// Rounded rectangle with a vertical gradient from `top` to `bottom`, turned by `angle`
+    /// degrees clockwise on screen about its centre (the gradient turns with it).
+    void fillRoundedRect(const Rect& r, float radius, Color top, Color bottom, float angle = 0);
     void fillRoundedRect(const Rect& r, float radius, Color c) { fillRoundedRect(r, radius, c, c); }
     void fillCircle(Vec2 center, float radius, Color c);
     /// Draws a picture into `dst` (canvas), tinted, turned by `angle` degrees clockwise on
@@ -108,6 +109,7 @@ private:
     void execute(const DrawCommand& c);
     void executeClear(Color bars, Color background);
     void executePicture(const DrawCommand& c);
+    void executeTurnedRoundedRect(const DrawCommand& c);
     void destroyText(SDL_Texture* t);
 
     SDL_Renderer* renderer_;

@@ -28,11 +28,17 @@ void Image::draw(Renderer& r, const Rect& rect, float alpha) {
     if (fillMethod == Fill::Horizontal) {
         shown.w = rect.w * fill_;
         src.w = fill_;
+        if (fillReversed) {
+            shown.x = rect.x + rect.w - shown.w;
+            src.x = 1 - fill_;
+        }
     } else if (fillMethod == Fill::Vertical) {
         shown.h = rect.h * fill_;
-        shown.y = rect.y + rect.h - shown.h;
-        src.y = 1 - fill_;
         src.h = fill_;
+        if (!fillReversed) {
+            shown.y = rect.y + rect.h - shown.h;
+            src.y = 1 - fill_;
+        }
     }
     if (shown.w <= 0 || shown.h <= 0) return;
 
@@ -57,21 +63,26 @@ void Image::draw(Renderer& r, const Rect& rect, float alpha) {
         return;
     }
 
-    // A box: shadow, border, body. A partial fill clips the same rounded shape.
+    // A box: shadow, border, body, turned with its object. A partial fill clips the same
+    // rounded shape.
     bool clipped = fillMethod != Fill::None && fill_ < 1;
     if (clipped) r.pushClip(shown);
+    const float angle = -gameObject().rotation();
     if (shadowOffset > 0) {
         Rect s = rect;
         s.y += shadowOffset;
-        r.fillRoundedRect(s, cornerRadius, faded(Color{0, 0, 0, 45}, alpha));
+        const Color shade = faded(Color{0, 0, 0, 45}, alpha);
+        r.fillRoundedRect(s, cornerRadius, shade, shade, angle);
     }
     Color bottom = gradient ? colorBottom : color;
     if (outlineWidth > 0) {
-        r.fillRoundedRect(rect, cornerRadius, faded(outlineColor, alpha));
+        const Color ring = faded(outlineColor, alpha);
+        r.fillRoundedRect(rect, cornerRadius, ring, ring, angle);
         Rect in{rect.x + outlineWidth, rect.y + outlineWidth, rect.w - 2 * outlineWidth, rect.h - 2 * outlineWidth};
-        r.fillRoundedRect(in, std::max(0.0f, cornerRadius - outlineWidth), faded(color, alpha), faded(bottom, alpha));
+        r.fillRoundedRect(in, std::max(0.0f, cornerRadius - outlineWidth), faded(color, alpha), faded(bottom, alpha),
+                          angle);
     } else {
-        r.fillRoundedRect(rect, cornerRadius, faded(color, alpha), faded(bottom, alpha));
+        r.fillRoundedRect(rect, cornerRadius, faded(color, alpha), faded(bottom, alpha), angle);
     }
     if (clipped) r.popClip();
 }

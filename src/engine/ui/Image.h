@@ -28,6 +28,9 @@ public:
     /// Keeps the picture's proportions inside the rect.
     bool preserveAspect = true;
     Fill fillMethod = Fill::None;
+    /// The filled share starts at the right edge (horizontal) or the top (vertical) instead
+    /// of the left or the bottom.
+    bool fillReversed = false;
 
     /// 0..1; the engine keeps it in range.
     float fillAmount() const { return fill_; }

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
 
@@ -80,11 +81,16 @@ Rect objectCanvasRect(const GameObject& object) {
     const Camera* cam = object.engine().mainCamera();
     Vec2 p = object.position();
     if (!cam) return {p.x, p.y, 0, 0};
-    if (auto* sr = object.getComponent<SpriteRenderer>()) {
-        Rect b = sr->worldBounds();
+    auto onCanvas = [cam](const Rect& b) {
         Vec2 a = cam->worldToCanvas({b.x, b.y + b.h});
         Vec2 z = cam->worldToCanvas({b.x + b.w, b.y});
-        return {a.x, a.y, z.x - a.x, z.y - a.y};
+        return Rect{a.x, a.y, z.x - a.x, z.y - a.y};
+    };
+    if (auto* sr = object.getComponent<SpriteRenderer>()) return onCanvas(sr->worldBounds());
+    // A body drawn by its children (or not at all) is where its collider is.
+    if (auto* collider = object.getComponent<Collider2D>()) {
+        Rect b = collider->worldBounds();
+        if (b.w > 0 && b.h > 0) return onCanvas(b);
     }
     Vec2 c = cam->worldToCanvas(p);
     return {c.x, c.y, 0, 0};

@@ -1,0 +1,197 @@
+// The road game's statements, answers, coins and the two ends of a level run.
+#include "games/yesno/YesNoGameController.h"
+
+#include "engine/Engine.h"
+#include "engine/LinkCheck.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "flow/GameManager.h"
+#include "flow/IGameOver.h"
+#include "flow/SceneOperation.h"
+#include "games/yesno/CarController.h"
+#include "games/yesno/YesNoLevelGenerator.h"
+#include "kit/AnswerFeedback.h"
+#include "questions/DividedBy.h"
+#include "questions/QuestionFactory.h"
+
+namespace {
+constexpr eng::Vec2 kDivisionAt{-200, 0};
+
+void show(eng::GameObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+} // namespace
+
+void YesNoGameController::start() {
+    show(QuestionAnimation, false);
+    carController = player ? player->getComponent<CarController>() : nullptr;
+    IgameOver = GameOverobj ? GameOverobj->getComponent<IGameOver>() : nullptr;
+    if (!coinManager() || !scoreManager()) {
+        eng::Log::error("YesNoGameController on '" + gameObject().path() + "': needs a CoinController and a ScoreController");
+        enabled = false;
+        return;
+    }
+    eng::LinkCheck(*this)
+        .need("TextQuestion", TextQuestion)
+        .need("player", player)
+        .need("carController", carController)
+        .need("dividedBy", dividedBy)
+        .need("GameOverobj", GameOverobj)
+        .need("IgameOver", IgameOver)
+        .need("Options", Options)
+        .need("AnwersOpenClose", AnwersOpenClose)
+        .need("QuestionAnimation", QuestionAnimation)
+        .need("bar", bar);
+    coinManager()->WriteTexts(0);
+    scoreManager()->WriteTexts(0);
+    engine().time().setTimeScale(1);
+    GameManager::IsGameOver = false;
+    if (bar) bar->setFillAmount(1);
+    if (!GameManager::ThisGameType || !GameManager::GameLevel) {
+        SceneOperation::GoScene(engine(), EnumSceneManager::MainMenu);
+        return;
+    }
+    for (int i = 0; i < static_cast<int>(Options.size()); ++i) {
+        eng::GameObject* holder = Options[i]->gameObject().parent();
+        if (!holder) continue;
+        auto* button = holder->getComponent<eng::Button>();
+        if (!button) button = &holder->addComponent<eng::Button>();
+        // A second tap while the panel closes is not a second answer.
+        button->addListener([this, i] {
+            if (panelOpen()) CheckAnwers(i);
+        });
+    }
+    GenerateQuestionMap();
+}
+
+void YesNoGameController::GenerateQuestionMap() {
+    Question = QuestionFactory::Make(GameManager::ThisGameType->OperationTypeId);
+    if (!Question)
+        eng::Log::error("YesNoGameController: no question generator for operation " +
+                        std::to_string(static_cast<int>(GameManager::ThisGameType->OperationTypeId)));
+}
+
+void YesNoGameController::GenerateQuestion() {
+    if (GameManager::IsGameOver || !enabled || !Question) return;
+    questionDto = Question->GenerateQuestion(GameManager::GameLevel->Level, GameManager::ThisGameType->LevelMaxCount);
+    const bool truth = eng::Random::range(0, 2) == 1;
+    const std::string answer = questionDto.CharAnwers();
+    std::string shown = answer;
+    if (!truth)
+        for (const std::string& option : questionDto.Options)
+            if (option != answer) {
+                shown = option;
+                break;
+            }
+    if (auto at = questionDto.Question.find('?'); at != std::string::npos) questionDto.Question.replace(at, 1, shown);
+    questionDto.Anwers = truth ? 1 : 0;
+    eng::Log::info(truth ? "true" : "false");
+
+    // A trigger met while a statement is still open replaces it, boxes and all.
+    dropDivision();
+    if (questionDto.OperationType == EnumOperationType::DividedBy) showDivision(questionDto.Question);
+    else if (TextQuestion) TextQuestion->text = questionDto.Question;
+    show(QuestionAnimation, true);
+    if (AnwersOpenClose) AnwersOpenClose->setInteger("Status", 1);
+    if (bar) bar->setFillAmount(bar->fillAmount() - kBarPerQuestion);
+}
+
+void YesNoGameController::showDivision(const std::string& statement) {
+    if (TextQuestion) TextQuestion->text.clear();
+    if (!dividedBy || !TextQuestion) return;
+    eng::GameObject& layout = engine().instantiate(dividedBy, &TextQuestion->gameObject());
+    clonedividedBy.reset(&layout);
+    layout.setLocalPosition(kDivisionAt);
+    auto labelOf = [&layout](const char* name) -> eng::Label* {
+        eng::GameObject* piece = layout.findChild(name);
+        return piece ? piece->getComponent<eng::Label>() : nullptr;
+    };
+    dividedBy_1 = labelOf("1");
+    dividedBy_2 = labelOf("2");
+    dividedBy_3 = labelOf("3");
+    const auto pieces = DividedBy::splitDivision(statement);
+    if (dividedBy_1) dividedBy_1->text = pieces[0];
+    if (dividedBy_2) dividedBy_2->text = pieces[1];
+    if (dividedBy_3) dividedBy_3->text = pieces[2];
+    layout.setLocalScale({1, 1});
+}
+
+void YesNoGameController::dropDivision() {
+    if (eng::GameObject* layout = clonedividedBy.get()) engine().destroy(*layout);
+    clonedividedBy.reset();
+    dividedBy_1 = dividedBy_2 = dividedBy_3 = nullptr;
+}
+
+bool YesNoGameController::panelOpen() const { return AnwersOpenClose && AnwersOpenClose->getInteger("Status") == 1; }
+
+void YesNoGameController::CheckAnwers(int index) {
+    if (GameManager::IsGameOver || !enabled) return;
+    if (engine().time().timeScale() == 1) {
+        dropDivision();
+        const bool right = questionDto.Anwers == index;
+        showAnswer(index, right);
+        if (right) {
+            scoreManager()->SetMemory(kScorePerAnswer);
+            if (carController) carController->HasKey();
+            if (TextQuestion) TextQuestion->text.clear();
+            show(QuestionAnimation, false);
+        }
+    }
+    if (AnwersOpenClose) AnwersOpenClose->setInteger("Status", 0);
+    writeCounters();
+}
+
+AnswerFeedback* YesNoGameController::feedbackOf(int index) const {
+    if (index < 0 || index >= static_cast<int>(Options.size())) return nullptr;
+    eng::GameObject* holder = Options[index]->gameObject().parent();
+    return holder ? holder->getComponent<AnswerFeedback>() : nullptr;
+}
+
+void YesNoGameController::showAnswer(int index, bool right) {
+    if (AnswerFeedback* tapped = feedbackOf(index)) {
+        tapped->Show(right);
+        if (auto* motion = tapped->getComponent<eng::Animator>()) motion->play(right ? "Hop" : "Shake");
+    }
+    // After a wrong answer the other choice was the right one.
+    if (!right)
+        if (AnswerFeedback* other = feedbackOf(1 - index)) other->Show(true);
+    if (AnswerSound) AnswerSound->playOneShot(right ? RightSound : WrongSound);
+}
+
+void YesNoGameController::AddCoin() {
+    if (!enabled) return;
+    coinManager()->SetMemory(1);
+    coinManager()->WriteTexts(coinManager()->GetMemory());
+}
+
+int YesNoGameController::StarCalcutur() {
+    const int k = YesNoLevelGenerator::coinCount;
+    if (k <= 0) return 1; // a road without coins
+    const float share = static_cast<float>(coinManager()->GetMemory()) / static_cast<float>(k);
+    if (share > 0.9f) return 3;
+    if (share > 0.5f) return 2;
+    return 1;
+}
+
+void YesNoGameController::GameOver(bool IsFinish) {
+    if (GameManager::IsGameOver || !enabled) return;
+    if (!IgameOver) return;
+    const int score = scoreManager()->GetMemory();
+    IgameOver->GameOver(IsFinish, StarCalcutur(), score, coinManager()->GetMemory(), score);
+}
+
+void YesNoGameController::GameOverNotFinish(bool IsFinish, int starcount) {
+    if (GameManager::IsGameOver || !enabled) return;
+    if (!IgameOver) return;
+    IgameOver->GameOver(IsFinish, starcount, 0, coinManager()->GetMemory(), scoreManager()->GetMemory());
+}
+
+void YesNoGameController::writeCounters() {
+    coinManager()->WriteTexts(coinManager()->GetMemory());
+    scoreManager()->WriteTexts(scoreManager()->GetMemory());
+}

@@ -1,0 +1,89 @@
+// The road game's rules: a true-or-false statement at each question trigger, a key for a right
+// answer, coins and score of the run, and the end at the finish or at a crash.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Template.h"
+#include "flow/BaseGameManager.h"
+#include "questions/BaseQuestion.h"
+#include "questions/QuestionDto.h"
+
+namespace eng {
+class Animator;
+class AudioClip;
+class AudioSource;
+class Image;
+class Label;
+} // namespace eng
+class AnswerFeedback;
+class CarController;
+class IGameOver;
+
+class YesNoGameController : public BaseGameManager {
+public:
+    eng::Label* TextQuestion = nullptr;
+    /// The question generator of this level run (code).
+    std::unique_ptr<BaseQuestion<QuestionDto>> Question;
+    /// The car's object.
+    eng::GameObject* player = nullptr;
+    /// The statement shown (code): Question holds it with the "?" filled in, Anwers its truth
+    /// (1 true, 0 false).
+    QuestionDto questionDto;
+    /// The division layout: a widget whose children "1", "2" and "3" carry a label each.
+    eng::Template dividedBy;
+    /// The labels of the division layout shown, and the layout itself (code).
+    eng::Label* dividedBy_1 = nullptr;
+    eng::Label* dividedBy_2 = nullptr;
+    eng::Label* dividedBy_3 = nullptr;
+    eng::Ref<eng::GameObject> clonedividedBy;
+    /// The object carrying the scene's IGameOver.
+    eng::GameObject* GameOverobj = nullptr;
+    IGameOver* IgameOver = nullptr;
+    /// The car's controller, taken from `player` (code).
+    CarController* carController = nullptr;
+    /// The two answer labels, each the child of its button: 0 calls the statement false, 1 true.
+    std::vector<eng::Label*> Options;
+    /// The answer panel's animator; its integer "Status" is 1 while open, 0 while closed.
+    eng::Animator* AnwersOpenClose = nullptr;
+    /// Shown while a question waits for its right answer.
+    eng::GameObject* QuestionAnimation = nullptr;
+    /// Questions left, as a fill from 1 down to 0.
+    eng::Image* bar = nullptr;
+    /// Where the answer sounds play, and the two sounds.
+    eng::AudioSource* AnswerSound = nullptr;
+    eng::AudioClip* RightSound = nullptr;
+    eng::AudioClip* WrongSound = nullptr;
+
+    static constexpr int kScorePerAnswer = 100;
+    static constexpr float kBarPerQuestion = 0.2f;
+
+    /// Makes the generator of the chosen game type's operation.
+    void GenerateQuestionMap();
+    /// Draws a statement, true or false with equal chance, and opens the answer panel.
+    void GenerateQuestion();
+    /// Takes the answer `index` (0 false, 1 true). A right one scores and gives the car a key;
+    /// nothing is taken while paused, but the panel closes all the same.
+    void CheckAnwers(int index);
+    void AddCoin();
+    /// 3 stars for more than 90 % of the map's coins, 2 for more than half, else 1.
+    int StarCalcutur();
+    /// The finish: the run's stars, score and coins to the result screen (once per run).
+    void GameOver(bool IsFinish);
+    /// A crash: `starcount` stars and no best score, the run's coins and score still count.
+    void GameOverNotFinish(bool IsFinish, int starcount);
+    /// The answer panel is open and takes an answer.
+    bool panelOpen() const;
+
+    void start() override;
+
+private:
+    void showDivision(const std::string& statement);
+    void dropDivision();
+    /// What the child sees and hears the moment an answer is judged.
+    void showAnswer(int index, bool right);
+    AnswerFeedback* feedbackOf(int index) const;
+    void writeCounters();
+};

@@ -1,0 +1,250 @@
+// The road game's scene: world, car, answer panel and controls, wired to the rules.
+#include "games/yesno/YesNoGameLayout.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/world/SpriteRenderer.h"
+#include "flow/InGameUi.h"
+#include "games/yesno/CameraFollowObject.h"
+#include "games/yesno/CarController.h"
+#include "games/yesno/FasterButtonController.h"
+#include "games/yesno/LaneControls.h"
+#include "games/yesno/RoadScenery.h"
+#include "games/yesno/RoadTiles.h"
+#include "games/yesno/YesNoGameController.h"
+#include "games/yesno/YesNoLevelGenerator.h"
+#include "kit/AnswerFeedback.h"
+#include "kit/DefaultSettings.h"
+#include "kit/SceneKit.h"
+
+using namespace eng;
+
+namespace {
+constexpr int kCarOrder = 8;
+// The car stands this far left of the screen's middle, so the road ahead is in sight.
+constexpr float kCameraAhead = 3;
+// The builder's first column stands right of the car's start: a calm run-up.
+constexpr float kRoadStartX = 2;
+constexpr const char* kIconFont = "FontAwesome";
+constexpr const char* kArrowUp = "\xEF\x81\xA2";
+constexpr const char* kArrowDown = "\xEF\x81\xA3";
+constexpr const char* kForward = "\xEF\x81\x8E";
+constexpr Color kCard = Color::hex(0xFFF7DE);
+// Where the answer panel waits while closed: above the screen.
+constexpr Vec2 kPanelAway{0, -1000};
+
+/// The road builder with its colour table and the three lane markers as its children, so they
+/// move with it onto the bottom of the screen.
+YesNoLevelGenerator& roadBuilder(Scene& scene) {
+    GameObject& builder = scene.createObject("YesNoLevelGenerator");
+    builder.setPosition({kRoadStartX, 0});
+    YesNoLevelGenerator& gen = builder.addComponent<YesNoLevelGenerator>();
+    gen.colorMappings = RoadTiles::colorTable();
+    for (int lane = 1; lane <= 3; ++lane) {
+        GameObject& marker = scene.engine().createObject("way" + std::to_string(lane), &builder);
+        // Half a unit below the lane's row of tiles (map rows 2, 1 and 0, 2 units apart).
+        marker.setLocalPosition({0, 2.0f * static_cast<float>(3 - lane) + 0.2f});
+    }
+    return gen;
+}
+
+/// Car > [0] CarBody > [0] CarShadow, [1] KeyIndicator; Car > [1] QuestionAnimation.
+GameObject& car(Scene& scene, CarController*& controller) {
+    GameObject& root = scene.createObject("Car");
+    root.tag = "Player";
+    root.setPosition({-kCameraAhead, RoadScenery::kLaneY[1]});
+    Rigidbody2D& body = root.addComponent<Rigidbody2D>(BodyType::Dynamic);
+    body.setGravityScale(0);
+    body.setFreezeRotation(true);
+    root.addComponent<BoxCollider2D>(RoadTiles::kCarBox, Vec2{0, -0.1f});
+    controller = &root.addComponent<CarController>();
+
+    GameObject& look = scene.engine().createObject("CarBody", &root);
+    SpriteRenderer::addTo(look, {.sprite = "Sprites/road_car", .size = {2.0f, 2.0f}, .sortingOrder = kCarOrder});
+    look.addComponent<Animator>().addState(AnimationClip("Drive", 0.5f, true)
+                                               .position("", {{0, {0, 0}}, {0.25f, {0, 0.06f}}, {0.5f, {0, 0}}})
+                                               .rotation("", {{0, 0}, {0.25f, 1.5f}, {0.5f, 0}}));
+    GameObject& shadow = scene.engine().createObject("CarShadow", &look);
+    shadow.setLocalPosition({0, -0.6f});
+    SpriteRenderer::addTo(shadow, {.shape = SpriteRenderer::Shape::RoundedRect, .color = Color{30, 30, 50, 60},
+                                   .size = {1.7f, 0.2f}, .sortingOrder = kCarOrder - 1});
+    GameObject& key = scene.engine().createObject("KeyIndicator", &look);
+    key.setLocalPosition({0.3f, 1.0f});
+    SpriteRenderer::addTo(key, {.sprite = "Sprites/key", .size = {1.0f, 1.0f}, .sortingOrder = kCarOrder + 2});
+    key.addComponent<Animator>().addState(AnimationClip("Shine", 1.0f, true)
+                                              .rotation("", {{0, -12}, {0.5f, 12}, {1.0f, -12}}, Ease::InOut)
+                                              .scale("", {{0, {1, 1}}, {0.5f, {1.15f, 1.15f}}, {1.0f, {1, 1}}}));
+    key.setActive(false);
+
+    GameObject& ask = scene.engine().createObject("QuestionAnimation", &root);
+    ask.setLocalPosition({-0.5f, 1.2f});
+    SpriteRenderer::addTo(ask, {.sprite = "Sprites/question", .size = {0.8f, 0.8f}, .sortingOrder = kCarOrder + 2});
+    ask.addComponent<Animator>().addState(
+        AnimationClip("Bob", 0.8f, true).position("", {{0, {-0.5f, 1.2f}}, {0.4f, {-0.5f, 1.45f}}, {0.8f, {-0.5f, 1.2f}}},
+                                                   Ease::InOut));
+    return root;
+}
+
+Image& progressBar(GameObject& canvas) {
+    Image& track = UiFactory::box(
+        canvas, "barTrack", {.anchor = {0.5f, 0}, .size = {760, 60}, .offset = {40, 255}},
+        {.color = Color{255, 255, 255, 210}, .radius = 30, .outline = 6, .outlineColor = SceneKit::White});
+    Image& fill = UiFactory::box(track.gameObject(), "bar", {.size = {740, 42}},
+                                 {.color = Color::hex(0x7FB8FF), .bottom = SceneKit::Blue, .radius = 21});
+    fill.fillMethod = Image::Fill::Horizontal;
+    UiFactory::picture(canvas, "barIcon", "Sprites/question", {.anchor = {0.5f, 0}, .size = {100, 100}, .offset = {-395, 255}});
+    return fill;
+}
+
+AnimationClip panelClip(const std::string& name, float seconds, std::vector<Key<Vec2>> keys) {
+    return AnimationClip(name, seconds).position("", std::move(keys), Ease::InOut);
+}
+
+/// "Doğru" or "Yanlış": a big light button with a tick or a cross and its label `label`.
+void answerButton(GameObject& card, YesNoGameController& game, const char* name, const char* label,
+                  const char* text, const char* sprite, float dx) {
+    Image& face = UiFactory::box(card, name, {.anchor = {0.5f, 1}, .size = {440, 210}, .offset = {dx, -150}},
+                                 {.color = SceneKit::White, .bottom = Color::hex(0xEAF2FF), .radius = 60,
+                                  .outline = 8, .outlineColor = SceneKit::Blue, .shadow = 12});
+    face.gameObject().addComponent<Button>();
+    // Colour only: the controller plays the answer sounds once for both buttons.
+    face.gameObject().addComponent<AnswerFeedback>().Silent = true;
+    UiFactory::picture(face.gameObject(), std::string(name) + "Icon", sprite,
+                       {.anchor = {0, 0.5f}, .size = {130, 130}, .offset = {100, 0}}, {.raycastTarget = false});
+    game.Options.push_back(&UiFactory::label(face.gameObject(), label, text, {.size = {260, 150}, .offset = {70, 0}},
+                                             {.size = 84, .color = SceneKit::Ink, .bestFit = true}));
+    face.gameObject().addComponent<Animator>()
+        .addState(AnimationClip("Rest", 0.1f))
+        .addState(AnimationClip("Hop", 0.35f).scale("", {{0, {1, 1}}, {0.12f, {1.12f, 1.12f}}, {0.35f, {1, 1}}}))
+        .addState(AnimationClip("Shake", 0.4f).position(
+            "", {{0, {0, 0}}, {0.07f, {-26, 0}}, {0.14f, {26, 0}}, {0.21f, {-18, 0}}, {0.28f, {18, 0}}, {0.4f, {0, 0}}}))
+        .unscaledTime = true;
+}
+
+/// The panel that drops in with a statement and takes the answer.
+void answerPanel(GameObject& canvas, YesNoGameController& game) {
+    Image& card = UiFactory::box(canvas, "AnswerPanel", {.anchor = {0.5f, 0}, .size = {1000, 590}, .offset = {0, 620}},
+                                 {.color = kCard, .radius = 60, .outline = 10, .outlineColor = SceneKit::Orange, .shadow = 14});
+    GameObject& panel = card.gameObject();
+    UiFactory::label(panel, "QuestionCaption", "Doğru mu?", {.anchor = {0.5f, 0}, .size = {800, 80}, .offset = {0, 70}},
+                     {.size = 60, .color = SceneKit::Orange});
+    game.TextQuestion = &UiFactory::label(panel, "TextQuestion", "", {.size = {900, 200}, .offset = {0, -70}},
+                                          {.size = 140, .color = SceneKit::Ink, .bestFit = true, .minSize = 96});
+    // Options0 calls the statement false, Options1 true.
+    answerButton(panel, game, "TrueButton", "Options1", "Doğru", "Sprites/yes", -235);
+    answerButton(panel, game, "FalseButton", "Options0", "Yanlış", "Sprites/no", 235);
+    std::swap(game.Options[0], game.Options[1]);
+
+    Animator& anim = panel.addComponent<Animator>();
+    anim.unscaledTime = true; // it closes on an answer while paused too
+    anim.addState(panelClip("Closed", 0.1f, {{0, kPanelAway}}))
+        .addState(panelClip("Open", 0.35f, {{0, kPanelAway}, {0.35f, {0, 0}}}))
+        // The judged buttons show their colours a moment before the panel leaves.
+        .addState(panelClip("Close", 0.7f, {{0, {0, 0}}, {0.4f, {0, 0}}, {0.7f, kPanelAway}}))
+        .transitionWhenInteger(Animator::AnyState, "Open", "Status", 1)
+        .transitionWhenInteger("Open", "Close", "Status", 0)
+        .transitionOnEnd("Close", "Closed");
+    game.AnwersOpenClose = &anim;
+
+    AudioSystem& audio = canvas.engine().audio();
+    AudioSource& voice = panel.addComponent<AudioSource>();
+    voice.playOnAwake = false;
+    voice.outputGroup = &audio.mixer().effect();
+    game.AnswerSound = &voice;
+    game.RightSound = audio.load("Sounds/right");
+    game.WrongSound = audio.load("Sounds/wrong");
+}
+
+/// A round button with an icon glyph, at least 140 canvas pixels wide.
+Button& glyphButton(GameObject& canvas, const std::string& name, const char* glyph, Placement at, Color color,
+                    Vec2 iconOffset = {0, 6}) {
+    Button& b = SceneKit::button(canvas, name, "", at, {.color = color});
+    b.gameObject().getComponent<Image>()->cornerRadius = at.size.x * 0.5f;
+    Label& icon = UiFactory::label(b.gameObject(), name + "Icon", glyph, {.size = at.size * 0.8f, .offset = iconOffset},
+                                   {.size = at.size.x * 0.45f, .color = SceneKit::White, .shadow = 4});
+    icon.font = kIconFont;
+    return b;
+}
+
+void drivingButtons(GameObject& canvas, CarController& carController) {
+    constexpr float y = -190;
+    glyphButton(canvas, "UpButton", kArrowUp, {.anchor = {0, 1}, .size = {210, 210}, .offset = {150, y}}, SceneKit::Blue)
+        .addListener([&carController] { carController.UpButton(); });
+    glyphButton(canvas, "DownButton", kArrowDown, {.anchor = {0, 1}, .size = {210, 210}, .offset = {390, y}}, SceneKit::Blue)
+        .addListener([&carController] { carController.DownButton(); });
+    Button& fast =
+        glyphButton(canvas, "FastButton", kForward, {.anchor = {1, 1}, .size = {230, 230}, .offset = {-170, y}}, SceneKit::Orange, {0, -14});
+    fast.gameObject().addComponent<FasterButtonController>().carController = &carController;
+    UiFactory::label(fast.gameObject(), "FastCaption", "Hızlı", {.anchor = {0.5f, 1}, .size = {200, 60}, .offset = {0, -42}},
+                     {.size = 40, .color = SceneKit::White, .shadow = 4});
+}
+} // namespace
+
+Template YesNoGameLayout::divisionBoxes() {
+    return Template{"dividedBy", [](GameObject& root) {
+                        UiFactory::rectOf(root).place({.size = {700, 220}});
+                        auto piece = [&root](const char* name, Vec2 offset) {
+                            UiFactory::label(root, name, "", {.size = {260, 105}, .offset = offset},
+                                             {.size = 100, .color = SceneKit::Ink, .bestFit = true});
+                        };
+                        // As it is written at school: the dividend left of the bar, the divisor
+                        // above the line on the right and the result below it.
+                        piece("1", {50, -50});
+                        piece("2", {350, -50});
+                        piece("3", {350, 58});
+                        UiFactory::box(root, "Bar", {.size = {12, 200}, .offset = {200, 0}}, {.color = SceneKit::Orange, .radius = 6});
+                        UiFactory::box(root, "Line", {.size = {300, 12}, .offset = {350, 4}}, {.color = SceneKit::Orange, .radius = 6});
+                    }};
+}
+
+void YesNoGameLayout::build(Scene& scene) {
+    GameObject& camera = SceneKit::camera(scene, RoadScenery::kSky);
+    CameraFollowObject& follow = camera.addComponent<CameraFollowObject>();
+    follow.offset = {kCameraAhead, 0};
+    SceneKit::settings(scene);
+    RoadScenery::build(scene, camera);
+    RoadScenery::startSign(scene);
+
+    // The builder goes first: it stands the lane markers on the screen's bottom before the car
+    // takes its lane from them.
+    YesNoLevelGenerator& builder = roadBuilder(scene);
+    CarController* carController = nullptr;
+    GameObject& carObj = car(scene, carController);
+    carController->way1 = builder.gameObject().findChild("way1");
+    carController->way2 = builder.gameObject().findChild("way2");
+    carController->way3 = builder.gameObject().findChild("way3");
+    carController->DestroyEffect = RoadTiles::crashEffect();
+    carController->CoinEffect = RoadTiles::coinEffect();
+    carController->OpenLockEffect = RoadTiles::openLockEffect();
+    follow.player = &carObj;
+
+    // Under the shared in-game canvas: the swipe area first, so every button lies above it.
+    GameObject& canvas = UiFactory::canvas(scene, "GameCanvas", {.sortingOrder = InGameUi::kCanvasOrder - 5});
+    GameObject& swipe = UiFactory::fill(canvas, "SwipeArea");
+    swipe.addComponent<Image>().color = Color{0, 0, 0, 0};
+    swipe.addComponent<LaneControls>().carController = carController;
+
+    InGameHud hud = InGameUi::build(scene);
+    GameObject& ctrl = scene.createObject("YesNoGameController");
+    YesNoGameController& game = ctrl.addComponent<YesNoGameController>();
+    hud.addCounters(ctrl);
+    game.bar = &progressBar(canvas);
+    answerPanel(canvas, game);
+    drivingButtons(canvas, *carController);
+    game.player = &carObj;
+    game.QuestionAnimation = carObj.findChild("QuestionAnimation");
+    game.dividedBy = divisionBoxes();
+    game.GameOverobj = hud.gameOverObj;
+    carController->YesNoObject = &ctrl;
+}

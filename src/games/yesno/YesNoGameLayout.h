@@ -1,0 +1,16 @@
+// Layout of the road game: the camera that follows the car, the scenery, the road builder with
+// its colour table and lane markers, the car, the progress bar, the answer panel with its two
+// big buttons, the lane and fast buttons, and the shared in-game bar, pause menu and result.
+#pragma once
+
+namespace eng {
+class Scene;
+struct Template;
+} // namespace eng
+
+class YesNoGameLayout {
+public:
+    static void build(eng::Scene& scene);
+    /// The three-box division layout: children "1" (dividend), "2" (divisor), "3" (result).
+    static eng::Template divisionBoxes();
+};

@@ -1,0 +1,148 @@
+// Every shipped road map: it reads, says what its text source says, and can be finished:
+// a question before every gate, never all three lanes blocked, coins, one finish, and some
+// lane sequence that gets through. Later maps are longer and hold more obstacles.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Paths.h"
+#include "engine/render/PixelMap.h"
+#include "games/yesno/RoadSolver.h"
+#include "games/yesno/RoadTiles.h"
+#include "games/yesno/YesNoLevelGenerator.h"
+
+namespace {
+const std::map<char, std::string> kKinds = {{'c', "coin"}, {'o', "cone"},          {'r', "rock"},  {'b', "barrier"},
+                                            {'?', "QuestionStart"}, {'L', "lock"}, {'F', "finish"}};
+
+bool isObstacle(const std::string& kind) { return kind == "cone" || kind == "rock" || kind == "barrier"; }
+
+struct ShippedMap {
+    int number = 0;
+    int width = 0;
+    /// [column][row], row 0 the bottom; "" where empty.
+    std::vector<std::vector<std::string>> kinds;
+    std::vector<RoadTile> tiles;
+    int count(const std::string& kind) const {
+        int n = 0;
+        for (const RoadTile& t : tiles) n += t.kind == kind;
+        return n;
+    }
+    int obstacles() const {
+        int n = 0;
+        for (const RoadTile& t : tiles) n += isObstacle(t.kind);
+        return n;
+    }
+};
+
+/// Reads map `n` as the builder does, through the game's colour table.
+ShippedMap readMap(int n) {
+    ShippedMap m;
+    m.number = n;
+    const std::string file = eng::Paths::asset("YesNoLevels/level_" + std::to_string(n) + ".png");
+    std::string why;
+    eng::PixelMap pixels = eng::PixelMap::load(file, &why);
+    EXPECT_FALSE(pixels.empty()) << file << ": " << why;
+    m.width = pixels.width();
+    EXPECT_EQ(pixels.height(), 3) << file;
+    const auto table = RoadTiles::colorTable();
+    m.kinds.assign(static_cast<std::size_t>(m.width), std::vector<std::string>(3));
+    for (int x = 0; x < pixels.width(); ++x)
+        for (int y = 0; y < pixels.height() && y < 3; ++y) {
+            const eng::Color c = pixels.pixel(x, y);
+            if (c.a == 0) continue;
+            int matches = 0;
+            for (const ColorToTemplate& row : table)
+                if (YesNoLevelGenerator::Matches(row.color, ColorF::of(c))) {
+                    m.kinds[x][y] = row.Description;
+                    ++matches;
+                }
+            EXPECT_EQ(matches, 1) << file << " pixel " << x << "," << y;
+            if (!m.kinds[x][y].empty()) m.tiles.push_back({m.kinds[x][y], x, y});
+        }
+    return m;
+}
+
+/// The map's text source, top row first, notes left out.
+std::vector<std::string> sourceOf(int n) {
+    std::ifstream in(std::string(NUMZO_SOURCE_DIR) + "/tools/road_maps/level_" + std::to_string(n) + ".txt");
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#') rows.push_back(line);
+    return rows;
+}
+
+class RoadMapsTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(RoadMapsTest, ThePictureSaysWhatItsTextSourceSays) {
+    const ShippedMap m = readMap(GetParam());
+    const auto rows = sourceOf(GetParam());
+    ASSERT_EQ(rows.size(), 3u) << "run tools/make_road_maps.py after changing a map";
+    for (int r = 0; r < 3; ++r) {
+        ASSERT_EQ(static_cast<int>(rows[r].size()), m.width);
+        for (int x = 0; x < m.width; ++x) {
+            const char ch = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(x)];
+            const std::string want = ch == '.' ? "" : kKinds.at(ch);
+            EXPECT_EQ(m.kinds[x][2 - r], want) << "row " << r + 1 << " column " << x + 1;
+        }
+    }
+}
+
+TEST_P(RoadMapsTest, ItCanBeFinished) {
+    const ShippedMap m = readMap(GetParam());
+    EXPECT_EQ(m.count("finish"), 1);
+    EXPECT_GT(m.count("coin"), 0);
+    EXPECT_EQ(m.count("QuestionStart"), 5) << "five statements empty the progress bar";
+    bool keyComing = false;
+    for (int x = 0; x < m.width; ++x) {
+        const auto& col = m.kinds[x];
+        int blocked = 0, locks = 0;
+        for (const std::string& k : col) {
+            blocked += isObstacle(k);
+            locks += k == "lock";
+        }
+        EXPECT_LT(blocked, 3) << "column " << x + 1 << " is closed";
+        for (const char* across : {"QuestionStart", "finish"})
+            for (int y = 0; y < 3; ++y)
+                if (col[y] == across) {
+                    EXPECT_EQ(y, 1) << across << " in column " << x + 1 << " stands in the middle lane";
+                    EXPECT_TRUE(col[0].empty() && col[2].empty()) << across << " alone in column " << x + 1;
+                }
+        if (col[1] == "QuestionStart") keyComing = true;
+        if (locks > 0) {
+            EXPECT_TRUE(keyComing) << "no question before the gate in column " << x + 1;
+            keyComing = false;
+        }
+    }
+    EXPECT_TRUE(RoadSolver(m.tiles).finishable()) << "map " << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMap, RoadMapsTest, ::testing::Range(1, YesNoLevelGenerator::kMapCount + 1));
+
+TEST(RoadMapsOrderTest, LaterMapsAreLongerAndHoldMoreObstacles) {
+    for (int n = 2; n <= YesNoLevelGenerator::kMapCount; ++n) {
+        const ShippedMap before = readMap(n - 1), now = readMap(n);
+        EXPECT_GT(now.width, before.width) << "map " << n;
+        EXPECT_GT(now.obstacles(), before.obstacles()) << "map " << n;
+    }
+}
+
+TEST(RoadSolverTest, ARoadClosedByObstaclesOrAGateWithoutAQuestionCannotBeFinished) {
+    auto tile = [](const char* kind, int column, int row) { return RoadTile{kind, column, row}; };
+    const std::vector<RoadTile> open = {tile("rock", 3, 1), tile("finish", 8, 1)};
+    EXPECT_TRUE(RoadSolver(open).finishable());
+    // A wall of two lanes and then the third, too close to change lanes between them.
+    const std::vector<RoadTile> wall = {tile("rock", 3, 0), tile("rock", 3, 1), tile("rock", 4, 1), tile("rock", 4, 2),
+                                        tile("finish", 8, 1)};
+    EXPECT_FALSE(RoadSolver(wall).finishable());
+    const std::vector<RoadTile> gate = {tile("lock", 3, 0), tile("lock", 3, 1), tile("lock", 3, 2), tile("finish", 8, 1)};
+    EXPECT_FALSE(RoadSolver(gate).finishable());
+    std::vector<RoadTile> asked = {tile("QuestionStart", 1, 1)};
+    asked.insert(asked.end(), gate.begin(), gate.end());
+    EXPECT_TRUE(RoadSolver(asked).finishable());
+}
+} // namespace

@@ -1,0 +1,132 @@
+// Whole road-game runs: the stars at the finish, crashes into an obstacle and into a lock without
+// a key with what they leave stored, a key opening a lock, and coins picked up on the way.
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/ui/Label.h"
+#include "flow/GameController.h"
+#include "flow/GameManager.h"
+#include "games/yesno/CarController.h"
+#include "games/yesno/YesNoFixture.h"
+#include "games/yesno/YesNoGameController.h"
+#include "games/yesno/YesNoLevelGenerator.h"
+#include "kit/CoinController.h"
+#include "model/GameLevel.h"
+#include "storage/UserInfoService.h"
+
+namespace {
+class YesNoRunTest : public YesNoFixture {
+protected:
+    int starAnimation() {
+        return find("GameController")->getComponent<GameController>()->StarAnimationController->getInteger("star");
+    }
+    void rightAnswerThenScore() {
+        ask();
+        answer(true);
+    }
+};
+
+TEST_F(YesNoRunTest, StarsAtTheFinishFollowTheShareOfTheMapsCoins) {
+    enter();
+    struct Case {
+        int coins, onMap, stars;
+    };
+    const Case cases[] = {{20, 20, 3}, {19, 20, 3}, {18, 20, 2}, {11, 20, 2}, {10, 20, 1}, {0, 20, 1}, {0, 0, 1}, {3, 0, 1}};
+    for (const Case& c : cases) {
+        YesNoLevelGenerator::coinCount = c.onMap;
+        CoinController::Coin = c.coins;
+        EXPECT_EQ(game->StarCalcutur(), c.stars) << c.coins << " of " << c.onMap;
+    }
+}
+
+TEST_F(YesNoRunTest, TheFinishStoresTheLevelWithItsStarsAndAddsTheRunToTheUser) {
+    enter(EnumOperationType::Minus, 4);
+    eng::GameObject* coin = ahead("Coin");
+    ASSERT_NE(coin, nullptr);
+    driveInto(*coin);
+    EXPECT_EQ(find("CoinText")->getComponent<eng::Label>()->text, "1");
+    EXPECT_EQ(count("CoinEffect"), 1);
+    rightAnswerThenScore();
+    eng::GameObject* finish = ahead("Finish");
+    ASSERT_NE(finish, nullptr);
+    driveInto(*finish);
+    ASSERT_TRUE(GameManager::IsGameOver);
+    const int stars = game->StarCalcutur();
+    auto stored = rows();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0]->Level, 4);
+    EXPECT_EQ(stored[0]->StarCount, stars);
+    EXPECT_EQ(stored[0]->BestScore, 100);
+    EXPECT_EQ(starAnimation(), stars);
+    auto user = UserInfoService().Get(0);
+    EXPECT_EQ(user->Gold, 101);
+    EXPECT_EQ(user->TotalScore, 100);
+
+    // The run is over: the car stands and no statement opens.
+    const float x = car->gameObject().position().x;
+    frames(30);
+    EXPECT_EQ(car->gameObject().position().x, x);
+    game->GenerateQuestion();
+    EXPECT_FALSE(game->panelOpen());
+}
+
+TEST_F(YesNoRunTest, AnObstacleCrashesTheCarWithoutStarsButTheRunsCoinsAndScoreCount) {
+    enter();
+    driveInto(*ahead("Coin"));
+    rightAnswerThenScore();
+    eng::GameObject* obstacle = ahead("Obstacle");
+    ASSERT_NE(obstacle, nullptr);
+    driveInto(*obstacle);
+    ASSERT_TRUE(GameManager::IsGameOver);
+    frames(1);
+    EXPECT_FALSE(car->gameObject().activeSelf()) << "the car is gone";
+    EXPECT_EQ(count("DestroyEffect"), 1);
+    EXPECT_TRUE(rows().empty());
+    EXPECT_TRUE(find("AgainButton") != nullptr);
+    auto user = UserInfoService().Get(0);
+    EXPECT_EQ(user->Gold, 101);
+    EXPECT_EQ(user->TotalScore, 100);
+}
+
+TEST_F(YesNoRunTest, AKeyOpensOneLockAndTheNextLockWithoutAKeyCrashes) {
+    enter();
+    rightAnswerThenScore();
+    rightAnswerThenScore(); // a second right answer still leaves one key
+    eng::GameObject* lock = ahead("Lock", 2);
+    ASSERT_NE(lock, nullptr);
+    driveInto(*lock);
+    EXPECT_FALSE(GameManager::IsGameOver);
+    EXPECT_FALSE(car->hasKey);
+    EXPECT_FALSE(car->keyIndicator()->activeSelf());
+    EXPECT_EQ(count("OpenLockEffect"), 1);
+
+    // A wrong answer before the next gate: no key for it.
+    ask();
+    answer(false);
+    eng::GameObject* next = ahead("Lock", 2);
+    ASSERT_NE(next, nullptr);
+    driveInto(*next);
+    EXPECT_TRUE(GameManager::IsGameOver);
+    EXPECT_TRUE(rows().empty());
+    auto user = UserInfoService().Get(0);
+    EXPECT_EQ(user->Gold, 100);
+    EXPECT_EQ(user->TotalScore, 200);
+}
+
+TEST_F(YesNoRunTest, AQuestionTriggerOpensAStatement) {
+    enter();
+    eng::GameObject* trigger = ahead("QuestionStart");
+    ASSERT_NE(trigger, nullptr);
+    driveInto(*trigger);
+    EXPECT_TRUE(game->panelOpen());
+    EXPECT_NE(game->TextQuestion->text, "");
+}
+
+TEST_F(YesNoRunTest, WithoutAChosenGameTheSceneGoesToTheMainMenu) {
+    enter();
+    GameManager::ThisGameType.reset();
+    load("YesNo");
+    frames(2);
+    EXPECT_EQ(activeScene(), "MainMenu");
+}
+} // namespace
