@@ -8,7 +8,7 @@
 
 namespace eng {
 namespace {
-constexpr unsigned kStripKeepFrames = 120;
+constexpr unsigned kKeepFrames = 120;
 
 unsigned packed(Color c) {
     return (static_cast<unsigned>(c.a) << 24) | (static_cast<unsigned>(c.r) << 16) | (static_cast<unsigned>(c.g) << 8) |
@@ -30,18 +30,30 @@ SDL_Texture* textureOf(SDL_Renderer* renderer, int w, int h, const std::vector<U
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
     return t;
 }
+
+template <class Map> void dropOlder(Map& pieces, unsigned before) {
+    for (auto it = pieces.begin(); it != pieces.end();) {
+        if (it->second.lastUsed < before) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = pieces.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
 } // namespace
 
 RoundedRects::~RoundedRects() {
-    for (auto& [r, t] : discs_)
-        if (t) SDL_DestroyTexture(t);
-    for (auto& [k, s] : strips_)
-        if (s.texture) SDL_DestroyTexture(s.texture);
+    dropOlder(discs_, ~0u);
+    dropOlder(strips_, ~0u);
 }
 
 SDL_Texture* RoundedRects::disc(int radius) {
     auto it = discs_.find(radius);
-    if (it != discs_.end()) return it->second;
+    if (it != discs_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
+    }
     const int side = 2 * radius;
     std::vector<Uint32> px(static_cast<std::size_t>(side) * side, 0);
     for (int j = 0; j < side; ++j)
@@ -50,7 +62,9 @@ SDL_Texture* RoundedRects::disc(int radius) {
             const int ci = i < radius ? i : side - 1 - i, cj = j < radius ? j : side - 1 - j;
             if (inCorner(ci, cj, radius)) px[static_cast<std::size_t>(j) * side + i] = 0xFFFFFFFFu;
         }
-    return discs_[radius] = textureOf(renderer_, side, side, px);
+    Piece d{textureOf(renderer_, side, side, px), frame_};
+    discs_[radius] = d;
+    return d.texture;
 }
 
 SDL_Texture* RoundedRects::strip(int radius, int height, Color top, Color bottom) {
@@ -73,7 +87,7 @@ SDL_Texture* RoundedRects::strip(int radius, int height, Color top, Color bottom
             if (inside) px[static_cast<std::size_t>(j) * w + i] = c;
         }
     }
-    Strip s{textureOf(renderer_, w, height, px), frame_};
+    Piece s{textureOf(renderer_, w, height, px), frame_};
     strips_[key] = s;
     return s.texture;
 }
@@ -140,15 +154,9 @@ void RoundedRects::fill(float x, float y, float w, float h, float radius, Color 
 
 void RoundedRects::endFrame(unsigned frame) {
     frame_ = frame;
-    if (frame % 60 != 0) return;
-    for (auto it = strips_.begin(); it != strips_.end();) {
-        if (frame - it->second.lastUsed > kStripKeepFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = strips_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    if (frame % 60 != 0 || frame <= kKeepFrames) return;
+    dropOlder(discs_, frame - kKeepFrames);
+    dropOlder(strips_, frame - kKeepFrames);
 }
 
 } // namespace eng

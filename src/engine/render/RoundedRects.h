@@ -35,13 +35,13 @@ private:
     void stretchColumn(SDL_Texture* t, int column, int height, const SDL_Rect& dst);
 
     SDL_Renderer* renderer_;
-    std::map<int, SDL_Texture*> discs_;
-    struct Strip {
+    struct Piece {
         SDL_Texture* texture = nullptr;
         unsigned lastUsed = 0;
     };
+    std::map<int, Piece> discs_;
     using StripKey = std::tuple<int, int, unsigned, unsigned>;
-    std::map<StripKey, Strip> strips_;
+    std::map<StripKey, Piece> strips_;
     unsigned frame_ = 0;
 };
 

@@ -31,8 +31,14 @@ private:
     struct Copy {
         SDL_Texture* texture = nullptr;
         unsigned lastUsed = 0;
+        long long pixels = 0;
     };
+    template <class Drop> void dropIf(Drop drop);
+    /// Frees the copies last drawn before frame `since`.
+    void dropUnused(unsigned since);
+
     std::map<Key, Copy> copies_;
+    long long pixels_ = 0;
     unsigned frame_ = 0;
 };
 
