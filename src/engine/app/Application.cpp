@@ -72,7 +72,8 @@ bool Application::frame() {
     if (backend_->presentsFrames())
         if (Renderer* r = backend_->renderer()) {
             engine_->render(*r);
-            drew = r->frameChanged();
+            // Also what a script's screenshot drew in between.
+            drew = r->presentPending();
             if (drew) backend_->present();
         }
     if (++frames_ == 1) {

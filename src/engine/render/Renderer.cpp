@@ -384,6 +384,7 @@ void Renderer::endFrame() {
             limited_ = area.area() * 10 < static_cast<long long>(targetW_) * targetH_ * 7;
         }
         damage_ = limited_ ? area : PixelBox{0, 0, targetW_, targetH_};
+        unshown_.add(damage_);
         if (limited_) setClip(nullptr);
         for (const DrawCommand& c : recorded_.commands())
             if (!limited_ || !c.drawsPixels() || boundsOf(c).overlaps(damage_)) execute(c);
@@ -413,11 +414,13 @@ void Renderer::endFrame() {
 
 void Renderer::present() {
     SDL_Window* window = SDL_RenderGetWindow(renderer_);
-    if (software_ && window && damage_.area() < static_cast<long long>(targetW_) * targetH_) {
-        // Only the changed area goes to the window.
+    const PixelBox shown = unshown_;
+    unshown_ = {};
+    if (software_ && window && shown.area() < static_cast<long long>(targetW_) * targetH_) {
+        // Only what changed since the last present goes to the window.
         SDL_RenderFlush(renderer_);
-        SDL_Rect area{damage_.x0, damage_.y0, damage_.x1 - damage_.x0, damage_.y1 - damage_.y0};
-        SDL_UpdateWindowSurfaceRects(window, &area, 1);
+        SDL_Rect area{shown.x0, shown.y0, shown.x1 - shown.x0, shown.y1 - shown.y0};
+        if (!shown.empty()) SDL_UpdateWindowSurfaceRects(window, &area, 1);
         return;
     }
     SDL_RenderPresent(renderer_);

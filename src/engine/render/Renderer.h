@@ -82,6 +82,8 @@ public:
     void endFrame();
     /// Whether the last endFrame drew something new, i.e. whether there is anything to present.
     bool frameChanged() const { return changed_; }
+    /// Whether something was drawn since the last present (a screenshot draws too).
+    bool presentPending() const { return !unshown_.empty(); }
     /// The next frame is drawn even if it looks like the last (the target lost its pixels).
     void invalidate() { drawn_.clear(); drawnValid_ = false; }
     /// Frames drawn into the target so far (tests, benchmarks).
@@ -132,6 +134,8 @@ private:
     /// While a frame is drawn: whether only `damage_` is drawn again; after it, what changed.
     bool limited_ = false;
     PixelBox damage_;
+    /// Everything drawn since the last present.
+    PixelBox unshown_;
     unsigned framesDrawn_ = 0;
     DrawList recorded_;
     DrawList drawn_;
