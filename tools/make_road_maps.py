@@ -10,6 +10,10 @@ notes. One character per road object:
   o  traffic cone       r  rock               L  lock (a gate piece; one per lane of a gate)
   b  road barrier       F  finish line (middle row, alone in its column)
 
+Every map opens with a run-up the child can settle into: no obstacle, lock or question in the
+first five columns, and none in the middle lane, where the car starts, before column nine (the
+map test checks it in seconds of cruising).
+
 The colours are the game's colour table (RoadTiles). Python 3 standard library only; the same
 text gives the same bytes on every run.
 """

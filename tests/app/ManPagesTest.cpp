@@ -63,7 +63,7 @@ std::vector<Entry> helpEntries(const std::string& help) {
     std::smatch m;
     for (std::string line; std::getline(in, line);) {
         if (std::regex_match(line, m, first)) entries.push_back({m[1], m[2]});
-        else if (!entries.empty() && std::regex_match(line, m, more)) entries.back().text += " " + m[1].str();
+        else if (!entries.empty() && std::regex_match(line, m, more)) entries.back().text.append(" ").append(m[1].str());
         else if (!entries.empty()) break;
     }
     return entries;

@@ -1,9 +1,9 @@
 // The road game played through the real binary from the main menu: reading the road and the
-// statements off the screen, steering round obstacles, answering, and then the stored rows
-// and gold after a finish and after a crash.
+// statements off the screen, planning the lane changes round its obstacles, driving fast and
+// answering, and then the stored rows and gold after a finish and after a crash.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -14,29 +14,37 @@
 #include "support/GameSession.h"
 #include "support/QuestionSolver.h"
 #include "support/RunGame.h"
+#include "games/yesno/CarController.h"
+#include "games/yesno/RoadSolver.h"
+#include "games/yesno/RoadTiles.h"
 
 using nlohmann::json;
 
 namespace {
 constexpr int kYesNoGame = 5, kPlus = 1;
-// Canvas heights of the three lanes' middles (world -0.9, -2.9, -4.9 seen from the camera).
-constexpr float kLaneCanvasY[3] = {1050, 1250, 1450};
+// The camera shows 19.2 world units over the canvas's 1920 pixels.
+constexpr float kPixelsPerUnit = 100;
+// Canvas height of the bottom lane's middle (world -4.9 seen from the camera).
+constexpr float kBottomLaneCanvasY = 1450;
+// Obstacles and locks count this much wider in the plan, so a lane change that starts a frame
+// early or late still gets through.
+constexpr float kPlanMargin = 0.5f;
+// World units a frame with the fast button held (twice cruising, 60 frames a second).
+constexpr float kFastPerFrame = CarController::kCruiseSpeed * 2 / 60;
+// Frames a lane change takes at that speed, with a frame to spare.
+constexpr int kChangeFrames = 9;
+// Frames the answer panel takes to drop in.
+constexpr int kPanelFrames = 24;
 
 struct Box {
     float x, y, w, h;
-    float right() const { return x + w; }
+    float midX() const { return x + w / 2; }
     float midY() const { return y + h / 2; }
 };
 
 Box rectOf(const json& o) {
     const json& r = o.at("rect");
     return {r.value("x", 0.0f), r.value("y", 0.0f), r.value("w", 0.0f), r.value("h", 0.0f)};
-}
-
-int laneAt(float canvasY) {
-    for (int l = 0; l < 3; ++l)
-        if (std::fabs(canvasY - kLaneCanvasY[l]) < 40) return l + 1;
-    return 0;
 }
 
 void collect(const json& o, const std::string& name, std::vector<const json*>& out) {
@@ -55,6 +63,37 @@ std::string textOf(const json& dump, const std::string& name) {
     const json* o = findInDump(dump, name);
     return o ? o->value("text", "") : "";
 }
+
+bool activeIn(const json& dump, const std::string& name) {
+    const json* o = findInDump(dump, name);
+    return o && o->value("active", false);
+}
+
+/// The road as the screen shows it, in the solver's frame: world units from the car's middle,
+/// heights from the bottom lane's middle.
+struct RoadView {
+    std::vector<RoadBox> boxes;
+    float finishX = 0;
+
+    explicit RoadView(const json& d) {
+        const float carX = rectOf(*findInDump(d, "Car")).midX();
+        for (const auto& [name, kind] : {std::pair{"Obstacle", "rock"}, std::pair{"Lock", "lock"},
+                                         std::pair{"QuestionStart", "QuestionStart"}, std::pair{"Finish", "finish"}})
+            for (const json* o : all(d, name)) {
+                const Box r = rectOf(*o);
+                boxes.push_back({kind, (r.midX() - carX) / kPixelsPerUnit, (kBottomLaneCanvasY - r.midY()) / kPixelsPerUnit,
+                                 r.w / 2 / kPixelsPerUnit, r.h / 2 / kPixelsPerUnit});
+                if (std::string(kind) == "finish") finishX = boxes.back().x;
+            }
+    }
+    /// Where the car is now, by how far the finish line has come.
+    float carX(const json& d) const {
+        const json* finish = findInDump(d, "Finish");
+        const json* car = findInDump(d, "Car");
+        if (!finish || !car) return finishX;
+        return finishX - (rectOf(*finish).midX() - rectOf(*car).midX()) / kPixelsPerUnit;
+    }
+};
 
 class YesNoGameFlowTest : public ::testing::Test {
 protected:
@@ -80,6 +119,7 @@ protected:
         waitFor(game, [](const json& d) { return d.value("activeScene", "") == "Level" && findInDump(d, "Level1"); },
                 "the level map");
         game.run("tap Level1");
+        game.run("wait 1.5"); // the loading screen takes longer: fewer dumps to read
         return waitFor(
             game, [](const json& d) { return d.value("activeScene", "") == "YesNo" && !findInDump(d, "LoadingCanvas"); },
             "the road");
@@ -95,46 +135,51 @@ protected:
         return s;
     }
 
-    /// Drives until the result screen shows: steers round obstacles ahead and answers each
-    /// statement, rightly when `answerRight`; `steer` false lets the car run straight on.
-    json drive(GameSession& game, bool answerRight, bool steer) {
-        int lane = 2;
-        for (int poll = 0; poll < 3000; ++poll) {
-            game.run("frames 6");
-            json d = game.dump();
-            const json* result = findInDump(d, "GameCompletePanel");
-            if (result && result->value("active", false)) return d;
+    /// Drives the road `d` shows to the result screen with the fast button held: plans the lane
+    /// changes from the road objects on the first dump, makes each one when the car gets there,
+    /// and answers each statement, rightly when `answerRight`.
+    json drive(GameSession& game, json d, bool answerRight) {
+        const RoadView road(d);
+        const auto plan = RoadSolver(road.boxes, 0, 1).plan(kPlanMargin);
+        if (!plan) throw std::runtime_error("no way through the road on the screen");
+        std::vector<float> questions; // where the car meets each question trigger
+        for (const RoadBox& b : road.boxes)
+            if (b.kind == "QuestionStart") questions.push_back(b.x - b.halfW - RoadTiles::kCarBox.x / 2);
+        std::sort(questions.begin(), questions.end());
+        std::size_t change = 0, question = 0;
+        game.run("hold FastButton");
+        for (int step = 0; step < 300; ++step) {
+            d = game.dump();
+            if (activeIn(d, "GameCompletePanel")) {
+                game.run("release");
+                return d;
+            }
             if (const std::string s = openStatement(d); !s.empty()) {
                 auto truth = QuestionSolver::holds(s);
                 if (!truth) throw std::runtime_error("cannot read the statement " + s);
+                game.run("release");
                 game.run(*truth == answerRight ? "tap TrueButton" : "tap FalseButton");
+                game.run("hold FastButton");
                 ++answered;
-                // The road after a statement stays empty for a while: drive on without looking.
-                game.run("wait 6");
                 continue;
             }
-            const json* carObj = findInDump(d, "Car");
-            if (!steer || !carObj || !carObj->value("active", false)) continue;
-            const Box car = rectOf(*carObj);
-            if (laneAt(car.midY()) != lane) continue; // still changing lanes
-            // Head for the lane whose next obstacle is farthest away, one lane at a time.
-            auto nextObstacle = [&](int l) {
-                float nearest = 1e9f;
-                for (const json* o : all(d, "Obstacle")) {
-                    const Box b = rectOf(*o);
-                    if (laneAt(b.midY()) == l && b.right() > car.x - 120) nearest = std::min(nearest, b.x);
-                }
-                return nearest;
-            };
-            const float ahead[3] = {nextObstacle(1), nextObstacle(2), nextObstacle(3)};
-            if (ahead[lane - 1] - car.right() > 520) continue;
-            int best = lane;
-            for (int l = 1; l <= 3; ++l)
-                if (ahead[l - 1] > ahead[best - 1] + 1) best = l;
-            const int step = best < lane ? lane - 1 : best > lane ? lane + 1 : lane;
-            if (step != lane && ahead[step - 1] - car.right() > 230) {
-                game.run(step < lane ? "tap UpButton" : "tap DownButton");
-                lane = step;
+            const float x = road.carX(d);
+            const bool changeNext = change < plan->size() &&
+                                    (question >= questions.size() || (*plan)[change].x < questions[question]);
+            const float at = changeNext ? (*plan)[change].x
+                              : question < questions.size() ? questions[question]
+                                                            : road.finishX;
+            const int frames = static_cast<int>((at - x) / kFastPerFrame);
+            if (frames > 0) game.run("frames " + std::to_string(frames));
+            if (changeNext) {
+                game.run((*plan)[change].row > (change ? (*plan)[change - 1].row : 1) ? "key up" : "key down");
+                game.run("frames " + std::to_string(kChangeFrames));
+                ++change;
+            } else if (question < questions.size()) {
+                game.run("frames " + std::to_string(kPanelFrames));
+                ++question;
+            } else {
+                game.run("frames 30"); // past the finish: the result screen comes
             }
         }
         throw std::runtime_error("the run did not end\n" + game.errors());
@@ -147,11 +192,11 @@ protected:
 };
 
 TEST_F(YesNoGameFlowTest, AFinishedRoadStoresItsStarsAndTheRunsGoldAndScore) {
-    GameSession game(data, 3); // draws the second road
+    GameSession game(data, 2); // the longest road; any other steers as well
     json d = enter(game);
     const int coinsOnMap = static_cast<int>(all(d, "Coin").size());
     ASSERT_GT(coinsOnMap, 0);
-    d = drive(game, true, true);
+    d = drive(game, d, true);
     EXPECT_EQ(answered, 5) << game.errors();
     ASSERT_TRUE(findInDump(d, "NewGameButton") && findInDump(d, "NewGameButton")->value("active", false))
         << "finished with stars";
@@ -171,8 +216,7 @@ TEST_F(YesNoGameFlowTest, AFinishedRoadStoresItsStarsAndTheRunsGoldAndScore) {
 
 TEST_F(YesNoGameFlowTest, AWrongAnswerMeetsTheGateWithoutAKeyAndTheCrashStoresNoLevel) {
     GameSession game(data, 12);
-    enter(game);
-    json d = drive(game, false, true);
+    json d = drive(game, enter(game), false);
     EXPECT_EQ(answered, 1) << "the first gate ends the run";
     EXPECT_TRUE(findInDump(d, "AgainButton") && findInDump(d, "AgainButton")->value("active", false));
     const json* car = findInDump(d, "Car");

@@ -46,10 +46,15 @@ Vec2 entrance(float radius) {
     return {Random::range(left.x + margin, right.x - margin), std::max(left.y, right.y) + margin};
 }
 
-/// What an operation bubble shows: the sign of the calculation line, with the long minus
-/// sign, which a child sees far better than a hyphen.
+/// What an operation bubble shows: the signs as a child's book prints them (the long minus,
+/// the times cross, the division sign), which a child reads far better than "-", "X" and "/".
 std::string faceSign(EnumOperationType op) {
-    return op == EnumOperationType::Minus ? "\xE2\x88\x92" : BubbleArithmetic::Sign(op);
+    switch (op) {
+    case EnumOperationType::Minus: return "\xE2\x88\x92";
+    case EnumOperationType::Multiply: return "\xC3\x97";
+    case EnumOperationType::DividedBy: return "\xC3\xB7";
+    default: return BubbleArithmetic::Sign(op);
+    }
 }
 
 /// The bubble's face: a translucent disc with a light rim, the label, and two highlights.
@@ -66,10 +71,13 @@ void face(GameObject& root, const std::string& text, const BubbleLook& look) {
                                           .outlineColor = Color{255, 255, 255, 190},
                                           .raycastTarget = false});
     const Color deep = Color::lerp(look.color, Color{0, 0, 0}, 0.45f);
-    UiFactory::label(board, "BubbleText", text, {.size = {d * 0.8f, d * 0.8f}, .offset = {0, d * 0.02f}},
-                     {.size = d * 0.6f,
+    // A sign is drawn smaller and lower than a digit at the same size: it gets a larger one,
+    // raised to the bubble's middle.
+    const bool sign = !text.empty();
+    UiFactory::label(board, "BubbleText", text, {.size = {d * 0.9f, d * 0.9f}, .offset = {0, d * (sign ? -0.05f : 0.02f)}},
+                     {.size = d * (sign ? 0.9f : 0.6f),
                       .color = SceneKit::White,
-                      .bestFit = true,
+                      .bestFit = !sign,
                       .minSize = 64,
                       .shadow = 5,
                       .shadowColor = deep.withAlpha(170)});

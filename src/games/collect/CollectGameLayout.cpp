@@ -14,7 +14,7 @@
 #include "games/collect/CollectEffects.h"
 #include "games/collect/CollectGameManager.h"
 #include "games/collect/CollectKinds.h"
-#include "games/collect/HeartRow.h"
+#include "kit/HeartRow.h"
 #include "kit/SceneKit.h"
 
 using namespace eng;
@@ -119,23 +119,14 @@ Image& progressBar(GameObject& canvas) {
 
 /// The lives: a row of hearts and their number, on a pill at the bottom left.
 void lives(GameObject& canvas, CollectGameManager& game) {
-    Image& pill = UiFactory::box(canvas, "HealBadge", {.anchor = {0, 1}, .size = {600, 130}, .offset = {330, -95}},
+    Image& pill = UiFactory::box(canvas, "HealBadge", {.anchor = {0, 1}, .size = {620, 130}, .offset = {340, -95}},
                                  {.color = Color{255, 255, 255, 235},
                                   .radius = 65,
                                   .outline = 6,
                                   .outlineColor = SceneKit::Red,
                                   .shadow = 8,
                                   .raycastTarget = false});
-    HeartRow& row = pill.gameObject().addComponent<HeartRow>();
-    for (int i = 0; i < game.FirstHealCount; ++i) {
-        const Placement at{.anchor = {0, 0.5f}, .size = {82, 82}, .offset = {70.0f + 86.0f * static_cast<float>(i), 0}};
-        UiFactory::picture(pill.gameObject(), "HeartEmpty" + std::to_string(i), "Sprites/heart", at,
-                           {.tint = Color{120, 110, 120, 70}, .raycastTarget = false});
-        Image& full = UiFactory::picture(pill.gameObject(), "Heart" + std::to_string(i), "Sprites/heart", at,
-                                         {.raycastTarget = false});
-        row.Hearts.emplace_back(&full.gameObject());
-    }
-    game.Hearts = &row;
+    game.Hearts = &HeartRow::build(pill.gameObject(), {.count = game.FirstHealCount, .size = 72, .offset = {68, 0}});
     game.Heal = &UiFactory::label(pill.gameObject(), "Heal", "",
                                   {.anchor = {1, 0.5f}, .size = {110, 110}, .offset = {-65, 0}},
                                   {.size = 84, .color = SceneKit::Red});

@@ -19,7 +19,7 @@
 #include "flow/GameManager.h"
 #include "flow/IGameOver.h"
 #include "games/collect/CollectGameItem.h"
-#include "games/collect/HeartRow.h"
+#include "kit/HeartRow.h"
 
 namespace {
 constexpr const char* kItemPrefix = "Item_";

@@ -16,8 +16,8 @@
 #include "flow/GameManager.h"
 #include "flow/IGameOver.h"
 #include "flow/SceneOperation.h"
-#include "games/englishnumbers/TriesRow.h"
 #include "kit/AnswerFeedback.h"
+#include "kit/HeartRow.h"
 #include "questions/GenerateNumbers.h"
 
 namespace {

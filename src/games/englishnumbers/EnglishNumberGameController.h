@@ -18,7 +18,7 @@ class Image;
 class Label;
 } // namespace eng
 class IGameOver;
-class TriesRow;
+class HeartRow;
 
 class EnglishNumberGameController : public BaseGameManager {
 public:
@@ -45,7 +45,7 @@ public:
     /// Tries left, as a number (scene).
     eng::Label* Heal = nullptr;
     /// Tries left, as hearts (scene; may be absent).
-    TriesRow* Tries = nullptr;
+    HeartRow* Tries = nullptr;
 
     /// Waits until this scene is on screen, then 1.0 s of game time, then says the question.
     eng::Routine FirstSound();

@@ -17,8 +17,8 @@
 #include "flow/InGameUi.h"
 #include "games/englishnumbers/EnglishNumberGameController.h"
 #include "games/englishnumbers/ListenPulse.h"
-#include "games/englishnumbers/TriesRow.h"
 #include "kit/AnswerFeedback.h"
+#include "kit/HeartRow.h"
 #include "kit/SceneKit.h"
 
 using namespace eng;
@@ -83,17 +83,12 @@ Image& questionsBar(GameObject& canvas) {
 }
 
 /// The tries as a number on a heart badge and as a row of hearts beside it.
-TriesRow& tries(GameObject& canvas, EnglishNumberGameController& game) {
+HeartRow& tries(GameObject& canvas, EnglishNumberGameController& game) {
     GameObject& row = UiFactory::rect(canvas, "TriesRow", {.anchor = {0.5f, 0}, .size = {860, 130}, .offset = {0, 400}});
     game.Heal = &SceneKit::badge(row, "Heal",
                                  {.icon = "Sprites/heart", .anchor = {0, 0.5f}, .offset = {135, 0}, .ring = SceneKit::Red});
     game.Heal->text = std::to_string(EnglishNumberGameController::kTries);
-    TriesRow& hearts = row.addComponent<TriesRow>();
-    for (int i = 0; i < EnglishNumberGameController::kTries; ++i)
-        hearts.Hearts.push_back(&UiFactory::picture(row, "Heart" + std::to_string(i), "Sprites/heart",
-                                                    {.anchor = {0, 0.5f}, .size = {96, 96}, .offset = {350 + 112.0f * i, 0}},
-                                                    {.raycastTarget = false}));
-    return hearts;
+    return HeartRow::build(row, {.count = EnglishNumberGameController::kTries, .size = 92, .offset = {335, 0}});
 }
 
 /// The big speaker: tapping it says the question again; it breathes while the voice plays.

@@ -34,8 +34,6 @@ namespace {
 constexpr int kCarOrder = 8;
 // The car stands this far left of the screen's middle, so the road ahead is in sight.
 constexpr float kCameraAhead = 3;
-// The builder's first column stands right of the car's start: a calm run-up.
-constexpr float kRoadStartX = 2;
 constexpr const char* kIconFont = "FontAwesome";
 constexpr const char* kArrowUp = "\xEF\x81\xA2";
 constexpr const char* kArrowDown = "\xEF\x81\xA3";
@@ -48,7 +46,7 @@ constexpr Vec2 kPanelAway{0, -1000};
 /// move with it onto the bottom of the screen.
 YesNoLevelGenerator& roadBuilder(Scene& scene) {
     GameObject& builder = scene.createObject("YesNoLevelGenerator");
-    builder.setPosition({kRoadStartX, 0});
+    builder.setPosition({YesNoGameLayout::kRoadStartX, 0});
     YesNoLevelGenerator& gen = builder.addComponent<YesNoLevelGenerator>();
     gen.colorMappings = RoadTiles::colorTable();
     for (int lane = 1; lane <= 3; ++lane) {
@@ -63,7 +61,7 @@ YesNoLevelGenerator& roadBuilder(Scene& scene) {
 GameObject& car(Scene& scene, CarController*& controller) {
     GameObject& root = scene.createObject("Car");
     root.tag = "Player";
-    root.setPosition({-kCameraAhead, RoadScenery::kLaneY[1]});
+    root.setPosition({YesNoGameLayout::kCarStartX, RoadScenery::kLaneY[1]});
     Rigidbody2D& body = root.addComponent<Rigidbody2D>(BodyType::Dynamic);
     body.setGravityScale(0);
     body.setFreezeRotation(true);

@@ -10,6 +10,11 @@ struct Template;
 
 class YesNoGameLayout {
 public:
+    /// World x where the car starts, and where the road builder stands (the map's first column
+    /// comes 1.3 units right of the builder).
+    static constexpr float kCarStartX = -3;
+    static constexpr float kRoadStartX = 2;
+
     static void build(eng::Scene& scene);
     /// The three-box division layout: children "1" (dividend), "2" (divisor), "3" (result).
     static eng::Template divisionBoxes();

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Label.h"
 #include "games/bubble/BubbleArithmetic.h"
 #include "games/bubble/BubbleFixture.h"
 #include "games/bubble/BubbleGameManager.h"
@@ -98,6 +99,17 @@ TEST_F(BubbleRulesTest, SevenToTwentyByTimesThreeThenMinusOneReachesTheGoalWithT
     EXPECT_EQ(game->starCount, 3);
     EXPECT_EQ(count("Canvas"), 2) << "a flying label for each calculation";
     EXPECT_EQ(game->cues->GoalFeedback->shown(), 1);
+}
+
+TEST_F(BubbleRulesTest, OperationBubblesShowTheSignsAsAChildReadsThem) {
+    enter();
+    const std::pair<Op, const char*> cases[] = {
+        {Op::Plus, "+"}, {Op::Minus, "\xE2\x88\x92"}, {Op::Multiply, "\xC3\x97"}, {Op::DividedBy, "\xC3\xB7"}};
+    for (const auto& [o, sign] : cases) {
+        eng::GameObject* face = make(op(o)).findPath("BubbleCanvas/BubbleText");
+        ASSERT_TRUE(face) << toString(o);
+        EXPECT_EQ(face->getComponent<eng::Label>()->text, sign) << toString(o);
+    }
 }
 
 TEST_F(BubbleRulesTest, APressOnABubbleTakesItAndPressesBesideItOrOnAPanelDoNothing) {

@@ -13,7 +13,7 @@
 #include "games/collect/CollectFixture.h"
 #include "games/collect/CollectGameManager.h"
 #include "games/collect/CollectKinds.h"
-#include "games/collect/HeartRow.h"
+#include "kit/HeartRow.h"
 #include "model/GameLevel.h"
 #include "storage/GameTypeService.h"
 #include "storage/UserInfoService.h"

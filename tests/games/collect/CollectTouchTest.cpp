@@ -19,7 +19,7 @@
 #include "games/collect/CollectFixture.h"
 #include "games/collect/CollectGameItem.h"
 #include "games/collect/CollectGameManager.h"
-#include "games/collect/HeartRow.h"
+#include "kit/HeartRow.h"
 
 namespace {
 

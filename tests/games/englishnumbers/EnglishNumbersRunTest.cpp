@@ -8,8 +8,8 @@
 #include "flow/GameManager.h"
 #include "games/englishnumbers/EnglishNumberGameController.h"
 #include "games/englishnumbers/EnglishNumbersFixture.h"
-#include "games/englishnumbers/TriesRow.h"
 #include "kit/AnswerFeedback.h"
+#include "kit/HeartRow.h"
 #include "model/GameLevel.h"
 #include "storage/UserInfoService.h"
 

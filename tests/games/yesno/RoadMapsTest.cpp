@@ -1,6 +1,7 @@
-// Every shipped road map: it reads, says what its text source says, and can be finished:
-// a question before every gate, never all three lanes blocked, coins, one finish, and some
-// lane sequence that gets through. Later maps are longer and hold more obstacles.
+// Every shipped road map: it reads, says what its text source says, gives the car a clear
+// run-up, and can be finished: a question before every gate, never all three lanes blocked,
+// coins, one finish, and some lane sequence that gets through without split-second timing.
+// Later maps are longer and hold more obstacles.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include "engine/platform/Paths.h"
 #include "engine/render/PixelMap.h"
+#include "games/yesno/CarController.h"
 #include "games/yesno/RoadSolver.h"
 #include "games/yesno/RoadTiles.h"
 #include "games/yesno/YesNoLevelGenerator.h"
@@ -118,7 +120,27 @@ TEST_P(RoadMapsTest, ItCanBeFinished) {
             keyComing = false;
         }
     }
-    EXPECT_TRUE(RoadSolver(m.tiles).finishable()) << "map " << GetParam();
+    // With room to spare: every lane change may come 0.15 s early or late at cruising speed.
+    EXPECT_TRUE(RoadSolver(m.tiles).plan(0.15f * CarController::kCruiseSpeed)) << "map " << GetParam();
+}
+
+TEST_P(RoadMapsTest, TheCarHasAClearRunUpBeforeAnythingToSteerRoundOrAnswer) {
+    // About three seconds of cruising with nothing in any lane while the child finds the
+    // buttons, and longer still before anything stands in the lane the car starts in.
+    constexpr float kClearSeconds = 3, kStartLaneSeconds = 4.5f;
+    const RoadSolver road(readMap(GetParam()).tiles);
+    const float front = road.carX() + RoadTiles::kCarBox.x / 2;
+    bool seen = false;
+    for (const RoadBox& b : road.boxes()) {
+        if (b.kind == "finish") continue;
+        seen = true;
+        const float seconds = (b.x - b.halfW - front) / CarController::kCruiseSpeed;
+        EXPECT_GE(seconds, kClearSeconds) << b.kind << " at x " << b.x << ", row " << b.y / 2;
+        if (b.kind != "QuestionStart" && b.y == 2.0f) {
+            EXPECT_GE(seconds, kStartLaneSeconds) << b.kind << " in the start lane at x " << b.x;
+        }
+    }
+    EXPECT_TRUE(seen);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMap, RoadMapsTest, ::testing::Range(1, YesNoLevelGenerator::kMapCount + 1));
@@ -144,5 +166,22 @@ TEST(RoadSolverTest, ARoadClosedByObstaclesOrAGateWithoutAQuestionCannotBeFinish
     std::vector<RoadTile> asked = {tile("QuestionStart", 1, 1)};
     asked.insert(asked.end(), gate.begin(), gate.end());
     EXPECT_TRUE(RoadSolver(asked).finishable());
+    // Past a wall in the top lane, a rock in the middle, then a wall over the top two lanes: two
+    // lane changes squeezed in between, which only a car timed to a fraction of a frame makes.
+    const std::vector<RoadTile> squeeze = {tile("rock", 3, 0), tile("rock", 3, 1), tile("rock", 5, 1),
+                                           tile("rock", 7, 1), tile("rock", 7, 2), tile("finish", 12, 1)};
+    EXPECT_TRUE(RoadSolver(squeeze).finishable());
+    EXPECT_FALSE(RoadSolver(squeeze).plan(0.1f));
+}
+
+TEST(RoadSolverTest, ThePlanSteersRoundWhatBlocksTheLaneWithTheFewestChanges) {
+    const RoadSolver road({{"rock", 3, 1}, {"rock", 6, 0}, {"finish", 10, 1}});
+    const auto plan = road.plan(0.5f);
+    ASSERT_TRUE(plan);
+    ASSERT_EQ(plan->size(), 1u) << "up once, round the rock and over the one below";
+    EXPECT_EQ(plan->front().row, 2);
+    const RoadBox& rock = road.boxes().front();
+    EXPECT_LT(plan->front().x + RoadTiles::kCarBox.x / 2, rock.x - rock.halfW) << "on its way up before the rock";
+    EXPECT_TRUE(RoadSolver({{"finish", 10, 1}}).plan()->empty());
 }
 } // namespace

@@ -1,7 +1,8 @@
-// Whether a road map can be driven to its finish: a car that cruises, changes one lane at a time
-// along the game's straight line, answers every statement right and so holds a key at each
+// Whether a road can be driven to its finish, and how: a car that cruises, changes one lane at a
+// time along the game's straight line, answers every statement right and so holds a key at each
 // gate, and never touches an obstacle or a lock without a key.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,20 +14,44 @@ struct RoadTile {
     int row = 0;
 };
 
+/// A road object's collider in the solver's frame: world units, x to the right; y is 2 per row
+/// above the bottom lane's middle, so a lane's objects stand at 0, 2 or 4.
+struct RoadBox {
+    std::string kind;
+    float x = 0, y = 0, halfW = 0, halfH = 0;
+};
+
+/// Where the car starts a lane change (its x) and the row it steers to.
+struct LaneChange {
+    float x = 0;
+    int row = 0;
+};
+
 class RoadSolver {
 public:
-    /// Tiles in the builder's scan order (column by column, each from the bottom up).
-    explicit RoadSolver(std::vector<RoadTile> tiles);
+    /// A shipped map as the builder lays it out (tiles in its scan order: column by column, each
+    /// from the bottom up), x relative to the builder, the car where the level starts it.
+    explicit RoadSolver(const std::vector<RoadTile>& tiles);
+    /// Objects read off a screen, the car's middle at `carX` in row `carRow`.
+    RoadSolver(std::vector<RoadBox> boxes, float carX, int carRow);
 
-    /// True when some sequence of lane changes from lane 2 reaches the finish line.
-    bool finishable() const;
+    /// The car's start, relative to the builder, on a shipped map.
+    static float startOnMap();
+
+    /// True when some sequence of lane changes reaches the finish line.
+    bool finishable() const { return plan().has_value(); }
+    /// A sequence of lane changes that reaches the finish, obstacles and locks counted `margin`
+    /// units wider on each side, so a change started a little early or late still gets through.
+    std::optional<std::vector<LaneChange>> plan(float margin = 0) const;
+
+    /// The objects, ordered by x.
+    const std::vector<RoadBox>& boxes() const { return boxes_; }
+    float carX() const { return carX_; }
 
 private:
-    struct Box {
-        float x, y, halfW, halfH;
-        std::string kind;
-    };
-    bool hits(float carX, float carY, const Box& b) const;
-    std::vector<Box> boxes_;
+    bool hits(float carX, float carY, const RoadBox& b, float margin) const;
+    std::vector<RoadBox> boxes_;
+    float carX_ = 0;
+    int carRow_ = 1;
     float finishX_ = -1;
 };
