@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game in the browser. ./web.sh installs what is missing, builds the wasm libraries once per machine and
-# the page into build/web/; ./web.sh serve [PORT] serves build/web on 127.0.0.1 (default port 8080).
+# the page into build/web/; ./web.sh serve [PORT] serves build/web on 127.0.0.1 (default port 8080);
+# ./web.sh test builds, then plays the page in Debian's chromium; ./web.sh bench measures size and speed.
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/web/env.sh
@@ -32,6 +33,43 @@ build() {
   web_say "serve it with: ./web.sh serve"
 }
 
+# playwright-core from the npm registry, as package-lock.json pins it, into tools/web/node_modules.
+node_packages() {
+  tools/web/deps.sh test
+  local dir=tools/web
+  if [ ! -f "$dir/node_modules/.package-lock.json" ] ||
+    [ "$dir/package-lock.json" -nt "$dir/node_modules/.package-lock.json" ]; then
+    web_say "installing playwright-core into $dir/node_modules"
+    (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error) >&2 ||
+      web_fail "npm could not install playwright-core (see above)"
+  fi
+}
+
+# Runs a node script of tools/web/test against the built page; a stuck browser ends it after a while.
+run_node() {
+  local limit=$1
+  shift
+  local code=0
+  timeout --kill-after=10 "$limit" node "$@" || code=$?
+  if [ "$code" -eq 124 ] || [ "$code" -eq 137 ]; then
+    web_fail "node $* ran longer than $limit s and was stopped"
+  fi
+  return "$code"
+}
+
+page_test() {
+  build
+  node_packages
+  run_node 600 --test tools/web/test/page.test.mjs || web_fail "the browser test failed (screenshots in $out/shots)"
+  web_say "browser test passed; its screenshots are in $out/shots"
+}
+
+bench() {
+  build
+  node_packages
+  run_node 600 tools/web/test/bench.mjs
+}
+
 size_of() { du -k "$1" | awk '{ printf "%d KB", $1 }'; }
 
 serve() {
@@ -44,6 +82,8 @@ serve() {
 case "${1:-}" in
   "" | build) build ;;
   serve) serve "${2:-}" ;;
-  -h | --help | help) sed -n '2,3p' "$0" | sed 's/^# \{0,1\}//' ;;
-  *) web_fail "unknown command '$1' (try: ./web.sh, ./web.sh serve [PORT])" ;;
+  test) page_test ;;
+  bench) bench ;;
+  -h | --help | help) sed -n '2,4p' "$0" | sed 's/^# \{0,1\}//' ;;
+  *) web_fail "unknown command '$1' (try: ./web.sh, ./web.sh serve [PORT], ./web.sh test, ./web.sh bench)" ;;
 esac

@@ -93,6 +93,9 @@ public:
     template <class F> static void guarded(const Component* c, const char* hook, F&& f);
 
     void quit() { quitRequested_ = true; }
+    /// Takes a quit request back: a page cannot end its program, so it leaves the page and
+    /// the game goes on where there is no page to go back to.
+    void cancelQuit() { quitRequested_ = false; }
     bool quitRequested() const { return quitRequested_; }
 
     /// Draws the current frame into `renderer` (world, canvases, debug GUI).

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the browser build needs (as root), or prints the command to run.
+#   tools/web/deps.sh        what building the page needs
+#   tools/web/deps.sh test   that and what the browser test needs
 set -euo pipefail
 
 packages=(
@@ -9,6 +11,11 @@ packages=(
   gcc tcl             # host tools that generate SQLite's single-file source
   python3             # serves the built page
 )
+if [ "${1:-}" = test ]; then
+  packages+=(chromium) # the browser the test drives; Playwright's own browsers are never downloaded
+  # npm comes with Debian's nodejs as its own package, and inside some other builds of nodejs.
+  command -v npm >/dev/null || packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

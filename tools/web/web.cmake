@@ -121,14 +121,17 @@ function(_numzo_web_finish)
     -sUSE_SDL=0 # SDL comes from the cache, never from emscripten's own JavaScript SDL or its ports
     # JavaScript helpers that SDL's audio calls; emscripten adds them by itself only for its own SDL port.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${_numzo_web_dir}/sdl-js-functions.txt"
+    # The page's side: saves in IndexedDB, the script entry point, the back button, sound on touch.
+    "SHELL:--pre-js ${_numzo_web_dir}/page.js"
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=64MB
     -lidbfs.js)
   set_property(TARGET numzo APPEND PROPERTY
-    LINK_DEPENDS ${asset_files} "${_numzo_web_dir}/sdl-js-functions.txt")
+    LINK_DEPENDS ${asset_files} "${_numzo_web_dir}/sdl-js-functions.txt" "${_numzo_web_dir}/page.js")
   set_target_properties(numzo PROPERTIES OUTPUT_NAME numzo RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}"
     # Debian's emscripten finds its JavaScript tools only through NODE_PATH, also in a plain cmake --build.
     RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
   configure_file("${_numzo_web_dir}/index.html" "${CMAKE_BINARY_DIR}/index.html" COPYONLY)
+  configure_file("${CMAKE_SOURCE_DIR}/packaging/icons/numzo-256.png" "${CMAKE_BINARY_DIR}/icon.png" COPYONLY)
 endfunction()
 cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL _numzo_web_finish)

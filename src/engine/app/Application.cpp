@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/app/ScriptInput.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/app/WebPage.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/backends/HeadlessBackend.h"
 #include "engine/backends/SdlBackend.h"
@@ -67,7 +68,8 @@ Application::~Application() {
 
 bool Application::frame() {
     if (!backend_->pumpEvents(*engine_)) return false;
-    engine_->step(backend_->frameTime());
+    const float clock = backend_->frameTime(); // read every frame, so the clock stays current
+    engine_->step(fixedStep_ > 0 ? fixedStep_ : clock);
     bool drew = false;
     if (backend_->presentsFrames())
         if (Renderer* r = backend_->renderer()) {
@@ -88,6 +90,9 @@ bool Application::frame() {
 }
 
 void Application::rest(bool drew) {
+#ifdef __EMSCRIPTEN__
+    (void)drew; // the browser calls each frame when it is time; waiting here would hold up the page
+#else
     const auto now = std::chrono::steady_clock::now();
     if (drew || frames_ == 1) lastChange_ = now;
     const double still = std::chrono::duration<double>(now - lastChange_).count();
@@ -96,6 +101,7 @@ void Application::rest(bool drew) {
         return;
     }
     backend_->waitForEvent(engine_->secondsToNextSchedule(kStillFrameSeconds));
+#endif
 }
 
 int Application::runScript() {
@@ -150,6 +156,9 @@ int Application::run(const std::string& firstScene) {
     if (!options_.script.empty()) return runScript();
     // Without a window and a script nothing could ever end the game.
     if (noWindow_ && options_.frames < 0) return 3;
+#ifdef __EMSCRIPTEN__
+    WebPage::run(*this); // the browser calls each frame from here on; this does not return
+#endif
     while (frame()) {
     }
     return 0;

@@ -19,10 +19,14 @@ public:
     ~Application();
 
     Engine& engine() { return *engine_; }
+    Backend& backend() { return *backend_; }
     /// One frame: platform events, game step, drawing. False when the game should stop.
     bool frame();
     /// Loads `firstScene` (or --scene) and runs until the end; returns the process exit code.
     int run(const std::string& firstScene);
+    /// Every frame lasts `seconds` of game time whatever the clock says (0: the backend's clock),
+    /// so script lines run from a page play as they do headless.
+    void setFixedStep(float seconds) { fixedStep_ = seconds; }
 
 private:
     int runScript();
@@ -35,6 +39,7 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Backend> backend_;
     long long frames_ = 0;
+    float fixedStep_ = 0;
     bool noWindow_ = false;
     /// A script counts frames of 1/60 s, so frames never stretch while one runs.
     bool scripted_ = false;

@@ -1,0 +1,140 @@
+// The page's side of the game, run before the program starts (linked in with --pre-js): the data
+// folder kept in IndexedDB, the script entry point, the back button and sound after the first touch.
+
+// The data folder (database, preferences, analytics) lives under this IndexedDB-backed mount.
+var numzoSaves = {
+  folder: '/saves',
+  kept: false, // IndexedDB holds the folder
+  due: false, // a write is waiting for the next sync
+  syncing: false,
+  again: false, // a write came in while a sync ran
+  pending: function () { return numzoSaves.due || numzoSaves.syncing; },
+};
+Module['numzoSaves'] = numzoSaves;
+
+function numzoLog(text) { console.log('numzo: ' + text); }
+
+function numzoHasIndexedDB() {
+  try {
+    return typeof indexedDB == 'object' && indexedDB !== null && typeof indexedDB.open == 'function';
+  } catch (e) {
+    return false; // some private modes throw on the mere look
+  }
+}
+
+// Writes the folder back to IndexedDB; a write during a sync asks for one more after it.
+function numzoSync() {
+  numzoSaves.due = false;
+  if (!numzoSaves.kept) return;
+  if (numzoSaves.syncing) {
+    numzoSaves.again = true;
+    return;
+  }
+  numzoSaves.syncing = true;
+  FS.syncfs(false, function (err) {
+    numzoSaves.syncing = false;
+    if (err) numzoLog('cannot write the saves to IndexedDB: ' + err);
+    if (numzoSaves.again) {
+      numzoSaves.again = false;
+      numzoSync();
+    }
+  });
+}
+
+// Every change in the data folder is written back once the frame that made it has ended, so a
+// level result, a purchase or a settings change is kept even when the tab closes right after.
+function numzoWatchSaves() {
+  var inFolder = function (path) { return typeof path == 'string' && path.indexOf(numzoSaves.folder + '/') === 0; };
+  var changed = function () {
+    if (numzoSaves.due || !numzoSaves.kept) return;
+    numzoSaves.due = true;
+    setTimeout(numzoSync, 0);
+  };
+  var write = FS.write, rename = FS.rename, unlink = FS.unlink;
+  FS.write = function (stream) {
+    if (stream && inFolder(stream.path)) changed();
+    return write.apply(FS, arguments);
+  };
+  FS.rename = function (from, to) {
+    if (inFolder(from) || inFolder(to)) changed();
+    return rename.apply(FS, arguments);
+  };
+  FS.unlink = function (path) {
+    if (inFolder(path)) changed();
+    return unlink.apply(FS, arguments);
+  };
+  addEventListener('pagehide', numzoSync);
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState == 'hidden') numzoSync();
+  });
+}
+
+// Loads the saved folder before main() runs, so the first scene already sees the progress.
+function numzoLoadSaves() {
+  ENV['XDG_DATA_HOME'] = numzoSaves.folder; // the game keeps its data in XDG_DATA_HOME/numzo
+  FS.mkdir(numzoSaves.folder);
+  if (!numzoHasIndexedDB()) {
+    numzoLog('this browser gives the page no IndexedDB (private mode?): the game plays, but nothing is kept');
+    return;
+  }
+  FS.mount(IDBFS, {}, numzoSaves.folder);
+  addRunDependency('numzo-saves');
+  FS.syncfs(true, function (err) {
+    if (err) {
+      numzoLog('IndexedDB cannot be opened (' + err + '): the game plays, but nothing is kept');
+    } else {
+      numzoSaves.kept = true;
+      numzoWatchSaves();
+    }
+    removeRunDependency('numzo-saves');
+  });
+}
+Module['preRun'] = [].concat(Module['preRun'] || [], numzoLoadSaves);
+
+// One line of the automation script language, run at once; returns what it printed and throws
+// the "line N: ..." message when it fails.
+Module['numzoScript'] = function (line) {
+  var ok = ccall('numzo_script', 'number', ['string'], [String(line)]);
+  var text = ccall('numzo_script_text', 'string', [], []);
+  if (!ok) throw new Error(text);
+  return text;
+};
+
+// Page load to the first frame drawn, milliseconds.
+Module['numzoFirstFrame'] = function () {
+  Module['numzoFirstFrameMs'] = performance.now();
+  numzoLog('first frame ' + Math.round(performance.now()) + ' ms after the page began to load');
+};
+
+// The page's back button is the game's back key. An entry of our own in the history catches it;
+// it is added on the first touch, as browsers skip entries a page adds before any.
+var numzoBack = { guarded: false };
+function numzoGuard() {
+  if (numzoBack.guarded) return;
+  numzoBack.guarded = true;
+  history.pushState({ numzo: true }, '');
+}
+addEventListener('popstate', function () {
+  numzoBack.guarded = false;
+  if (runtimeInitialized) ccall('numzo_back', null, [], []);
+  numzoGuard();
+});
+// The game asked to end: go back to the page before ours (nothing happens when there is none).
+Module['numzoLeave'] = function () { history.go(numzoBack.guarded ? -2 : -1); };
+
+// Browsers start sound only from a touch, click or key; SDL's context waits suspended until then.
+function numzoWake() {
+  numzoGuard();
+  var context = Module['SDL2'] && Module['SDL2'].audioContext;
+  if (context && context.state != 'running' && context.state != 'closed') context.resume();
+}
+['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (name) {
+  document.addEventListener(name, numzoWake, true);
+});
+
+// No zoom under a child's fingers: pinch, double-tap and ctrl-wheel zooming are all turned away.
+['gesturestart', 'dblclick'].forEach(function (name) {
+  document.addEventListener(name, function (e) { e.preventDefault(); }, { passive: false });
+});
+document.addEventListener('touchmove', function (e) { if (e.touches.length > 1) e.preventDefault(); }, { passive: false });
+addEventListener('wheel', function (e) { if (e.ctrlKey) e.preventDefault(); }, { passive: false });
