@@ -64,7 +64,7 @@ impact        256 💥
 sparkle       256 ✨
 heart         256 ❤️
 coin          256 🪙
-star          256 ⭐
+star          512 ⭐
 lock          256 🔒
 home          256 🏠
 pause         256 ⏸️ warm

@@ -70,6 +70,11 @@ void GameController::Resume() {
     engine().time().setTimeScale(1);
 }
 
+void GameController::Back() {
+    if (GameManager::IsGameOver) LevelMenu();
+    else PauseToogle();
+}
+
 void GameController::Restart() { SceneOperation::RealoadScene(engine()); }
 
 void GameController::LevelMenu() { SceneOperation::GoScene(engine(), EnumSceneManager::Level); }

@@ -43,6 +43,9 @@ public:
     void GameOver(bool IsFinish, int starCount, int bestScore, int coin, int totalScore) override;
     void NextLevel();
     void GoToHome();
+    /// The back key with no panel over the game: in play it opens the pause menu and there
+    /// resumes; once the run is over it goes to the level map.
+    void Back();
 
     void start() override;
     void update() override;

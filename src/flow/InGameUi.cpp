@@ -16,6 +16,7 @@
 #include "flow/ads/Interstitial_Ads.h"
 #include "kit/BackKey.h"
 #include "kit/CoinController.h"
+#include "kit/Icons.h"
 #include "kit/SceneKit.h"
 #include "kit/ScoreController.h"
 
@@ -58,7 +59,7 @@ AnimationClip starsClip(int stars) {
 /// Pause, the level number, the coin and score badges.
 void topBar(GameObject& canvas, GameController& gc, InGameHud& hud) {
     GameObject& bar = UiFactory::rect(canvas, "TopBar", {.anchor = {0.5f, 0}, .size = {1080, 170}, .offset = {0, 95}});
-    SceneKit::iconButton(bar, "PauseButton", "Sprites/pause",
+    SceneKit::symbolButton(bar, "PauseButton", Icons::Pause,
                          {.anchor = {0, 0.5f}, .size = {140, 140}, .offset = {95, 0}}, SceneKit::Blue)
         .addListener([&gc] { gc.PauseToogle(); });
     Image& levelBox =
@@ -72,7 +73,7 @@ void topBar(GameObject& canvas, GameController& gc, InGameHud& hud) {
     hud.coinText = &SceneKit::badge(
         bar, "CoinText", {.icon = "Sprites/coin", .anchor = {1, 0.5f}, .offset = {-420, 0}, .ring = SceneKit::Gold});
     hud.scoreText = &SceneKit::badge(
-        bar, "ScoreText", {.icon = "Sprites/star", .anchor = {1, 0.5f}, .offset = {-140, 0}, .ring = SceneKit::Orange});
+        bar, "ScoreText", {.icon = "Sprites/trophy", .anchor = {1, 0.5f}, .offset = {-140, 0}, .ring = SceneKit::Orange});
 }
 
 void pauseMenu(GameObject& canvas, GameController& gc) {
@@ -80,13 +81,18 @@ void pauseMenu(GameObject& canvas, GameController& gc) {
     gc.PauseMenu = pause.parent();
     UiFactory::label(pause, "PauseTitle", "Mola", {.anchor = {0.5f, 0}, .size = {800, 160}, .offset = {0, 140}},
                      {.size = 110, .color = SceneKit::Ink});
-    SceneKit::button(pause, "ResumeButton", "Devam et", wideButton(340, 170), {.color = SceneKit::Green})
+    // The same symbols as the result screen's buttons, with their words.
+    SceneKit::symbolTextButton(pause, "ResumeButton", Icons::Play, "Devam et", wideButton(340, 170),
+                               {.color = SceneKit::Green})
         .addListener([&gc] { gc.Resume(); });
-    SceneKit::button(pause, "RestartButton", "Yeniden başla", wideButton(540, 150), {.color = SceneKit::Orange})
+    SceneKit::symbolTextButton(pause, "RestartButton", Icons::Replay, "Yeniden başla", wideButton(540, 150),
+                               {.color = SceneKit::Orange})
         .addListener([&gc] { gc.Restart(); });
-    SceneKit::button(pause, "LevelMenuButton", "Bölümler", wideButton(720, 150), {.color = SceneKit::Blue})
+    SceneKit::symbolTextButton(pause, "LevelMenuButton", Icons::LevelMap, "Bölümler", wideButton(720, 150),
+                               {.color = SceneKit::Blue})
         .addListener([&gc] { gc.LevelMenu(); });
-    SceneKit::button(pause, "HomeButton", "Ana menü", wideButton(900, 150), {.color = SceneKit::Purple})
+    SceneKit::symbolTextButton(pause, "HomeButton", Icons::Home, "Ana menü", wideButton(900, 150),
+                               {.color = SceneKit::Purple})
         .addListener([&gc] { gc.GoToHome(); });
 }
 
@@ -162,12 +168,12 @@ void resultButtons(GameObject& result, GameController& gc) {
     next.addListener([&gc] { gc.NextLevel(); });
     gc.NewGameButton = &next.gameObject();
     next.gameObject().setActive(false); // a run that ends without a result offers "try again"
-    SceneKit::iconButton(result, "ReplayButton", "Sprites/again", roundButton(-220), SceneKit::Orange)
+    SceneKit::symbolButton(result, "ReplayButton", Icons::Replay, roundButton(-220), SceneKit::Orange)
         .addListener([&gc] { gc.Restart(); });
-    SceneKit::iconButton(result, "LevelMapButton", "Sprites/map", roundButton(0), SceneKit::Blue).addListener([&gc] {
+    SceneKit::symbolButton(result, "LevelMapButton", Icons::LevelMap, roundButton(0), SceneKit::Blue).addListener([&gc] {
         gc.LevelMenu();
     });
-    SceneKit::iconButton(result, "HomeButton", "Sprites/home", roundButton(220), SceneKit::Purple).addListener([&gc] {
+    SceneKit::symbolButton(result, "HomeButton", Icons::Home, roundButton(220), SceneKit::Purple).addListener([&gc] {
         gc.GoToHome();
     });
 }
@@ -206,10 +212,9 @@ InGameHud InGameUi::build(Scene& scene) {
     gc.BannerAds = &ctrlObj.addComponent<Banner_Ads>();
     hud.controller = &gc;
     hud.gameOverObj = &ctrlObj;
-    // The back key is the pause button while the run goes on; the result screen has its own.
-    ctrlObj.addComponent<BackKey>().OnBack = [&gc] {
-        if (!GameManager::IsGameOver) gc.PauseToogle();
-    };
+    // The back key: in play the pause button (and in the pause menu its way back); on the
+    // result screen the way to the level map.
+    ctrlObj.addComponent<BackKey>().OnBack = [&gc] { gc.Back(); };
 
     topBar(canvas, gc, hud);
     pauseMenu(canvas, gc);

@@ -1,14 +1,20 @@
-// The right/wrong flash and sound of an answer button.
+// The right/wrong colour, sound and shake of an answer button.
 #include "kit/AnswerFeedback.h"
 
-#include "engine/GameObject.h"
+#include "engine/Engine.h"
 #include "engine/LinkCheck.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/ui/Image.h"
 #include "kit/DefaultSettings.h"
+#include "kit/Shake.h"
 
 void AnswerFeedback::awake() {
-    if (!Silent) eng::LinkCheck(*this).need("RightSound", RightSound).need("WrongSound", WrongSound);
+    if (!Silent) {
+        if (!RightSound) RightSound = engine().audio().load("Sounds/right");
+        if (!WrongSound) WrongSound = engine().audio().load("Sounds/wrong");
+        eng::LinkCheck(*this).need("RightSound", RightSound).need("WrongSound", WrongSound);
+    }
     image_ = getComponent<eng::Image>();
     if (image_) {
         restTop_ = image_->color;
@@ -17,30 +23,46 @@ void AnswerFeedback::awake() {
 }
 
 void AnswerFeedback::Show(bool right) {
+    judge(right, true);
+    startRoutine(FadeBack(ticket_));
+}
+
+void AnswerFeedback::Hold(bool right, bool sound) {
+    judge(right, sound);
+    // A wrong answer held for the answer moment says no with motion too.
+    if (!right) Shake::of(gameObject()).Play();
+}
+
+void AnswerFeedback::Rest() {
+    ++ticket_;
+    shown_ = 0;
+    if (image_) {
+        image_->color = restTop_;
+        image_->colorBottom = restBottom_;
+    }
+}
+
+void AnswerFeedback::judge(bool right, bool sound) {
+    ++ticket_;
     shown_ = right ? 1 : -1;
     if (image_) {
         eng::Color c = right ? RightColor : WrongColor;
         image_->color = c;
         image_->colorBottom = eng::Color::lerp(c, eng::Color{0, 0, 0}, 0.15f);
     }
-    startRoutine(FadeBack(++ticket_));
-    if (Silent) return;
-    auto* source = getComponent<eng::AudioSource>();
-    if (!source) {
-        source = &gameObject().addComponent<eng::AudioSource>();
-        source->playOnAwake = false;
+    if (sound && !Silent) {
+        auto* source = getComponent<eng::AudioSource>();
+        if (!source) {
+            source = &gameObject().addComponent<eng::AudioSource>();
+            source->playOnAwake = false;
+        }
+        source->outputGroup = DefaultSettings::Effect;
+        if (eng::AudioClip* clip = right ? RightSound : WrongSound) source->playOneShot(clip);
     }
-    source->outputGroup = DefaultSettings::Effect;
-    if (eng::AudioClip* clip = right ? RightSound : WrongSound) source->playOneShot(clip);
 }
 
 eng::Routine AnswerFeedback::FadeBack(unsigned ticket) {
     co_await eng::WaitForSecondsRealtime(Seconds);
-    // A later answer on this button has its own fade.
-    if (ticket != ticket_) co_return;
-    shown_ = 0;
-    if (image_) {
-        image_->color = restTop_;
-        image_->colorBottom = restBottom_;
-    }
+    // A later judgement on this button has its own end.
+    if (ticket == ticket_) Rest();
 }

@@ -1,5 +1,6 @@
 // What an answer button shows and plays the moment it is judged: green and a cheerful sound
-// when right, red and a soft buzz when wrong, then its own colours again.
+// when right, red and a soft buzz when wrong (and a shake, held for the answer moment), then
+// its own colours again.
 #pragma once
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -14,21 +15,28 @@ class AnswerFeedback : public eng::Component {
 public:
     eng::Color RightColor = eng::Color::hex(0x4CC46A);
     eng::Color WrongColor = eng::Color::hex(0xF25F5C);
+    /// "Sounds/right" and "Sounds/wrong" unless the scene sets others.
     eng::AudioClip* RightSound = nullptr;
     eng::AudioClip* WrongSound = nullptr;
-    /// Colour only: the controller plays the sounds itself (no sound links needed).
+    /// Colour and motion only: the controller plays the sounds itself (no sound links needed).
     bool Silent = false;
-    /// How long the colour stays, real seconds (it shows on a paused or finished game too).
+    /// How long Show's colour stays, real seconds (it shows on a paused or finished game too).
     float Seconds = 0.45f;
 
-    /// Colours the button and plays the sound at once.
+    /// Colours the button and plays the sound at once; its own colours come back after `Seconds`.
     void Show(bool right);
-    /// The judgement shown last: 1 right, -1 wrong, 0 none or faded.
+    /// The same, but the colour stays until Rest(), and a wrong answer shakes the button. `sound`
+    /// false colours silently (the right option shown after a wrong answer).
+    void Hold(bool right, bool sound = true);
+    /// Its own colours again, at once.
+    void Rest();
+    /// The judgement shown: 1 right, -1 wrong, 0 none or faded.
     int shown() const { return shown_; }
 
     void awake() override;
 
 private:
+    void judge(bool right, bool sound);
     eng::Routine FadeBack(unsigned ticket);
     eng::Image* image_ = nullptr;
     eng::Color restTop_;

@@ -39,10 +39,22 @@ public:
     /// A big rounded button that clicks when pressed.
     static eng::Button& button(eng::GameObject& parent, const std::string& name, const std::string& text,
                                const eng::Placement& at, const eng::ButtonStyle& style);
-    /// A round picture button (pause, home, ...) as wide as `at.size.x`, at least 140 canvas
-    /// pixels.
+    /// A round picture button as wide as `at.size.x`, at least 140 canvas pixels.
     static eng::Button& iconButton(eng::GameObject& parent, const std::string& name, const std::string& sprite,
                                    const eng::Placement& at, eng::Color color);
+    /// A symbol of the icon font (Icons::Pause, ...) in `color`, centred in `at`, its height
+    /// `size` canvas pixels.
+    static eng::Label& symbol(eng::GameObject& parent, const std::string& name, const char* glyph,
+                              const eng::Placement& at, float size, eng::Color color);
+    /// A big rounded button with a symbol of the icon font on a white disc at its left (in the
+    /// button's colour) and its word beside it: children `name` + "Icon" and `name` + "Text".
+    static eng::Button& symbolTextButton(eng::GameObject& parent, const std::string& name, const char* glyph,
+                                         const std::string& text, const eng::Placement& at,
+                                         const eng::ButtonStyle& style);
+    /// A round white button with a ring and a symbol of the icon font, both in `color`, as wide
+    /// as `at.size.x` (at least 140 canvas pixels); the symbol is the child `name` + "Icon".
+    static eng::Button& symbolButton(eng::GameObject& parent, const std::string& name, const char* glyph,
+                                     const eng::Placement& at, eng::Color color);
     /// A number label named `labelName` on a pill "<labelName>Badge" of kBadgeSize.
     static eng::Label& badge(eng::GameObject& parent, const std::string& labelName, const BadgeDef& def);
     /// A full-screen dimmed layer named `name` holding a cream card placed by `card`; returns

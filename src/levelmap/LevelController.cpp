@@ -11,6 +11,7 @@
 #include "flow/GameManager.h"
 #include "flow/LevelHelper.h"
 #include "flow/SceneOperation.h"
+#include "levelmap/LevelMapFeedback.h"
 #include "storage/LevelProgress.h"
 #include "storage/StorageAttempt.h"
 #include "storage/UserInfoService.h"
@@ -88,6 +89,7 @@ void LevelController::InstantiateButtonClone(EnumLevelButton enumLevelButton, in
                                              const std::shared_ptr<GameLevel>& gameLevel) {
     eng::GameObject& button = engine().instantiate(LevelButton, LevelPageClone);
     button.name = "Level" + std::to_string(levelNumber);
+    buttons_[levelNumber].reset(&button);
     if (LevelPageClone) LevelPageClone->setAsLastSibling();
     button.setLocalScale({1, 1});
 
@@ -104,6 +106,8 @@ void LevelController::InstantiateButtonClone(EnumLevelButton enumLevelButton, in
         if (eng::Label* priceText = labelOf(priceHolder ? priceHolder->child(0) : nullptr))
             priceText->text = std::to_string(startMoney);
         if (eng::GameObject* number = button.child(3)) number->setActive(false);
+        // The locked face keeps a quieter number of its own: a child still finds the level.
+        if (eng::Label* lockNumber = labelOf(childPath(button, 0, 2))) lockNumber->text = std::to_string(levelNumber);
     } else {
         if (eng::GameObject* pressed = childPath(button, state, 0))
             pressed->addComponent<eng::Button>().addListener([this, levelNumber] { GoGame(levelNumber, 0); });
@@ -129,8 +133,14 @@ eng::Routine LevelController::changePAge(int page) {
 }
 
 void LevelController::GoGame(std::int32_t LevelNumber, std::int32_t coin) {
+    // A second press while the first one's level is on its way would pay or enter twice.
+    if (entering_) return;
     const int gold = GameManager::UserInfo ? GameManager::UserInfo->Gold : 0;
-    if (coin != 0 && gold < coin) return;
+    eng::GameObject* button = buttons_.count(LevelNumber) ? buttons_[LevelNumber].get() : nullptr;
+    if (coin != 0 && gold < coin) {
+        if (feedback && button) feedback->TooDear(*button, coin);
+        return;
+    }
     if (coin > 0) {
         ICoin* coins = coinManager();
         if (!coins) return;
@@ -138,7 +148,13 @@ void LevelController::GoGame(std::int32_t LevelNumber, std::int32_t coin) {
         if (!StorageAttempt::run("Level " + std::to_string(LevelNumber) + " could not be paid",
                                  [coins, coin] { coins->SetDB(-coin); }))
             return;
+        if (feedback && button) {
+            entering_ = true;
+            feedback->Pay(*button, gold, coin, [this, LevelNumber] { LevelHelper::GoGame(engine(), LevelNumber); });
+            return;
+        }
     }
+    entering_ = true;
     LevelHelper::GoGame(engine(), LevelNumber);
 }
 

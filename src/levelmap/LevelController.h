@@ -2,6 +2,7 @@
 // price) from the stored results, shows the current level's page, pays and enters levels.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 
 #include "engine/Routine.h"
@@ -14,6 +15,7 @@ class GameObject;
 class ScrollSnap;
 } // namespace eng
 class GameLevel;
+class LevelMapFeedback;
 
 class LevelController : public BaseGameManager {
 public:
@@ -30,6 +32,9 @@ public:
     std::int32_t startMoney = 0;
     /// The level due to be played: one above the highest stored level, 1 when none.
     std::int32_t CurrentLevel = 1;
+    /// Says why a press does nothing and shows the gold paid (the layout's); without it a
+    /// press acts at once and silently.
+    LevelMapFeedback* feedback = nullptr;
 
     /// Levels per page.
     static constexpr int kPageSize = 10;
@@ -39,8 +44,10 @@ public:
     /// Builds the map (or goes home when no game type is chosen).
     void start() override;
 
-    /// A level button's press: ignored when `coin` is not 0 and the player has less gold;
-    /// otherwise spends `coin` (when above 0) and enters level `LevelNumber`.
+    /// A level button's press: ignored (the feedback shakes it and shows the price) when `coin`
+    /// is not 0 and the player has less gold; otherwise spends `coin` (when above 0, entering
+    /// once the feedback has shown the coins go) and enters level `LevelNumber`. Presses
+    /// after one that enters are ignored.
     void GoGame(std::int32_t LevelNumber, std::int32_t coin);
     void GoToHome();
 
@@ -51,4 +58,8 @@ public:
     static void starCalcutor(eng::GameObject& _transform, int starCount);
     /// Waits 0.2 s of scaled time, then slides to `page` (0-based).
     eng::Routine changePAge(int page);
+
+private:
+    std::map<int, eng::Ref<eng::GameObject>> buttons_;
+    bool entering_ = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Template.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -13,12 +14,15 @@
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/UiFactory.h"
 #include "flow/GameManager.h"
+#include "kit/BackKey.h"
 #include "kit/CoinController.h"
+#include "kit/Icons.h"
 #include "kit/MenuCatalog.h"
 #include "kit/MenuWidgets.h"
 #include "kit/SceneKit.h"
 #include "kit/ScoreController.h"
 #include "levelmap/LevelController.h"
+#include "levelmap/LevelMapFeedback.h"
 
 using namespace eng;
 
@@ -26,6 +30,7 @@ namespace {
 constexpr float kCellW = 430, kCellH = 190;
 // The view ends above the banner strip a full main menu may have shown.
 constexpr float kViewTop = 460, kViewHeight = 1200;
+constexpr Vec2 kCoinBadgeAt{640, 100};
 
 /// The face's own rounded box; the level map puts the button on it.
 Image& faceImage(GameObject& face, const std::string& name, Color top, Color bottom, float grow = 0) {
@@ -35,17 +40,25 @@ Image& faceImage(GameObject& face, const std::string& name, Color top, Color bot
     return img;
 }
 
+/// A locked level: its number, quieter, with a small lock on its corner, and the price with
+/// room between the coin and the digits.
 void lockFace(GameObject& button) {
     GameObject& face = UiFactory::fill(button, "LockFace");
     faceImage(face, "LockImage", Color::hex(0xC9D6E6), Color::hex(0xA9BACF));
     Image& price = UiFactory::box(
-        face, "Price", {.anchor = {1, 0.5f}, .size = {226, 116}, .offset = {-130, 0}},
-        {.color = SceneKit::White, .radius = 58, .outline = 5, .outlineColor = SceneKit::Gold, .raycastTarget = false});
-    UiFactory::label(price.gameObject(), "PriceText", "0", {.anchor = {1, 0.5f}, .size = {130, 96}, .offset = {-74, 0}},
+        face, "Price", {.anchor = {1, 0.5f}, .size = {230, 110}, .offset = {-140, 0}},
+        {.color = SceneKit::White, .radius = 55, .outline = 5, .outlineColor = SceneKit::Gold, .raycastTarget = false});
+    UiFactory::label(price.gameObject(), "PriceText", "0", {.anchor = {1, 0.5f}, .size = {128, 92}, .offset = {-72, 0}},
                      {.size = 64, .color = SceneKit::Ink, .bestFit = true});
     UiFactory::picture(price.gameObject(), "PriceCoin", "Sprites/coin",
-                       {.anchor = {0, 0.5f}, .size = {84, 84}, .offset = {52, 0}}, {.raycastTarget = false});
-    UiFactory::picture(face, "LockIcon", "Sprites/lock", {.anchor = {0, 0.5f}, .size = {130, 130}, .offset = {110, 0}},
+                       {.anchor = {0, 0.5f}, .size = {72, 72}, .offset = {46, 0}}, {.raycastTarget = false});
+    UiFactory::label(face, "LockNumber", "1", {.anchor = {0, 0.5f}, .size = {150, 170}, .offset = {95, 0}},
+                     {.size = 96,
+                      .color = Color::hex(0x61738C),
+                      .bestFit = true,
+                      .shadow = 4,
+                      .shadowColor = Color{255, 255, 255, 160}});
+    UiFactory::picture(face, "LockIcon", "Sprites/lock", {.anchor = {0, 0.5f}, .size = {68, 68}, .offset = {134, 48}},
                        {.raycastTarget = false});
     face.setActive(false);
 }
@@ -53,8 +66,11 @@ void lockFace(GameObject& button) {
 void currentFace(GameObject& button) {
     GameObject& face = UiFactory::fill(button, "CurrentFace");
     faceImage(face, "CurrentImage", Color::hex(0xFFB938), Color::hex(0xFF7A1C), 10).outlineWidth = 10;
-    UiFactory::picture(face, "PlayIcon", "Sprites/play", {.anchor = {1, 0.5f}, .size = {130, 130}, .offset = {-110, 0}},
-                       {.raycastTarget = false});
+    Image& play = UiFactory::box(face, "PlayBadge", {.anchor = {1, 0.5f}, .size = {130, 130}, .offset = {-110, 0}},
+                                 {.color = SceneKit::White, .radius = 65, .shadow = 6, .raycastTarget = false});
+    // The triangle's ink sits a little right of its middle so it looks centred.
+    SceneKit::symbol(play.gameObject(), "PlayIcon", Icons::Play, {.size = {130, 130}, .offset = {5, 0}}, 64,
+                     Color::hex(0xFF8A1C));
     // A slow pulse: the one level to play stands out.
     face.addComponent<Animator>().addState(
         AnimationClip("Pulse", 1.1f, true)
@@ -113,6 +129,32 @@ ScrollSnap& pageView(GameObject& canvas) {
     MenuWidgets::pageArrows(canvas, view, kViewTop + kViewHeight - 50);
     return view;
 }
+/// Left of the gold badge, hidden: the price of a level the child cannot pay yet, to hold
+/// against the gold there is.
+GameObject& priceHint(GameObject& canvas, Vec2 badgeAt) {
+    Image& pill = UiFactory::box(
+        canvas, "PriceHint", {.anchor = {0, 0}, .size = {270, 116}, .offset = badgeAt - Vec2{290, 0}},
+        {.color = SceneKit::White, .radius = 58, .outline = 6, .outlineColor = SceneKit::Red, .shadow = 6,
+         .raycastTarget = false});
+    UiFactory::picture(pill.gameObject(), "PriceHintIcon", "Sprites/coin",
+                       {.anchor = {0, 0.5f}, .size = {84, 84}, .offset = {62, 0}}, {.raycastTarget = false});
+    UiFactory::label(pill.gameObject(), "PriceHintText", "0", {.size = {150, 96}, .offset = {45, 0}},
+                     {.size = 64, .color = SceneKit::Red, .bestFit = true});
+    return pill.gameObject();
+}
+
+LevelMapFeedback& feedback(GameObject& canvas, GameObject& ctrlObj, Label& coinText) {
+    LevelMapFeedback& f = ctrlObj.addComponent<LevelMapFeedback>();
+    f.CoinText = &coinText;
+    f.CoinBadge = coinText.gameObject().parent();
+    GameObject& hint = priceHint(canvas, kCoinBadgeAt);
+    f.PriceHint = &hint;
+    f.PriceHintText = hint.findPath("PriceHintText")->getComponent<Label>();
+    f.Canvas = &canvas;
+    f.DenySound = canvas.engine().audio().load("Sounds/wrong");
+    f.PaySound = canvas.engine().audio().load("Sounds/coin");
+    return f;
+}
 } // namespace
 
 Template LevelLayout::levelPage() {
@@ -166,12 +208,15 @@ void LevelLayout::build(Scene& scene) {
     ctrl.pageScrollView = &view;
     ctrl.LevelPage = levelPage();
     ctrl.LevelButton = levelButton();
-    ctrlObj.addComponent<CoinController>().CoinText =
-        &SceneKit::badge(canvas, "CoinText", {.icon = "Sprites/coin", .offset = {640, 100}, .ring = SceneKit::Gold});
+    Label& coinText =
+        SceneKit::badge(canvas, "CoinText", {.icon = "Sprites/coin", .offset = kCoinBadgeAt, .ring = SceneKit::Gold});
+    ctrlObj.addComponent<CoinController>().CoinText = &coinText;
     ctrlObj.addComponent<ScoreController>().ScoreText =
-        &SceneKit::badge(canvas, "ScoreText", {.icon = "Sprites/star", .offset = {925, 100}, .ring = SceneKit::Orange});
+        &SceneKit::badge(canvas, "ScoreText", {.icon = "Sprites/trophy", .offset = {925, 100}, .ring = SceneKit::Orange});
 
-    SceneKit::iconButton(canvas, "HomeButton", "Sprites/home",
+    ctrl.feedback = &feedback(canvas, ctrlObj, coinText);
+    SceneKit::symbolButton(canvas, "HomeButton", Icons::Home,
                          {.anchor = {0, 0}, .size = {150, 150}, .offset = {100, 100}}, SceneKit::Blue)
         .addListener([&ctrl] { ctrl.GoToHome(); });
+    ctrlObj.addComponent<BackKey>().OnBack = [&ctrl] { ctrl.GoToHome(); };
 }

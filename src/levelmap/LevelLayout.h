@@ -13,8 +13,8 @@ public:
     /// A page laying out ten buttons in a grid of two columns.
     static eng::Template levelPage();
     /// A level button: child 0 the Lock face (0: pressed image, 1: price holder with the
-    /// price label as its child 0), child 1 the Current face (0: pressed image), child 2 the
-    /// Old face (0: pressed image, 1: three hidden stars), child 3 the number label. Only
-    /// child 3 is shown.
+    /// price label as its child 0, 2: the face's own number label), child 1 the Current face
+    /// (0: pressed image), child 2 the Old face (0: pressed image, 1: three hidden stars),
+    /// child 3 the number label. Only child 3 is shown.
     static eng::Template levelButton();
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
 #include "kit/MenuCatalog.h"
+#include "kit/Icons.h"
 #include "kit/SceneKit.h"
 #include "mainmenu/GameTypeController.h"
 #include "mainmenu/GameTypeModel.h"
@@ -103,8 +104,8 @@ void GameCardLayout::bigCard(GameObject& page, const MenuPage& info) {
                                   .outline = 6,
                                   .outlineColor = SceneKit::White,
                                   .raycastTarget = false});
-    UiFactory::picture(play.gameObject(), "PlayIcon", "Sprites/play",
-                       {.anchor = {0, 0.5f}, .size = {96, 96}, .offset = {80, 0}}, {.raycastTarget = false});
+    SceneKit::symbol(play.gameObject(), "PlayIcon", Icons::Play, {.anchor = {0, 0.5f}, .size = {96, 96}, .offset = {80, 0}},
+                     64, SceneKit::White);
     UiFactory::label(play.gameObject(), "PlayText", "Oyna", {.size = {210, 120}, .offset = {62, 0}},
                      {.size = 72, .color = SceneKit::White, .bestFit = true, .shadow = 4});
     wire(c, page, EnumOperationType::None, number);

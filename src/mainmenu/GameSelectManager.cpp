@@ -6,7 +6,6 @@
 #include "engine/Engine.h"
 #include "engine/LinkCheck.h"
 #include "engine/Log.h"
-#include "engine/input/Input.h"
 #include "engine/ui/ScrollSnap.h"
 #include "flow/GameManager.h"
 #include "flow/ads/Banner_Ads.h"
@@ -49,10 +48,6 @@ void GameSelectManager::start() {
         if (ICoin* coins = coinManager()) coins->WriteTexts(user->Gold);
         if (IScore* score = scoreManager()) score->WriteTexts(user->TotalScore);
     }
-}
-
-void GameSelectManager::update() {
-    if (engine().input().keyDown(eng::Key::Escape)) engine().quit();
 }
 
 void GameSelectManager::GetLevels() {

@@ -1,5 +1,5 @@
 // The main menu's controller: rank count and banner, scroll back to the last game, gold and
-// score labels, coins for a watched rewarded video, the back key.
+// score labels, coins for a watched rewarded video.
 #pragma once
 #include "engine/Routine.h"
 #include "engine/Template.h"
@@ -33,8 +33,6 @@ public:
     /// Subscribes CoinEarn to the rewarded video's EarnCoin.
     void awake() override;
     void start() override;
-    /// Quits on the back key.
-    void update() override;
 
     /// Counts every stored level result, raises RankMenuController::ViewRank with the count
     /// and requests the banner when it is above kBannerMinimumRows.

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Template.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -15,8 +16,10 @@
 #include "flow/ads/Banner_Ads.h"
 #include "flow/ads/Rewarded_Ads.h"
 #include "kit/BackGroundController.h"
+#include "kit/BackKey.h"
 #include "kit/CoinController.h"
 #include "kit/FPSDisplay.h"
+#include "kit/Icons.h"
 #include "kit/MenuWidgets.h"
 #include "kit/SceneKit.h"
 #include "kit/ScoreController.h"
@@ -24,6 +27,7 @@
 #include "mainmenu/GameCardLayout.h"
 #include "mainmenu/GameSelectManager.h"
 #include "mainmenu/RankPanelLayout.h"
+#include "mainmenu/RewardVideoButton.h"
 #include "options/OptionsController.h"
 #include "options/OptionsPanelLayout.h"
 
@@ -94,7 +98,7 @@ GameSelectManager& controller(GameObject& canvas, ScrollSnap& snap) {
     manager.addComponent<CoinController>().CoinText =
         &SceneKit::badge(canvas, "CoinText", {.icon = "Sprites/coin", .offset = {160, 100}, .ring = SceneKit::Gold});
     manager.addComponent<ScoreController>().ScoreText =
-        &SceneKit::badge(canvas, "ScoreText", {.icon = "Sprites/star", .offset = {445, 100}, .ring = SceneKit::Orange});
+        &SceneKit::badge(canvas, "ScoreText", {.icon = "Sprites/trophy", .offset = {445, 100}, .ring = SceneKit::Orange});
     select.Snap = &snap;
     select.Parent = snap.content.get();
     select.AdsBannerPosition = BannerPosition::BottomCenter;
@@ -104,27 +108,42 @@ GameSelectManager& controller(GameObject& canvas, ScrollSnap& snap) {
     return select;
 }
 
-/// "+50" for a watched video.
+/// "+50" for a watched video, grey while none can come, with the hint a tap on it then shows.
 void videoButton(GameObject& canvas, Rewarded_Ads* rewarded) {
+    constexpr Vec2 at{720, 100};
     Button& video =
-        SceneKit::button(canvas, "WatchVideoButton", "", {.anchor = {0, 0}, .size = {240, 140}, .offset = {720, 100}},
+        SceneKit::button(canvas, "WatchVideoButton", "", {.anchor = {0, 0}, .size = {240, 140}, .offset = at},
                          {.color = SceneKit::Green});
     UiFactory::picture(video.gameObject(), "WatchVideoIcon", "Sprites/video",
                        {.anchor = {0, 0.5f}, .size = {92, 92}, .offset = {62, 0}}, {.raycastTarget = false});
     UiFactory::label(video.gameObject(), "WatchVideoText", "+50",
                      {.anchor = {1, 0.5f}, .size = {130, 110}, .offset = {-72, 0}},
                      {.size = 64, .color = SceneKit::White, .shadow = 4});
-    video.addListener([rewarded] { rewarded->RequestAds(); });
+    RewardVideoButton& state = video.gameObject().addComponent<RewardVideoButton>();
+    state.RewardedAds = rewarded;
+    state.Face = video.gameObject().getComponent<Image>();
+    state.DenySound = canvas.engine().audio().load("Sounds/wrong");
+    Image& hint = UiFactory::box(canvas, "VideoHint", {.anchor = {0, 0}, .size = {420, 100}, .offset = at + Vec2{0, 130}},
+                                 {.color = SceneKit::White, .radius = 50, .outline = 5,
+                                  .outlineColor = Color{178, 190, 204}, .shadow = 8, .raycastTarget = false});
+    UiFactory::label(hint.gameObject(), "VideoHintText", "Şu an video yok", {.size = {380, 84}},
+                     {.size = 52, .color = SceneKit::Ink, .bestFit = true});
+    state.Hint = &hint.gameObject();
+    video.addListener([&state] { state.Tap(); });
 }
 
-/// The settings button and the panels it and the rating open, over the settings button.
-void panels(GameObject& canvas) {
+/// The settings button and the panels it and the rating open, over the settings button; the
+/// back key closes the one on top, and with none open it quits.
+void panels(GameObject& canvas, BackKey& back) {
     OptionsController& options = OptionsPanelLayout::build(canvas);
-    SceneKit::iconButton(canvas, "SettingsButton", "Sprites/settings",
+    SceneKit::symbolButton(canvas, "SettingsButton", Icons::Settings,
                          {.anchor = {0, 0}, .size = {150, 150}, .offset = {965, 100}}, SceneKit::Purple)
         .addListener([&options] { options.OpenOptionMenu(); });
     options.OptionMenuPanel->setAsLastSibling();
-    RankPanelLayout::build(canvas);
+    back.addPanel(*options.OptionMenuPanel, [&options] { options.CloseOptionMenu(); });
+    RankPanelLayout::build(canvas, back);
+    Engine& engine = canvas.engine();
+    back.OnBack = [&engine] { engine.quit(); };
 }
 } // namespace
 
@@ -172,7 +191,7 @@ void MainMenuLayout::build(Scene& scene) {
     ScrollSnap& snap = gamePages(canvas);
     GameSelectManager& select = controller(canvas, snap);
     videoButton(canvas, select.RewardedAds);
-    panels(canvas);
+    panels(canvas, select.gameObject().addComponent<BackKey>());
     // The coin effect plays over the cards and the top bar.
     select.gameObject().setAsLastSibling();
 }

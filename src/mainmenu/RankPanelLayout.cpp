@@ -8,12 +8,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
+#include "kit/BackKey.h"
 #include "kit/SceneKit.h"
 #include "mainmenu/RankMenuController.h"
 
 using namespace eng;
 
-RankMenuController& RankPanelLayout::build(GameObject& canvas) {
+RankMenuController& RankPanelLayout::build(GameObject& canvas, BackKey& back) {
     GameObject& card = SceneKit::modal(canvas, "RankPanel", {.size = {960, 860}});
     GameObject& panel = *card.parent();
     UiFactory::picture(card, "RankHeart", "Sprites/heart",
@@ -36,8 +37,9 @@ RankMenuController& RankPanelLayout::build(GameObject& canvas) {
         SceneKit::addClick(star);
     }
     Button& close =
-        SceneKit::button(card, "RankClose", "Kapat", {.anchor = {0.5f, 1}, .size = {360, 130}, .offset = {0, -95}},
+        SceneKit::button(card, "RankClose", "Kapat", {.anchor = {0.5f, 1}, .size = {380, 150}, .offset = {0, -100}},
                          {.color = SceneKit::Blue, .fontSize = 60});
     close.addListener([&ctrl, &close] { ctrl.SetStarcount(close.gameObject()); });
+    back.addPanel(panel, [&ctrl, &close] { ctrl.SetStarcount(close.gameObject()); });
     return ctrl;
 }

@@ -4,11 +4,12 @@
 namespace eng {
 class GameObject;
 }
+class BackKey;
 class RankMenuController;
 
 class RankPanelLayout {
 public:
     /// "RankPanel" over `canvas` with star buttons named "1" to "5" (and a close button),
-    /// wired to a RankMenuController.
-    static RankMenuController& build(eng::GameObject& canvas);
+    /// wired to a RankMenuController; the back key closes it as the close button does.
+    static RankMenuController& build(eng::GameObject& canvas, BackKey& back);
 };

@@ -11,23 +11,26 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
+#include "kit/Icons.h"
 #include "kit/SceneKit.h"
 #include "options/OptionsController.h"
 
 using namespace eng;
 
 namespace {
-/// An icon and a caption on one line, left-aligned at height `y` of the card.
-void rowTitle(GameObject& card, const std::string& name, const std::string& icon, const std::string& text, float y) {
-    UiFactory::picture(card, name + "Icon", icon, {.anchor = {0, 0}, .size = {110, 110}, .offset = {130, y}},
-                       {.raycastTarget = false});
+/// A symbol and a caption on one line, left-aligned at height `y` of the card.
+void rowTitle(GameObject& card, const std::string& name, const char* icon, Color color, const std::string& text,
+              float y) {
+    SceneKit::symbol(card, name + "Icon", icon, {.anchor = {0, 0}, .size = {110, 110}, .offset = {130, y}}, 84, color);
     UiFactory::label(card, name + "Label", text, {.anchor = {0, 0}, .size = {600, 110}, .offset = {510, y}},
                      {.size = 64, .color = SceneKit::Ink, .align = Label::Align::Left});
 }
 
 Slider& volumeSlider(GameObject& card, const std::string& name, float y, Color fill) {
     Slider& s =
-        UiFactory::rect(card, name, {.anchor = {0.5f, 0}, .size = {780, 130}, .offset = {0, y}}).addComponent<Slider>();
+        UiFactory::rect(card, name, {.anchor = {0.5f, 0}, .size = {780, 150}, .offset = {0, y}}).addComponent<Slider>();
+    // A handle a small finger finds.
+    s.handleSize = 140;
     s.minValue = AudioMixer::kMinDb;
     s.maxValue = 0;
     s.fillColor = fill;
@@ -36,22 +39,27 @@ Slider& volumeSlider(GameObject& card, const std::string& name, float y, Color f
 } // namespace
 
 OptionsController& OptionsPanelLayout::build(GameObject& canvas) {
-    GameObject& card = SceneKit::modal(canvas, "OptionMenuPanel", {.size = {940, 1180}});
+    GameObject& card = SceneKit::modal(canvas, "OptionMenuPanel", {.size = {940, 1320}});
     GameObject& panel = *card.parent();
     UiFactory::label(card, "OptionsTitle", "Ayarlar", {.anchor = {0.5f, 0}, .size = {800, 140}, .offset = {0, 110}},
                      {.size = 100, .color = SceneKit::Orange, .shadow = 5});
 
-    rowTitle(card, "Music", "Sprites/music", "Müzik", 270);
+    rowTitle(card, "Music", Icons::Music, SceneKit::Purple, "Müzik", 270);
     Slider& music = volumeSlider(card, "SliderChangeMusicLevel", 400, SceneKit::Purple);
-    rowTitle(card, "Effect", "Sprites/speaker", "Ses efektleri", 540);
-    Slider& effect = volumeSlider(card, "SliderChangeSoundLevel", 670, SceneKit::Blue);
+    rowTitle(card, "Effect", Icons::Speaker, SceneKit::Blue, "Ses efektleri", 550);
+    Slider& effect = volumeSlider(card, "SliderChangeSoundLevel", 680, SceneKit::Blue);
 
     UiFactory::label(card, "SwipeLabel", "Kaydırarak oynama",
-                     {.anchor = {0, 0}, .size = {560, 120}, .offset = {355, 830}},
+                     {.anchor = {0, 0}, .size = {560, 120}, .offset = {355, 850}},
                      {.size = 60, .color = SceneKit::Ink, .align = Label::Align::Left, .bestFit = true});
     Toggle& toggle =
-        UiFactory::rect(card, "IsSwipeControl", {.anchor = {1, 0}, .size = {190, 110}, .offset = {-160, 830}})
+        UiFactory::rect(card, "IsSwipeControl", {.anchor = {1, 0}, .size = {220, 140}, .offset = {-160, 850}})
             .addComponent<Toggle>();
+    // What the switch is for, in the words a parent reads to the child.
+    Label& hint = UiFactory::label(card, "SwipeHint", "Açıkken oyunlarda parmağını kaydırarak oynarsın.",
+                                   {.anchor = {0.5f, 0}, .size = {780, 120}, .offset = {0, 985}},
+                                   {.size = 44, .color = SceneKit::Ink, .align = Label::Align::Left});
+    hint.wrap = true;
 
     Button& close = SceneKit::button(card, "CloseOptionsButton", "Tamam",
                                      {.anchor = {0.5f, 1}, .size = {520, 160}, .offset = {0, -120}},

@@ -81,13 +81,14 @@ protected:
         return d;
     }
 
-    /// Taps `number`, waits until `counted` holds, then lets the tap settle as a child's would.
+    /// Taps `number`, waits until `counted` holds, then lets the answer moment pass (after a
+    /// right answer the next number is said when it ends) and returns the screen then.
     json tapNumber(GameSession& game, const std::string& number, const std::function<bool(const json&)>& counted,
                    const std::string& what) {
         game.run("tap number_" + number);
-        json d = waitFor(game, counted, what);
-        game.run("wait 0.3");
-        return d;
+        waitFor(game, counted, what);
+        game.run("wait 0.7");
+        return game.dump();
     }
 
     long long level(const std::string& column, int n) {
@@ -122,7 +123,7 @@ TEST_F(EnglishNumbersFlowTest, EightNumbersFoundByEarWinThreeStars) {
         d = tapNumber(
             game, heard,
             [&](const json& now) {
-                return textOf(now, "ScoreText") == score && (k == 8 || voice(now).value("playing", false));
+                return textOf(now, "ScoreText") == score;
             },
             "score " + score + " after tapping " + heard);
     }

@@ -11,6 +11,7 @@
 #include "support/GameSession.h"
 #include "support/QuestionSolver.h"
 #include "support/RunGame.h"
+#include "support/WarScreen.h"
 
 using nlohmann::json;
 
@@ -32,34 +33,8 @@ bool activeIn(const json& dump, const std::string& name) {
     return o && o->value("active", false);
 }
 
-struct Shown {
-    std::string question;
-    std::vector<std::string> options;
-    bool division = false;
-};
-
-/// The question on the card, read the way the card shows it: a line of text, or the three
-/// pieces of the division layout.
-std::optional<Shown> shownQuestion(const json& dump) {
-    if (dump.value("activeScene", "") != "WarGame") return std::nullopt;
-    const json* card = findInDump(dump, "TextQuestion");
-    if (!card || !card->value("active", false)) return std::nullopt;
-    Shown s;
-    s.question = card->value("text", "");
-    if (s.question.empty()) {
-        const json* layout = child(*card, "dividedBy");
-        if (!layout) return std::nullopt;
-        const json *a = child(*layout, "1"), *b = child(*layout, "2"), *c = child(*layout, "3");
-        if (!a || !b || !c) return std::nullopt;
-        s.question = QuestionSolver::fromDivision(a->value("text", ""), b->value("text", ""), c->value("text", ""));
-        s.division = true;
-        if (s.question.find('?') == std::string::npos) return std::nullopt;
-    }
-    for (int i = 0; i < 4; ++i) s.options.push_back(textOf(dump, "Options" + std::to_string(i)));
-    for (const auto& o : s.options)
-        if (o.empty()) return std::nullopt;
-    return s;
-}
+using Shown = WarScreen;
+std::optional<Shown> shownQuestion(const json& dump) { return WarScreen::read(dump); }
 
 class WarGameFlowTest : public ::testing::Test {
 protected:
@@ -91,6 +66,12 @@ protected:
             "the first question after loading");
     }
 
+    /// Taps answer button `index` and lets its answer moment pass, so the next question shows.
+    static void tapAnswer(GameSession& game, int index) {
+        game.run("tap OptionButton" + std::to_string(index));
+        game.run("wait 0.65");
+    }
+
     /// Answers the question shown right and waits until the game has counted it: the score is
     /// `answered` x 100 and, unless the run is over, the next question is up.
     json answerRight(GameSession& game, const json& now, int answered, int* divisions = nullptr) {
@@ -99,7 +80,7 @@ protected:
         const int pick = QuestionSolver::solve(s->question, s->options);
         if (pick < 0) throw std::runtime_error("no single right option for " + s->question);
         if (divisions && s->division) ++*divisions;
-        game.run("tap OptionButton" + std::to_string(pick));
+        tapAnswer(game, pick);
         const std::string score = std::to_string(100 * answered), coins = std::to_string(5 * answered);
         return waitFor(
             game,
@@ -182,7 +163,7 @@ TEST_F(WarGameFlowTest, LevelsArePlayedSavedAndContinuedFromTheMainMenu) {
         ASSERT_TRUE(s);
         const int right = QuestionSolver::solve(s->question, s->options);
         ASSERT_GE(right, 0) << s->question;
-        game.run("tap OptionButton" + std::to_string((right + 1) % 4));
+        tapAnswer(game, (right + 1) % 4);
     }
     d = waitFor(
         game,

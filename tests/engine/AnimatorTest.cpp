@@ -143,6 +143,37 @@ TEST_F(AnimatorTest, IntegerTransitionFromAnyStateHoldsItsStateInsteadOfRestarti
     EXPECT_EQ(a.currentState(), "closed");
 }
 
+TEST_F(AnimatorTest, AnIntegerSetRestartingStartsItsStateOverOnceEvenAfterItsClipHasEnded) {
+    Animator& a = makeAnimator("enemy");
+    a.addState(AnimationClip("idle", 0.5f, true))
+        .addState(AnimationClip("attack", 0.25f).event(0.125f, "Shot").event(0.1875f, "Stop"))
+        .transitionWhenInteger(Animator::AnyState, "attack", "attack", 2)
+        .transitionWhenInteger("attack", "idle", "attack", 0);
+    a.onEvent("Shot", record("Shot"));
+    a.onEvent("Stop", [&] { a.setInteger("attack", 0); });
+    run(1);
+    a.setIntegerRestarting("attack", 2);
+    run(12); // the stop event has set 0, the state machine still stands in "attack"
+    ASSERT_EQ(a.currentState(), "attack");
+    ASSERT_EQ(a.getInteger("attack"), 0);
+
+    // Asked again before it has left: a plain set holds the ended clip, a restarting one plays it.
+    a.setInteger("attack", 2);
+    run(30);
+    EXPECT_EQ(calls.size(), 1u) << "held at the end of its clip";
+    a.setIntegerRestarting("attack", 2);
+    run(1);
+    EXPECT_FLOAT_EQ(a.stateTime(), kFrame);
+    run(30);
+    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_EQ(a.currentState(), "idle");
+    // The request is used once: the integer staying 2 does not restart it again.
+    a.setIntegerRestarting("attack", 2);
+    run(4);
+    EXPECT_EQ(a.currentState(), "attack");
+    EXPECT_FLOAT_EQ(a.stateTime(), 4 * kFrame);
+}
+
 TEST_F(AnimatorTest, TimeScaleZeroFreezesAScaledAnimatorWhileAnUnscaledOneRuns) {
     auto build = [&](const std::string& name, bool unscaled) -> Animator& {
         Animator& a = makeAnimator(name);

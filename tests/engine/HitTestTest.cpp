@@ -76,6 +76,21 @@ TEST_F(HitTestTest, CanvasGroupThatDoesNotBlockRaycastsLetsTapsThrough) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"Below", "Above"}));
 }
 
+TEST_F(HitTestTest, AButtonClicksOnlyFromAPressThatBeganWhileItTookPresses) {
+    std::vector<std::string> clicks;
+    Button& b = button(box("Answer", nullptr, {300, 300, 300, 300}), clicks);
+    frames();
+    b.interactable = false;
+    engine.input().pushPointerDown({450, 450});
+    frames();
+    b.interactable = true; // the next question shows while the finger is still down
+    engine.input().pushPointerUp({450, 450});
+    frames();
+    EXPECT_TRUE(clicks.empty()) << "a press begun before it took presses";
+    tap({450, 450});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Answer"}));
+}
+
 TEST_F(HitTestTest, MaskClipsTheHitsOfItsDescendants) {
     GameObject& window = widget("Window", nullptr, {100, 100, 300, 300});
     window.addComponent<Mask>();

@@ -108,6 +108,27 @@ TEST_F(RenderTest, DefaultFontHasEveryTurkishLetter) {
         EXPECT_TRUE(TTF_GlyphIsProvided32(font, cp)) << "U+" << std::hex << cp;
 }
 
+TEST_F(RenderTest, ASymbolOfTheIconFontStandsCentredOnItsInkInItsColour) {
+    const Color purple = Color::hex(0x8E6CEF);
+    auto& icon = widget("Music", nullptr, {350, 350, 300, 300}).addComponent<Label>();
+    // The note hangs below the line: 8 px off-centre at this size, were it placed by its line.
+    icon.setStyle({.size = 240, .color = purple, .font = "FontAwesome", .centerInk = true});
+    icon.text = "\xEF\x80\x81";
+    render();
+    // The ink's bounding box, from the pixels.
+    int x0 = 10000, y0 = 10000, x1 = -1, y1 = -1;
+    for (int y = 250; y < 750; y += 1)
+        for (int x = 250; x < 750; ++x)
+            if (!isBackground(renderer->pixelAt(x, y))) {
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            }
+    ASSERT_GE(x1, 0) << "the symbol is drawn from the second font";
+    EXPECT_GT(y1 - y0, 150) << "a glyph of the size asked for";
+    EXPECT_NEAR((x0 + x1) / 2.0, 500, 3);
+    EXPECT_NEAR((y0 + y1) / 2.0, 500, 3) << "centred by its ink, not by the line";
+    expectColour(renderer->pixelAt(x1 - 30, y0 + 20), purple, "the top of the note");
+}
+
 TEST_F(RenderTest, ToggleAndSliderShowTheirState) {
     auto& on = widget("On", nullptr, {100, 300, 240, 130}).addComponent<Toggle>();
     on.setIsOnWithoutNotify(true);

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/ads/AdsProvider.h"
 #include "engine/platform/Analytics.h"
 #include "engine/ui/Label.h"
 #include "flow/GameController.h"
 #include "flow/GameManager.h"
+#include "kit/Icons.h"
 #include "storage/GameLevelService.h"
 #include "storage/GameTypeService.h"
 #include "storage/UserInfoService.h"
@@ -127,7 +129,7 @@ TEST_F(GameResultTest, PauseTogglesTimeAndAfterGameOverOnlyShowsTheMenu) {
     EXPECT_TRUE(shown("PauseMenu"));
 }
 
-TEST_F(GameResultTest, TheBackKeyPausesAndResumesTheRunButLeavesTheResultAlone) {
+TEST_F(GameResultTest, TheBackKeyPausesAndResumesTheRunAndLeadsFromTheResultToTheLevelMap) {
     auto back = [this] {
         engine->input().pushKeyDown(eng::Key::Escape);
         frames(1);
@@ -142,9 +144,12 @@ TEST_F(GameResultTest, TheBackKeyPausesAndResumesTheRunButLeavesTheResultAlone) 
     EXPECT_FALSE(shown("PauseMenu"));
 
     controller->GameOver(true, 3, 500, 25, 500);
+    wait(1.0f);
+    if (engine->ads().isShowing()) engine->ads().finishCurrent(eng::ShowResult::Skipped);
     back();
-    EXPECT_FALSE(shown("PauseMenu"));
-    EXPECT_TRUE(shown("GameCompletePanel"));
+    EXPECT_FALSE(shown("PauseMenu")) << "no pause over the result";
+    frames(2);
+    EXPECT_EQ(activeScene(), "Level");
 }
 
 TEST_F(GameResultTest, TheOverlayStaysTwoSecondsThenTheGameStandsStill) {
@@ -158,4 +163,31 @@ TEST_F(GameResultTest, TheOverlayStaysTwoSecondsThenTheGameStandsStill) {
     EXPECT_EQ(find("ResultCoinText")->getComponent<eng::Label>()->text, "10");
     EXPECT_EQ(find("ResultLevelText")->getComponent<eng::Label>()->text, "5");
 }
+TEST_F(GameResultTest, EveryButtonOfTheTopBarPauseMenuAndResultShowsItsSymbol) {
+    const char* buttons[] = {"TopBar/PauseButton",           "PauseMenuCard/ResumeButton",
+                             "PauseMenuCard/RestartButton",  "PauseMenuCard/LevelMenuButton",
+                             "PauseMenuCard/HomeButton",     "GameCompletePanelCard/ReplayButton",
+                             "GameCompletePanelCard/LevelMapButton", "GameCompletePanelCard/HomeButton"};
+    for (const char* path : buttons) {
+        eng::GameObject* button = nullptr;
+        engine->forEachObject([&](eng::GameObject& o) {
+            const std::string p = o.path(), tail = std::string("/") + path;
+            if (!button && p.size() > tail.size() && p.compare(p.size() - tail.size(), tail.size(), tail) == 0)
+                button = &o;
+        });
+        ASSERT_NE(button, nullptr) << path;
+        eng::Label* icon = nullptr;
+        engine->forEachObject([&](eng::GameObject& o) {
+            if (!icon && o.name == button->name + "Icon" && o.path().rfind(button->path(), 0) == 0)
+                icon = o.getComponent<eng::Label>();
+        });
+        ASSERT_NE(icon, nullptr) << path << " has no symbol";
+        EXPECT_EQ(icon->font, Icons::Font) << path;
+        EXPECT_FALSE(icon->text.empty()) << path;
+    }
+    eng::GameObject* word = engine->scenes().activeScene()->find("ResumeButtonText", true);
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->getComponent<eng::Label>()->text, "Devam et") << "the pause menu's buttons keep their words";
+}
+
 } // namespace

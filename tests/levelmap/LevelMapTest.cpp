@@ -4,8 +4,11 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollSnap.h"
 #include "flow/GameManager.h"
+#include "kit/Shake.h"
 #include "levelmap/LevelController.h"
 #include "support/MenuFixture.h"
 
@@ -36,11 +39,21 @@ protected:
         return button(level).child(0)->child(1)->child(0)->getComponent<eng::Label>()->text;
     }
     eng::GameObject& number(int level) const { return *button(level).child(3); }
+    /// Lock face / its own number label.
+    std::string lockNumber(int level) const {
+        return button(level).child(0)->child(2)->getComponent<eng::Label>()->text;
+    }
     /// Which of the Old face's three stars show, as "x.x" strings ("..x" = only the third).
     std::string stars(int level) const {
         std::string s;
         for (int i = 0; i < 3; ++i) s += button(level).child(2)->child(1)->child(i)->activeSelf() ? 'x' : '.';
         return s;
+    }
+    /// Flying coins: objects whose name starts with `prefix`.
+    int count(const std::string& prefix) const {
+        int n = 0;
+        engine->forEachObject([&](eng::GameObject& o) { n += o.name.rfind(prefix, 0) == 0 && !o.isDestroyed(); });
+        return n;
     }
     eng::ScrollSnap& view() const { return *find("pageScrollView")->getComponent<eng::ScrollSnap>(); }
 };
@@ -62,10 +75,27 @@ TEST_F(LevelMapTest, FreshGameHasTenPagesWithLevelOneCurrentAndPricesRisingByFif
     for (int level = 2; level <= 100; ++level) {
         ASSERT_EQ(face(level), 0) << level;
         EXPECT_EQ(price(level), std::to_string(50 * (level - 1))) << level;
-        EXPECT_FALSE(number(level).activeSelf()) << "a locked face shows its price instead";
+        EXPECT_FALSE(number(level).activeSelf()) << "a locked face has its own number";
+        EXPECT_EQ(lockNumber(level), std::to_string(level));
     }
     wait(0.6f);
     EXPECT_EQ(view().currentPage(), 0);
+}
+
+TEST_F(LevelMapTest, ALockedFaceKeepsItsPartsApart) {
+    openMap(EnumSceneManager::WarGame, EnumOperationType::Plus);
+    eng::LayoutGroup::layoutAll(*engine);
+    eng::GameObject& lock = *button(100).child(0);
+    auto rect = [](eng::GameObject& o) { return eng::objectCanvasRect(o); };
+    auto apart = [](eng::Rect a, eng::Rect b, float gap) {
+        return a.x + a.w + gap <= b.x || b.x + b.w + gap <= a.x || a.y + a.h + gap <= b.y || b.y + b.h + gap <= a.y;
+    };
+    eng::GameObject& priceBox = *lock.child(1);
+    EXPECT_TRUE(apart(rect(*priceBox.findChild("PriceCoin")), rect(*priceBox.findChild("PriceText")), 8))
+        << "the price's digits keep off its coin";
+    EXPECT_TRUE(apart(rect(*lock.findChild("LockNumber")), rect(priceBox), 0)) << "the number keeps off the price";
+    EXPECT_TRUE(apart(rect(*lock.findChild("LockIcon")), rect(priceBox), 0));
+    EXPECT_EQ(price(100), "4950");
 }
 
 TEST_F(LevelMapTest, FourteenDoneShowsThePageOfLevelFifteen) {
@@ -124,25 +154,53 @@ TEST_F(LevelMapTest, StoredStarsShowWithTheThirdImageStandingForOneStar) {
     EXPECT_EQ(stars(4), "...");
 }
 
-TEST_F(LevelMapTest, ALockedLevelOpensOnlyWithEnoughGoldAndSpendsIt) {
+TEST_F(LevelMapTest, ALockedLevelTooDearShakesAndShowsItsPriceBesideTheGold) {
     setGold(40);
     openMap(EnumSceneManager::Bubble, EnumOperationType::None);
     ASSERT_EQ(price(2), "50");
+    EXPECT_FALSE(find("PriceHint")) << "hidden until needed";
     tap("Level2");
-    frames(2);
+    EXPECT_TRUE(button(2).getComponent<Shake>()->playing()) << "the level says no";
+    EXPECT_TRUE(find("CoinTextBadge")->getComponent<Shake>()->playing());
+    ASSERT_NE(find("PriceHint"), nullptr);
+    EXPECT_EQ(text("PriceHintText"), "50");
+    EXPECT_EQ(text("CoinText"), "40");
+    wait(2.0f);
+    EXPECT_FALSE(find("PriceHint"));
     EXPECT_EQ(activeScene(), "Level") << "40 gold is not enough";
     EXPECT_EQ(storedGold(), 40);
+}
 
-    setGold(50);
-    load("Level");
-    wait(0.6f);
+TEST_F(LevelMapTest, ABoughtLevelSendsItsCoinsFromTheBadgeThenEntersOnce) {
+    setGold(120);
+    openMap(EnumSceneManager::WarGame, EnumOperationType::Plus);
+    ASSERT_EQ(price(2), "50");
     tap("Level2");
-    frames(1);
+    EXPECT_EQ(storedGold(), 70) << "paid at the press";
+    EXPECT_EQ(GameManager::UserInfo->Gold, 70);
+    EXPECT_EQ(activeScene(), "Level") << "the coins fly first";
+    frames(10);
+    EXPECT_GE(count("FlyingCoin"), 1);
+    const int shownDuring = std::stoi(text("CoinText"));
+    EXPECT_LT(shownDuring, 120);
+    EXPECT_GT(shownDuring, 70);
+    tap("Level2"); // a second press on the way pays nothing more
+    tap("Level3");
+    wait(1.0f);
     EXPECT_EQ(activeScene(), "Loading");
-    EXPECT_EQ(storedGold(), 0);
-    EXPECT_EQ(GameManager::UserInfo->Gold, 0);
+    EXPECT_EQ(storedGold(), 70);
     EXPECT_EQ(GameManager::GameLevel->Level, 2);
     EXPECT_EQ(GameManager::GameLevel->Id, 0) << "bought, not yet stored";
+}
+
+TEST_F(LevelMapTest, ExactlyThePriceIsEnough) {
+    setGold(50);
+    openMap(EnumSceneManager::WarGame, EnumOperationType::Plus);
+    tap("Level2");
+    wait(1.0f);
+    EXPECT_EQ(activeScene(), "Loading");
+    EXPECT_EQ(storedGold(), 0);
+    EXPECT_EQ(text("CoinText"), "0");
 }
 
 TEST_F(LevelMapTest, GoldAndScoreComeFromTheStoredUserRow) {

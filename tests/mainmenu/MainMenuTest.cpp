@@ -9,9 +9,12 @@
 #include "engine/ads/AdsProvider.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollSnap.h"
 #include "flow/GameManager.h"
 #include "kit/DefaultSettings.h"
+#include "kit/SceneKit.h"
+#include "kit/Shake.h"
 #include "mainmenu/GameTypeController.h"
 #include "mainmenu/GameTypeModel.h"
 #include "mainmenu/OperationController.h"
@@ -150,6 +153,39 @@ TEST_F(MainMenuTest, AWatchedVideoAddsFiftyStoredGoldAndCountsTheLabelUp) {
     wait(2.0f);
     EXPECT_EQ(text("CoinText"), "150");
     EXPECT_EQ(find("GetCoinsEffect"), nullptr) << "the effect is gone after 2 s";
+}
+
+TEST_F(MainMenuTest, APlusFiftyTapThatCanBringNoVideoSaysSoInsteadOfNothing) {
+    auto face = [this] { return find("WatchVideoButton")->getComponent<eng::Image>()->color; };
+    auto expectRefused = [&](const char* why) {
+        EXPECT_NE(face(), SceneKit::Green) << why << ": the button looks unavailable";
+        tap("WatchVideoButton");
+        EXPECT_TRUE(find("WatchVideoButton")->getComponent<Shake>()->playing()) << why;
+        ASSERT_NE(find("VideoHint"), nullptr) << why;
+        EXPECT_EQ(text("VideoHintText"), "Şu an video yok");
+        wait(0.6f);
+        EXPECT_FALSE(engine->ads().isShowing()) << why;
+        wait(2.0f);
+        EXPECT_EQ(find("VideoHint"), nullptr) << why << ": the hint goes away";
+    };
+
+    // This visit's reward already earned.
+    openMenu();
+    frames(1);
+    EXPECT_EQ(face(), SceneKit::Green);
+    tap("WatchVideoButton");
+    wait(0.6f);
+    ASSERT_TRUE(engine->ads().isShowing());
+    engine->ads().finishCurrent(eng::ShowResult::Finished);
+    frames(3);
+    expectRefused("after the reward");
+
+    // No video ready at all.
+    startEngine({{"ads", "never"}});
+    openMenu();
+    frames(1);
+    expectRefused("none ready");
+    EXPECT_EQ(storedGold(), 150);
 }
 
 TEST_F(MainMenuTest, ComingBackFromAGameSlidesToItsPageAfterAFifthOfASecond) {

@@ -8,6 +8,8 @@
 #include "engine/automation/AutomationDriver.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Paths.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "flow/GameManager.h"
 #include "kit/CoinController.h"
 #include "kit/ScoreController.h"
@@ -57,6 +59,21 @@ void GameFixture::tap(const std::string& name) {
     frames(1);
     engine->input().pushPointerUp(p);
     frames(1);
+}
+
+void GameFixture::pushTap(const eng::GameObject& object) {
+    pushPress(object);
+    pushRelease(object);
+}
+
+void GameFixture::pushPress(const eng::GameObject& object) {
+    eng::LayoutGroup::layoutAll(*engine);
+    engine->input().pushPointerDown(eng::objectCanvasRect(object).center());
+}
+
+void GameFixture::pushRelease(const eng::GameObject& object) {
+    eng::LayoutGroup::layoutAll(*engine);
+    engine->input().pushPointerUp(eng::objectCanvasRect(object).center());
 }
 
 std::string GameFixture::activeScene() const {

@@ -20,6 +20,11 @@ protected:
     /// Presses and releases where a script's `tap` would (fails the test when there is no such
     /// object).
     void tap(const std::string& name);
+    /// Queues a press and a release at the centre of `object` for the next frame, without stepping.
+    void pushTap(const eng::GameObject& object);
+    /// Queues only the press, or only the release, at the centre of `object`.
+    void pushPress(const eng::GameObject& object);
+    void pushRelease(const eng::GameObject& object);
     eng::GameObject* find(const std::string& name) const;
     std::string activeScene() const;
     /// Loads a scene and runs one frame.

@@ -79,6 +79,20 @@ void MenuFixture::choose(EnumSceneManager scene, EnumOperationType op) {
     ASSERT_NE(GameManager::ThisGameType, nullptr);
 }
 
+void MenuFixture::enterGame(EnumSceneManager scene, int level) {
+    GameManager::ThisGameType.reset();
+    for (auto& row : GameTypeService().List())
+        if (row->SceneId == scene && !GameManager::ThisGameType) GameManager::ThisGameType = row;
+    ASSERT_NE(GameManager::ThisGameType, nullptr) << toString(scene);
+    auto record = std::make_shared<GameLevel>();
+    record->GameTypeId = GameManager::ThisGameType->GameTypeId;
+    record->OperationTypeId = GameManager::ThisGameType->OperationTypeId;
+    record->Level = level;
+    GameManager::GameLevel = record;
+    load(toString(scene));
+    frames(2);
+}
+
 std::string MenuFixture::text(const std::string& name) const {
     eng::GameObject* o = find(name);
     EXPECT_NE(o, nullptr) << name;

@@ -22,6 +22,9 @@ protected:
     static int storedGold();
     /// Makes the catalogue row of (scene, operation) the current game type.
     static void choose(EnumSceneManager scene, EnumOperationType op);
+    /// Opens level `level` of the first catalogue row of game scene `scene` (a new, unsaved
+    /// level record) and runs its first frames.
+    void enterGame(EnumSceneManager scene, int level = 1);
 
     /// The text of the label on the object so named (fails the test when absent).
     std::string text(const std::string& name) const;

@@ -1,6 +1,8 @@
 #include "support/QuestionSolver.h"
 
 #include <cctype>
+#include <cstring>
+#include <utility>
 #include <cstdlib>
 #include <numeric>
 
@@ -102,6 +104,14 @@ private:
     std::size_t i_ = 0;
 };
 
+/// The screen's signs (× ÷ and the minus sign) in the plain forms the parser reads.
+std::string plain(std::string s) {
+    const std::pair<const char*, const char*> signs[] = {{"\xC3\x97", "X"}, {"\xC3\xB7", "/"}, {"\xE2\x88\x92", "-"}};
+    for (const auto& [sign, ascii] : signs)
+        for (std::size_t at; (at = s.find(sign)) != std::string::npos;) s.replace(at, std::strlen(sign), ascii);
+    return s;
+}
+
 bool isInteger(const std::string& s) {
     std::size_t i = s.size() > 1 && s[0] == '-' ? 1 : 0;
     if (i == s.size()) return false;
@@ -111,7 +121,8 @@ bool isInteger(const std::string& s) {
 }
 } // namespace
 
-std::optional<bool> QuestionSolver::holds(const std::string& equation) {
+std::optional<bool> QuestionSolver::holds(const std::string& shown) {
+    const std::string equation = plain(shown);
     const std::size_t eq = equation.find('=');
     if (eq == std::string::npos || equation.find('=', eq + 1) != std::string::npos) return std::nullopt;
     auto left = Parser(equation.substr(0, eq)).whole();
@@ -122,10 +133,14 @@ std::optional<bool> QuestionSolver::holds(const std::string& equation) {
 
 std::string QuestionSolver::fromDivision(const std::string& dividend, const std::string& divisor,
                                          const std::string& result) {
-    return dividend + "/" + divisor + result;
+    // The result box shows "?" or the number; the question's own form has "=" before it.
+    return dividend + "/" + divisor + (result.rfind('=', 0) == 0 ? "" : "=") + result;
 }
 
-int QuestionSolver::solve(const std::string& question, const std::vector<std::string>& options) {
+int QuestionSolver::solve(const std::string& shown, const std::vector<std::string>& shownOptions) {
+    const std::string question = plain(shown);
+    std::vector<std::string> options;
+    for (const std::string& o : shownOptions) options.push_back(plain(o));
     const std::size_t mark = question.find('?');
     if (mark == std::string::npos || question.find('?', mark + 1) != std::string::npos) return -1;
     int found = -1;

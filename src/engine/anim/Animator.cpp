@@ -105,13 +105,15 @@ bool Animator::takeConditionTransition() {
             const bool met = tr.kind == Transition::Kind::Integer ? getInteger(tr.parameter) == tr.value
                                                                   : isTriggerSet(tr.parameter);
             if (!met) continue;
-            if (any && tr.kind == Transition::Kind::Integer && tr.to == current_) continue;
+            const bool integer = tr.kind == Transition::Kind::Integer;
+            if (any && integer && tr.to == current_ && !restartOn_.count(tr.parameter)) continue;
             if (!hasState(tr.to)) {
                 if (reported_.insert("state:" + tr.to).second)
                     Log::error("Animator on '" + gameObject().path() + "': transition to unknown state '" + tr.to + "'");
                 continue;
             }
             if (tr.kind == Transition::Kind::Trigger) triggers_.erase(tr.parameter);
+            if (integer) restartOn_.erase(tr.parameter);
             enter(tr.to);
             return true;
         }

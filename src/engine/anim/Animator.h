@@ -29,7 +29,8 @@ public:
     Animator& setDefaultState(const std::string& state);
 
     /// From `from` (or AnyState) to `to` while the integer parameter equals `value`.
-    /// A transition from any state does not restart the state it leads to.
+    /// A transition from any state does not restart the state it leads to, unless the
+    /// integer was set with setIntegerRestarting.
     Animator& transitionWhenInteger(const std::string& from, const std::string& to, const std::string& parameter,
                                     int value);
     /// From `from` (or AnyState) to `to` when the trigger is set; taking it clears the trigger.
@@ -38,7 +39,17 @@ public:
     Animator& transitionOnEnd(const std::string& from, const std::string& to);
 
     /// Parameters are read by the next update. Unknown integers read as 0.
-    void setInteger(const std::string& name, int value) { integers_[name] = value; }
+    void setInteger(const std::string& name, int value) {
+        integers_[name] = value;
+        restartOn_.erase(name);
+    }
+    /// Sets the integer and asks for its state afresh: when a transition from any state that
+    /// it meets leads to the state playing, the next update starts that state over once (for
+    /// a request that must play its clip even if the state has not been left yet).
+    void setIntegerRestarting(const std::string& name, int value) {
+        integers_[name] = value;
+        restartOn_.insert(name);
+    }
     int getInteger(const std::string& name) const;
     /// Stays set until a transition takes it (or resetTrigger).
     void setTrigger(const std::string& name) { triggers_.insert(name); }
@@ -85,6 +96,8 @@ private:
     std::vector<Transition> transitions_;
     std::map<std::string, int> integers_;
     std::set<std::string> triggers_;
+    /// Integers set with setIntegerRestarting whose request no transition has taken yet.
+    std::set<std::string> restartOn_;
     std::map<std::string, std::vector<std::function<void()>>> handlers_;
     std::map<std::string, Ref<GameObject>> targets_;
     std::set<std::string> reported_;

@@ -6,7 +6,6 @@
 #include <iterator>
 #include <optional>
 #include <ostream>
-#include <sstream>
 
 #include "engine/Engine.h"
 #include "engine/automation/SceneDump.h"
@@ -25,28 +24,39 @@ struct KeyName {
     const char* name;
     Key key;
 };
-// A name after an earlier one for the same key is an alias the help leaves out.
+// "back" is the phone's back key, which the engine reads as Escape.
 constexpr KeyName kKeys[] = {{"escape", Key::Escape}, {"back", Key::Escape}, {"enter", Key::Enter},
                              {"space", Key::Space},   {"left", Key::Left},   {"right", Key::Right},
                              {"up", Key::Up},         {"down", Key::Down}};
 
 std::string keyNames() {
     std::string names;
-    for (std::size_t i = 0; i < std::size(kKeys); ++i) {
-        bool alias = false;
-        for (std::size_t j = 0; j < i; ++j) alias = alias || kKeys[j].key == kKeys[i].key;
-        if (alias) continue;
+    for (const KeyName& k : kKeys) {
         if (!names.empty()) names += '|';
-        names += kKeys[i].name;
+        names += k.name;
     }
     return names;
 }
 
+/// The words of a line; "double quotes" hold a word with spaces ("Main Camera").
 std::vector<std::string> words(const std::string& line) {
-    std::istringstream in(line);
     std::vector<std::string> out;
     std::string w;
-    while (in >> w) out.push_back(w);
+    bool quoted = false, started = false;
+    for (char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+            started = true;
+        } else if (!quoted && (c == ' ' || c == '\t')) {
+            if (started) out.push_back(w);
+            w.clear();
+            started = false;
+        } else {
+            w += c;
+            started = true;
+        }
+    }
+    if (started) out.push_back(w);
     return out;
 }
 
@@ -58,7 +68,9 @@ bool number(const std::string& s, float& v) {
 
 bool matches(const GameObject& o, const std::string& x) {
     if (o.name == x) return true;
+    // A whole path as the dump prints it (scene first), or its end from any "/" on.
     std::string p = o.path();
+    if (p == x) return true;
     return p.size() > x.size() && p.compare(p.size() - x.size(), x.size(), x) == 0 && p[p.size() - x.size() - 1] == '/';
 }
 

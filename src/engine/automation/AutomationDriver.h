@@ -38,7 +38,8 @@ public:
     /// The game asked to stop (window closed, quit) or the script said `quit`.
     bool stopped() const { return stopped_; }
 
-    /// The first active object whose name is `nameOrPath` or whose path ends with "/" + it.
+    /// The first active object whose name is `nameOrPath`, whose path is it (as the dump
+    /// prints it, scene first) or whose path ends with "/" + it.
     static GameObject* findTarget(const Engine& engine, const std::string& nameOrPath);
     /// Where `tap`, `hold` and `drag` press for `nameOrPath` (canvas pixels): the centre of the
     /// first such object whose centre is on the screen now, else of the first one; nothing

@@ -1,5 +1,6 @@
 #include "engine/automation/SceneDump.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Component.h"
@@ -7,11 +8,15 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/world/Camera.h"
+#include "engine/world/ParticleSystem.h"
 #include "engine/world/SpriteRenderer.h"
+#include "engine/world/UIParticles.h"
 
 namespace eng {
 namespace {
@@ -32,7 +37,11 @@ nlohmann::ordered_json SceneDump::object(const GameObject& o) {
     j["tag"] = o.tag;
     j["active"] = o.activeInHierarchy();
     if (auto* l = o.getComponent<Label>()) j["text"] = l->text;
-    if (auto* a = o.getComponent<Animator>()) j["state"] = a->currentState();
+    if (auto* a = o.getComponent<Animator>()) {
+        j["state"] = a->currentState();
+        j["stateTime"] = std::round(a->stateTime() * 1000.0) / 1000.0;
+    }
+    if (auto* b = o.getComponent<Button>()) j["interactable"] = b->interactable;
     if (auto* img = o.getComponent<Image>()) j["fill"] = round1(img->fillAmount() * 100) / 100.0;
     // What the object says and shows, so a script can answer what it just heard or saw.
     if (auto* source = o.getComponent<AudioSource>()) {
@@ -43,6 +52,20 @@ nlohmann::ordered_json SceneDump::object(const GameObject& o) {
     }
     if (auto* img = o.getComponent<Image>(); img && !img->sprite.empty()) j["sprite"] = shortName(img->sprite);
     else if (auto* sr = o.getComponent<SpriteRenderer>(); sr && !sr->sprite.empty()) j["sprite"] = shortName(sr->sprite);
+    // Particles: the picture and the largest it is ever drawn, canvas pixels.
+    auto particles = [&j](const ParticleSettings& s, float pixelsPerUnit) {
+        if (s.sprite.empty()) return;
+        j["sprite"] = shortName(s.sprite);
+        j["particleSize"] = round1(s.startSize.max * std::max(1.0f, s.endSizeScale) * pixelsPerUnit);
+    };
+    if (auto* p = o.getComponent<UIParticles>()) {
+        auto* rt = o.getComponent<RectTransform>();
+        particles(p->settings, p->pixelsPerUnit * (rt ? rt->canvasScale() : 1.0f));
+    }
+    if (auto* p = o.getComponent<ParticleSystem>()) {
+        const Camera* cam = o.engine().mainCamera();
+        particles(p->settings, (cam ? cam->pixelsPerUnit() : 100.0f) * std::fabs(o.lossyScale().x));
+    }
     Rect r = objectCanvasRect(o);
     nlohmann::ordered_json rect;
     rect["x"] = round1(r.x);

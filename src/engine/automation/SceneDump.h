@@ -11,8 +11,11 @@ class SceneDump {
 public:
     /// {"frame", "activeScene", "scenes": [{"name", "index", "active", "objects": [...]}]};
     /// each object {"path", "name", "tag", "active", "text", "fill", "rect", "components", "children"},
-    /// plus {"audio": {"clip", "playing"}} with an audio source and {"sprite"} with a picture,
-    /// both named by the last part of their resource path.
+    /// plus {"state", "stateTime"} with an animator (its state and seconds into it),
+    /// {"interactable"} with a button (whether it takes presses), {"audio": {"clip", "playing"}}
+    /// with an audio source, {"sprite"} with a picture (an image, a world sprite or a particle
+    /// effect's) and {"particleSize"} with a particle picture (the largest it is drawn, canvas
+    /// pixels); clips and pictures named by the last part of their resource path.
     static nlohmann::ordered_json dump(const Engine& engine);
     static nlohmann::ordered_json object(const GameObject& object);
 };

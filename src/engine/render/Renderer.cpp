@@ -338,6 +338,51 @@ Vec2 Renderer::measure(const std::string& font, int pixelSize, bool bold, const 
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+namespace {
+/// The code points of a UTF-8 string; a broken sequence reads as U+FFFD.
+std::vector<Uint32> codePoints(const std::string& s) {
+    std::vector<Uint32> out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > s.size()) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        Uint32 cp = n == 1 ? c : c & (0x7F >> n);
+        for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += n;
+    }
+    return out;
+}
+} // namespace
+
+Rect Renderer::inkBox(const std::string& font, int pixelSize, bool bold, const std::string& utf8) const {
+    TTF_Font* f = Fonts::get(font, pixelSize, bold);
+    if (!f) return {};
+    const int ascent = TTF_FontAscent(f);
+    int pen = 0;
+    bool any = false;
+    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    for (Uint32 cp : codePoints(utf8)) {
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &advance) != 0) continue;
+        if (maxx > minx && maxy > miny) {
+            const float gx0 = static_cast<float>(pen + minx), gx1 = static_cast<float>(pen + maxx);
+            const float gy0 = static_cast<float>(ascent - maxy), gy1 = static_cast<float>(ascent - miny);
+            x0 = any ? std::min(x0, gx0) : gx0;
+            x1 = any ? std::max(x1, gx1) : gx1;
+            y0 = any ? std::min(y0, gy0) : gy0;
+            y1 = any ? std::max(y1, gy1) : gy1;
+            any = true;
+        }
+        pen += advance;
+    }
+    return any ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
+}
+
 void Renderer::applyClip() {
     if (clips_.empty())
         record({.kind = DrawCommand::Kind::NoClip});

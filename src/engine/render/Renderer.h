@@ -68,6 +68,9 @@ public:
     unsigned generation() const { return generation_; }
     /// Pixel size of `utf8` in `font` (target pixels).
     Vec2 measure(const std::string& font, int pixelSize, bool bold, const std::string& utf8) const;
+    /// Where the ink of `utf8` lies in the picture text() makes of it: target pixels from its
+    /// top-left corner (glyph boxes, kerning left out). Empty without the font or glyphs.
+    Rect inkBox(const std::string& font, int pixelSize, bool bold, const std::string& utf8) const;
 
     /// Whether nothing drawn inside `r` (canvas), turned about its centre when `turned`, could
     /// show: it lies wholly outside the target or the current clip.

@@ -15,6 +15,7 @@ void Button::click() {
 }
 
 void Button::onPointerDown(const PointerEvent&) {
+    pressTaken_ = interactable;
     if (!interactable || pressed_) return;
     pressed_ = true;
     restScale_ = gameObject().localScale();
@@ -29,6 +30,10 @@ void Button::release() {
 
 void Button::onPointerUp(const PointerEvent&) { release(); }
 void Button::onPointerExit(const PointerEvent&) { release(); }
-void Button::onPointerClick(const PointerEvent&) { click(); }
+void Button::onPointerClick(const PointerEvent&) {
+    if (!pressTaken_) return;
+    pressTaken_ = false;
+    click();
+}
 
 } // namespace eng

@@ -10,6 +10,8 @@ namespace eng {
 
 class Button : public Component {
 public:
+    /// Takes presses. A tap clicks only when its press began while this was true: a finger
+    /// put down on a button that was not taking presses does not click when it is lifted.
     bool interactable = true;
     /// Scale while pressed, relative to the resting scale.
     float pressedScale = 0.92f;
@@ -29,6 +31,7 @@ private:
     void release();
     std::vector<std::function<void()>> listeners_;
     bool pressed_ = false;
+    bool pressTaken_ = false;
     Vec2 restScale_{1, 1};
 };
 

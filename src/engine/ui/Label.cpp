@@ -17,6 +17,8 @@ void Label::setStyle(const TextStyle& style) {
     minFontSize = style.minSize;
     shadowOffset = style.shadow;
     shadowColor = style.shadowColor;
+    font = style.font;
+    centerInk = style.centerInk;
 }
 
 std::vector<Label::Run> Label::parse(const std::string& rich, Color base) {
@@ -124,8 +126,16 @@ void Label::layout(Renderer& r, const Rect& rect) {
     const float lineH = r.measure(fontName, px, false, "").y;
     const float totalH = lineH * static_cast<float>(lines.size());
     float y = valign == VAlign::Top ? 0 : valign == VAlign::Middle ? (boxH - totalH) * 0.5f : boxH - totalH;
+    // One line placed by its ink: the ink box's middle on the rect's middle.
+    Rect ink{};
+    const bool byInk = centerInk && lines.size() == 1 && lines[0].runs.size() == 1;
+    if (byInk) {
+        ink = r.inkBox(fontName, px, lines[0].runs[0].bold, lines[0].runs[0].text);
+        y = (boxH - ink.h) * 0.5f - ink.y;
+    }
     for (const Line& l : lines) {
         float x = align == Align::Left ? 0 : align == Align::Center ? (boxW - l.width) * 0.5f : boxW - l.width;
+        if (byInk && align == Align::Center) x = (boxW - ink.w) * 0.5f - ink.x;
         for (const Run& run : l.runs) {
             const Renderer::Picture* p = &r.text(fontName, px, run.bold, run.text);
             pieces_.push_back({run.text, run.bold, run.color, x, y, p});
@@ -140,7 +150,7 @@ void Label::draw(Renderer& r, const Rect& rect, float alpha) {
     std::string key = text + '\x1f' + std::to_string(fontSize) + '\x1f' + std::to_string(rect.w) + 'x' +
                       std::to_string(rect.h) + '\x1f' + std::to_string(r.scale()) + char('0' + int(align)) +
                       char('0' + int(valign)) + (wrap ? 'w' : '-') + (bestFit ? 'f' : '-') +
-                      std::to_string(color.r * 65536 + color.g * 256 + color.b) + font;
+                      std::to_string(color.r * 65536 + color.g * 256 + color.b) + font + (centerInk ? "i" : "");
     if (key != cachedKey_ || &r != cachedRenderer_ || r.generation() != cachedGeneration_) {
         layout(r, rect);
         cachedKey_ = std::move(key);

@@ -20,6 +20,7 @@ public:
     std::string text;
     /// Canvas pixels.
     float fontSize = 64;
+    /// A font of the packaged fonts folder by name ("FontAwesome"); empty is the game's text font.
     std::string font;
     Align align = Align::Center;
     VAlign valign = VAlign::Middle;
@@ -30,6 +31,9 @@ public:
     /// A soft shadow under the letters, canvas pixels (0 = none).
     float shadowOffset = 0;
     Color shadowColor{0, 0, 0, 70};
+    /// Centres the ink of a one-line text in the rect instead of its line box: for a symbol of
+    /// an icon font, which sits on the baseline like a letter and would stand off-centre.
+    bool centerInk = false;
 
     /// Takes the size, colour, alignment, fitting and shadow of `style`.
     void setStyle(const TextStyle& style);
@@ -65,6 +69,8 @@ private:
 struct TextStyle {
     float size = 64;
     Color color{255, 255, 255, 255};
+    /// A packaged font by name; empty is the game's text font.
+    std::string font{};
     Label::Align align = Label::Align::Center;
     /// Shrinks the text (down to `minSize`) until it fits the rect.
     bool bestFit = false;
@@ -72,6 +78,8 @@ struct TextStyle {
     /// Canvas pixels below the letters (0 = no shadow).
     float shadow = 0;
     Color shadowColor{0, 0, 0, 70};
+    /// Centre the ink rather than the line (symbols of an icon font).
+    bool centerInk = false;
 };
 
 } // namespace eng

@@ -17,12 +17,19 @@ void Rewarded_Ads::onDestroy() {
 }
 
 void Rewarded_Ads::RequestAds() {
-    if (!hasEarnCoin) return;
+    if (!hasEarnCoin || requested_) return;
+    requested_ = true;
     startRoutine(ShowAds());
+}
+
+bool Rewarded_Ads::CanShow() {
+    return hasEarnCoin && !requested_ && !engine().ads().isShowing() &&
+           engine().ads().isReady(DefaultSettings::RewardedAdsSettings::PlacementId);
 }
 
 eng::Routine Rewarded_Ads::ShowAds() {
     co_await eng::WaitForSeconds(0.5f);
+    requested_ = false;
     const std::string& placement = DefaultSettings::RewardedAdsSettings::PlacementId;
     if (engine().ads().isReady(placement)) engine().ads().show(placement);
 }

@@ -31,8 +31,11 @@ public:
     bool hasEarnCoin = true;
     bool ChangeStatus = false;
 
-    /// Shows the video unless this instance already granted its reward.
+    /// Shows the video unless this instance already granted its reward (or one is on its way).
     void RequestAds() override;
+    /// A tap can bring a video now: no reward granted here yet, none on its way or showing,
+    /// and the placement is ready.
+    bool CanShow();
     /// Waits 0.5 s, then shows "rewardedvideo" if it is ready.
     eng::Routine ShowAds();
     /// Treats the video as watched to its end.
@@ -47,4 +50,7 @@ public:
     void update() override;
     void onGUI(eng::Gui& gui) override;
     void onDestroy() override;
+
+private:
+    bool requested_ = false;
 };

@@ -15,6 +15,7 @@
 #include "flow/IGameOver.h"
 #include "flow/SceneOperation.h"
 #include "games/bigorsmall/BigOrSmallFeedback.h"
+#include "kit/AnswerMoment.h"
 #include "kit/DefaultSettings.h"
 #include "kit/StarsByMistakes.h"
 
@@ -47,6 +48,7 @@ void BigOrSmallController::start() {
         .need("Kaldirac", Kaldirac)
         .need("LevelStatus", LevelStatus)
         .need("GameOverobj", GameOverobj)
+        .need("answerMoment", answerMoment)
         .need("Options[0] with its number label", numberLabel(Options[0]))
         .need("Options[1] with its number label", numberLabel(Options[1]))
         .need("CoinController", coinManager())
@@ -64,11 +66,8 @@ void BigOrSmallController::start() {
         SceneOperation::GoScene(engine(), EnumSceneManager::MainMenu);
         return;
     }
-    for (int k = 0; k < static_cast<int>(Options.size()); ++k) {
-        auto* button = Options[k]->getComponent<eng::Button>();
-        if (!button) button = &Options[k]->addComponent<eng::Button>();
-        button->addListener([this, k] { CheckAnwers(k); });
-    }
+    answerMoment->Seconds = AnswerPause;
+    answerMoment->Bind(std::vector<eng::GameObject*>(Options.begin(), Options.end()), [this](int k) { CheckAnwers(k); });
     GenerateQuestion();
     // The first question finds the lever level: no reset.
     IsChangeQuestion = kResetFrames;
@@ -80,18 +79,14 @@ void BigOrSmallController::GenerateQuestion() {
     Weight_1 = q.Weight_1;
     Weight_2 = q.Weight_2;
     anwers = q.anwers();
-    if (inAnswerPause()) startRoutine(PresentAfterPause(q));
+    if (answerMoment->Busy()) drawn_ = q;
     else present(q);
 }
 
-bool BigOrSmallController::inAnswerPause() const {
-    return engine().time().unscaledTime() - lastAnswerAt_ < AnswerPause;
-}
-
-eng::Routine BigOrSmallController::PresentAfterPause(BigOrSmallQuestion q) {
-    co_await eng::WaitForSecondsRealtime(AnswerPause);
+void BigOrSmallController::presentDrawn() {
     // The last right answer ends the run on the lever it was given on.
-    if (!GameManager::IsGameOver) present(q);
+    if (drawn_ && !GameManager::IsGameOver) present(*drawn_);
+    drawn_.reset();
 }
 
 void BigOrSmallController::present(const BigOrSmallQuestion& q) {
@@ -108,12 +103,13 @@ void BigOrSmallController::present(const BigOrSmallQuestion& q) {
 void BigOrSmallController::CheckAnwers(int index) {
     if (GameManager::IsGameOver || !enabled) return;
     if (index < 0 || index >= static_cast<int>(Options.size())) return;
+    if (answerMoment->Busy()) return;
     if (engine().time().timeScale() == 1) {
-        if (inAnswerPause()) return;
-        lastAnswerAt_ = engine().time().unscaledTime();
         const bool right = numberLabel(Options[index])->text == std::to_string(anwers);
-        showAnswer(index, right);
+        // A wrong answer keeps the pair for another try, so the other button stays unsaid.
+        answerMoment->Begin(index, right ? index : -1, [this] { presentDrawn(); });
         if (right) {
+            if (auto* hop = Options[index]->getComponent<BigOrSmallFeedback>()) hop->Hop();
             // The "?" shows the number found until the next pair comes up.
             if (hiddenLabel_) hiddenLabel_->text = std::to_string(anwers);
             GenerateQuestion();
@@ -129,10 +125,6 @@ void BigOrSmallController::CheckAnwers(int index) {
         }
     }
     writeCounters();
-}
-
-void BigOrSmallController::showAnswer(int index, bool right) {
-    if (auto* feedback = Options[index]->getComponent<BigOrSmallFeedback>()) feedback->Show(right);
 }
 
 void BigOrSmallController::update() { turnLever(); }

@@ -4,6 +4,7 @@
 // wrong one only sounds. The fifth right answer ends the run, with stars by the wrong answers.
 #pragma once
 #include <array>
+#include <optional>
 
 #include "engine/Routine.h"
 #include "flow/BaseGameManager.h"
@@ -16,6 +17,7 @@ class GameObject;
 class Image;
 class Label;
 } // namespace eng
+class AnswerMoment;
 class IGameOver;
 
 class BigOrSmallController : public BaseGameManager {
@@ -43,8 +45,10 @@ public:
     int anwers = 0;
     /// Frames since the question on the lever was shown; below 20 the lever is resetting.
     int IsChangeQuestion = 0;
-    /// Real seconds after an answer in which the judged button shows its colour and further
-    /// taps are not taken; the next question drawn by a right answer comes up when they end.
+    /// The moment after an answer: the judged button shows its colour and further taps are
+    /// not taken; the next question drawn by a right answer comes up when it ends.
+    AnswerMoment* answerMoment = nullptr;
+    /// Its length, seconds.
     float AnswerPause = 0.6f;
 
     /// Draws the next weights, hidden side and options (nothing once the run is over). Drawn
@@ -71,10 +75,9 @@ public:
     void update() override;
 
 private:
-    bool inAnswerPause() const;
-    eng::Routine PresentAfterPause(BigOrSmallQuestion q);
+    /// The pair drawn during the answer moment, shown when it ends.
+    void presentDrawn();
     void present(const BigOrSmallQuestion& q);
-    void showAnswer(int index, bool right);
     void turnLever();
     void play(eng::AudioClip* clip);
     void writeCounters();
@@ -85,5 +88,5 @@ private:
     int shownWeight_2_ = 0;
     eng::Label* hiddenLabel_ = nullptr;
     int mistakes_ = 0;
-    double lastAnswerAt_ = -1e9;
+    std::optional<BigOrSmallQuestion> drawn_;
 };

@@ -1,27 +1,19 @@
-// What an answer button does the moment it is judged: the shared green or red flash, and a
-// little hop when right or a shake when wrong, both starting in the frame of the tap. The
-// controller shows every judgement through Show alone.
+// The little hop of an answer button judged right, starting in the frame of the tap (the colours and
+// the shake of a wrong one come from the answer moment).
 #pragma once
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
-class AnswerFeedback;
-
 class BigOrSmallFeedback : public eng::Component {
 public:
-    /// Canvas pixels the option rises when right, and swings to each side when wrong.
+    /// Canvas pixels the option rises, and real seconds the hop lasts (it plays on a finished run too).
     float HopHeight = 34;
-    float ShakeWidth = 24;
-    /// Real seconds the motion lasts (it plays on a finished run too).
     float Seconds = 0.4f;
 
-    void Show(bool right);
-
-    void awake() override;
+    void Hop();
 
 private:
-    eng::Routine Move(bool right, unsigned ticket);
-    void offset(bool right, float done);
-    AnswerFeedback* flash_ = nullptr;
+    eng::Routine Move(unsigned ticket);
+    void offset(float done);
     unsigned ticket_ = 0;
 };

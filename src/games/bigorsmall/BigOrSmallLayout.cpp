@@ -14,6 +14,7 @@
 #include "games/bigorsmall/BigOrSmallFeedback.h"
 #include "games/bigorsmall/SeeSawFigure.h"
 #include "kit/AnswerFeedback.h"
+#include "kit/AnswerMoment.h"
 #include "kit/SceneKit.h"
 
 using namespace eng;
@@ -100,6 +101,7 @@ void BigOrSmallLayout::build(Scene& scene) {
     game.Kaldirac = seeSaw.lever;
     game.LevelStatus = &status;
     game.GameOverobj = hud.gameOverObj;
+    game.answerMoment = &ctrl.addComponent<AnswerMoment>();
     for (int k = 0; k < 2; ++k) game.Options[k] = &option(canvas, k);
     AudioSystem& audio = scene.engine().audio();
     game.TrueSounds = audio.load("Sounds/right");

@@ -16,6 +16,7 @@
 #include "flow/IGameOver.h"
 #include "games/bubble/BallBounce.h"
 #include "games/bubble/BubbleArithmetic.h"
+#include "kit/MathText.h"
 #include "games/bubble/CalculationCues.h"
 #include "games/bubble/CanvasQuestion.h"
 #include "questions/BubbleQuestionGenerate.h"
@@ -115,7 +116,8 @@ void BubbleGameManager::flyLabel() {
     // The whole calculation rises into the current number, so the child sees what it made.
     const std::string sum = std::to_string(m.FirstNumber) + " " + BubbleArithmetic::Sign(*m.OperationType) + " " +
                             std::to_string(*m.SecondNumber) + " = " + std::to_string(m.Source);
-    if (auto* flight = label.getComponentInChildren<CanvasQuestion>(true)) flight->Fly(SourceText->gameObject(), sum);
+    if (auto* flight = label.getComponentInChildren<CanvasQuestion>(true))
+        flight->Fly(SourceText->gameObject(), MathText::shown(sum));
 }
 
 void BubbleGameManager::SetNumber(int number) {
@@ -126,7 +128,7 @@ void BubbleGameManager::SetNumber(int number) {
 
 void BubbleGameManager::SetOperation(EnumOperationType op) {
     bubbleCalcutorModel.OperationType = op;
-    write(OperationText, BubbleArithmetic::Sign(op));
+    write(OperationText, MathText::shown(BubbleArithmetic::Sign(op)));
     CalcutureOperation();
 }
 

@@ -20,6 +20,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "games/bubble/BallBounce.h"
 #include "games/bubble/BubbleArithmetic.h"
+#include "kit/MathText.h"
 #include "games/bubble/CanvasQuestion.h"
 #include "kit/DefaultSettings.h"
 #include "kit/SceneKit.h"
@@ -48,14 +49,7 @@ Vec2 entrance(float radius) {
 
 /// What an operation bubble shows: the signs as a child's book prints them (the long minus,
 /// the times cross, the division sign), which a child reads far better than "-", "X" and "/".
-std::string faceSign(EnumOperationType op) {
-    switch (op) {
-    case EnumOperationType::Minus: return "\xE2\x88\x92";
-    case EnumOperationType::Multiply: return "\xC3\x97";
-    case EnumOperationType::DividedBy: return "\xC3\xB7";
-    default: return BubbleArithmetic::Sign(op);
-    }
-}
+std::string faceSign(EnumOperationType op) { return MathText::shown(BubbleArithmetic::Sign(op)); }
 
 /// The bubble's face: a translucent disc with a light rim, the label, and two highlights.
 void face(GameObject& root, const std::string& text, const BubbleLook& look) {

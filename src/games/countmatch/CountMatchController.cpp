@@ -11,6 +11,7 @@
 #include "flow/IGameOver.h"
 #include "flow/SceneOperation.h"
 #include "games/countmatch/CountMatchFeedback.h"
+#include "kit/AnswerMoment.h"
 #include "kit/DefaultSettings.h"
 #include "kit/StarsByMistakes.h"
 
@@ -38,6 +39,7 @@ bool CountMatchController::linksComplete() {
     need(QuestionObjectParent, "QuestionObjectParent");
     need(static_cast<bool>(QuestionObject), "QuestionObject template");
     need(!QuestionList.empty(), "picture kinds in QuestionList");
+    need(answerMoment, "answerMoment");
     for (eng::GameObject* option : Options)
         need(option && option->childCount() >= 2 && option->child(0)->getComponent<eng::Image>() &&
                  option->child(1)->getComponent<eng::Label>(),
@@ -64,11 +66,8 @@ void CountMatchController::start() {
         SceneOperation::GoScene(engine(), EnumSceneManager::MainMenu);
         return;
     }
-    for (int k = 0; k < static_cast<int>(Options.size()); ++k) {
-        auto* button = Options[k]->getComponent<eng::Button>();
-        if (!button) button = &Options[k]->addComponent<eng::Button>();
-        button->addListener([this, k] { CheckAnwers(k); });
-    }
+    answerMoment->Seconds = AnswerPause;
+    answerMoment->Bind(std::vector<eng::GameObject*>(Options.begin(), Options.end()), [this](int k) { CheckAnwers(k); });
     GenerateQuestion();
 }
 
@@ -79,18 +78,14 @@ void CountMatchController::GenerateQuestion() {
     questionDtos = q.questionDtos;
     questionDto = QuestionDto{};
     questionDto.Anwers = q.right;
-    if (inAnswerPause()) startRoutine(PresentAfterPause(q));
+    if (answerMoment->Busy()) drawn_ = q;
     else present(q);
 }
 
-bool CountMatchController::inAnswerPause() const {
-    return engine().time().unscaledTime() - lastAnswerAt_ < AnswerPause;
-}
-
-eng::Routine CountMatchController::PresentAfterPause(CountMatchQuestion q) {
-    co_await eng::WaitForSecondsRealtime(AnswerPause);
+void CountMatchController::presentDrawn() {
     // The last right answer ends the run on the board it was given on.
-    if (!GameManager::IsGameOver) present(q);
+    if (drawn_ && !GameManager::IsGameOver) present(*drawn_);
+    drawn_.reset();
 }
 
 void CountMatchController::present(const CountMatchQuestion& q) {
@@ -112,11 +107,13 @@ void CountMatchController::showOption(int index, const CountMatchQuestion::Optio
 
 void CountMatchController::CheckAnwers(int index) {
     if (GameManager::IsGameOver || !enabled) return;
+    if (answerMoment->Busy()) return;
     if (engine().time().timeScale() == 1) {
-        if (inAnswerPause()) return;
-        lastAnswerAt_ = engine().time().unscaledTime();
         const bool right = index == questionDto.Anwers;
-        showAnswer(index, right);
+        // A wrong answer keeps the board for another try, so the right option stays unsaid.
+        answerMoment->Begin(index, right ? index : -1, [this] { presentDrawn(); });
+        if (right)
+            if (auto* hop = Options[index]->getComponent<CountMatchFeedback>()) hop->Hop();
         if (right) {
             scoreManager()->SetMemory(kScorePerAnswer);
             coinManager()->SetMemory(kCoinsPerAnswer);
@@ -132,11 +129,6 @@ void CountMatchController::CheckAnwers(int index) {
     }
     coinManager()->WriteTexts(coinManager()->GetMemory());
     scoreManager()->WriteTexts(scoreManager()->GetMemory());
-}
-
-void CountMatchController::showAnswer(int index, bool right) {
-    if (index < 0 || index >= static_cast<int>(Options.size())) return;
-    if (auto* feedback = Options[index]->getComponent<CountMatchFeedback>()) feedback->Show(right);
 }
 
 void CountMatchController::play(eng::AudioClip* clip) {

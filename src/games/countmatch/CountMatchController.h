@@ -4,6 +4,7 @@
 // answer ends the level run, with stars by the wrong answers given on the way.
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class AudioSource;
 class GameObject;
 class Image;
 } // namespace eng
+class AnswerMoment;
 class IGameOver;
 
 class CountMatchController : public BaseGameManager {
@@ -48,13 +50,15 @@ public:
     eng::AudioClip* FalseSounds = nullptr;
     /// The controller object's own audio source (found on the first frame).
     eng::AudioSource* audioSource = nullptr;
-    /// Real seconds after an answer in which the judged option shows its colour and further
-    /// taps are not taken (the second tap of a double tap must not answer the next question);
-    /// a new question drawn by a right answer comes up when they are over.
-    float AnswerPause = 0.5f;
+    /// The moment after an answer: the judged option shows its colour and further taps are
+    /// not taken (the second tap of a double tap must not answer the next question); a new
+    /// question drawn by a right answer comes up when it is over.
+    AnswerMoment* answerMoment = nullptr;
+    /// Its length, seconds.
+    float AnswerPause = 0.6f;
 
     /// Draws a new question: pictures, counts and the four options (nothing once the run is
-    /// over). Drawn in the pause after an answer, it is shown when the pause ends.
+    /// over). Drawn in the moment after an answer, it is shown when the moment ends.
     void GenerateQuestion();
     /// Takes the answer on option `index`. Ignored after game over and just after another
     /// answer; while paused only the coin and score labels are written again.
@@ -71,15 +75,12 @@ public:
 
 private:
     bool linksComplete();
-    // The moment after an answer: the judged option's flash and motion, taps not taken, and
-    // the next board held back until it is over.
-    bool inAnswerPause() const;
-    eng::Routine PresentAfterPause(CountMatchQuestion q);
-    void showAnswer(int index, bool right);
+    /// The board drawn during the answer moment, shown when it ends.
+    void presentDrawn();
     void present(const CountMatchQuestion& q);
     void showOption(int index, const CountMatchQuestion::Option& option);
     void play(eng::AudioClip* clip);
 
     int mistakes_ = 0;
-    double lastAnswerAt_ = -1e9;
+    std::optional<CountMatchQuestion> drawn_;
 };

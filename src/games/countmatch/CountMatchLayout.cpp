@@ -14,6 +14,7 @@
 #include "games/countmatch/CountMatchFeedback.h"
 #include "games/countmatch/CountMatchRows.h"
 #include "kit/AnswerFeedback.h"
+#include "kit/AnswerMoment.h"
 #include "kit/CoinController.h"
 #include "kit/SceneKit.h"
 #include "kit/ScoreController.h"
@@ -123,6 +124,7 @@ void CountMatchLayout::build(Scene& scene) {
     game.QuestionObject = questionPicture();
     game.QuestionList = kinds();
     game.GameOverobj = hud.gameOverObj;
+    game.answerMoment = &ctrl.addComponent<AnswerMoment>();
     for (int k = 0; k < 4; ++k) game.Options[k] = &option(canvas, k);
     AudioSystem& audio = scene.engine().audio();
     game.TrueSounds = audio.load("Sounds/right");

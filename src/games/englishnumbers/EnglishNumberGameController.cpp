@@ -16,7 +16,7 @@
 #include "flow/GameManager.h"
 #include "flow/IGameOver.h"
 #include "flow/SceneOperation.h"
-#include "kit/AnswerFeedback.h"
+#include "kit/AnswerMoment.h"
 #include "kit/HeartRow.h"
 #include "questions/GenerateNumbers.h"
 
@@ -25,8 +25,6 @@ constexpr int kCoinsPerAnswer = 5;
 constexpr int kScorePerAnswer = 10;
 constexpr float kBarPerAnswer = 0.125f;
 constexpr float kFirstQuestionSeconds = 1.0f;
-/// Real seconds after an answer in which a further tap is a double tap, not an answer.
-constexpr double kTapPauseSeconds = 0.25;
 const std::string kVoices = "Sounds/Numbers/";
 } // namespace
 
@@ -59,6 +57,7 @@ void EnglishNumberGameController::start() {
     const std::vector<int> numbers =
         GenerateNumbers().GenerateQuestion(GameManager::GameLevel->Level, GameManager::ThisGameType->LevelMaxCount);
     for (int n : numbers) makeButton(n);
+    answerMoment->Bind(buttons_, [this](int k) { onNumberTapped(englishNumberModel[k].Number); });
     if (askable_.empty()) eng::Log::error("English numbers: no number of this level can be said; nothing is asked");
     drawQuestion();
     startRoutine(FirstSound());
@@ -73,6 +72,7 @@ bool EnglishNumberGameController::linked() {
         .need("Heal", Heal)
         .need("GameOverobj", GameOverobj)
         .need("IgameOver", IgameOver)
+        .need("answerMoment", answerMoment)
         .ok();
 }
 
@@ -83,9 +83,7 @@ void EnglishNumberGameController::makeButton(int n) {
         if (auto* label = face->getComponent<eng::Label>()) label->text = std::to_string(n);
     if (auto* voice = button.getComponent<eng::AudioSource>()) voice->clip = clip;
     button.name = "number_" + std::to_string(n);
-    auto* click = button.getComponent<eng::Button>();
-    if (!click) click = &button.addComponent<eng::Button>();
-    click->addListener([this, n] { onNumberTapped(n); });
+    buttons_.push_back(&button);
     // A number it cannot say is never asked; its button stays, so the row is whole.
     if (clip->valid()) askable_.push_back(static_cast<int>(englishNumberModel.size()));
     englishNumberModel.push_back({.Sound = clip, .Description = std::to_string(n), .Number = n});
@@ -116,14 +114,16 @@ void EnglishNumberGameController::AudioSourcePlay(eng::AudioClip* audioClip) {
 }
 
 void EnglishNumberGameController::onNumberTapped(int n) {
-    // Nothing has been asked yet, or the tap is the second half of a double tap.
-    if (!tapsOpen_ || engine().time().unscaledTime() < tapsOpenAt_) return;
+    // Nothing has been asked yet.
+    if (!tapsOpen_) return;
     TaskOnClick(n);
 }
 
 void EnglishNumberGameController::TaskOnClick(int i) {
     // Behind the result screen an answer would change coins that are already counted.
     if (GameManager::IsGameOver || !enabled || !Question.Sound) return;
+    // The last answer is still shown: the tap is the second half of a double tap.
+    if (answerMoment && answerMoment->Busy()) return;
     eng::GameObject* button = ParentObj->findChild("number_" + std::to_string(i));
     animator = button ? button->getComponent<eng::Animator>() : nullptr;
     const EnglishNumberModel* tapped = nullptr;
@@ -134,7 +134,7 @@ void EnglishNumberGameController::TaskOnClick(int i) {
         }
     if (!tapped) return;
     const bool right = tapped->Sound && tapped->Sound->name() == Question.Sound->name();
-    showAnswer(button, right);
+    showAnswer(i, right);
     if (right) {
         coinManager()->SetMemory(kCoinsPerAnswer);
         scoreManager()->SetMemory(kScorePerAnswer);
@@ -142,8 +142,8 @@ void EnglishNumberGameController::TaskOnClick(int i) {
         scoreManager()->WriteTexts(scoreManager()->GetMemory());
         if (animator) animator->setTrigger("True");
         TrueAnwersCount += 1;
+        // The next number is said once the child has seen this one judged.
         drawQuestion();
-        AudioSourcePlay(Question.Sound);
         bar->setFillAmount(bar->fillAmount() - kBarPerAnswer);
     } else {
         if (animator) animator->setTrigger("Fail");
@@ -155,10 +155,14 @@ void EnglishNumberGameController::TaskOnClick(int i) {
     if (bar->fillAmount() <= 0 || FailAnwersCount >= kTries) CheckAnwers(true);
 }
 
-void EnglishNumberGameController::showAnswer(eng::GameObject* button, bool right) {
-    tapsOpenAt_ = engine().time().unscaledTime() + kTapPauseSeconds;
-    if (!button) return;
-    if (auto* feedback = button->getComponent<AnswerFeedback>()) feedback->Show(right);
+void EnglishNumberGameController::showAnswer(int number, bool right) {
+    int index = -1;
+    for (int k = 0; k < static_cast<int>(englishNumberModel.size()); ++k)
+        if (englishNumberModel[k].Number == number) index = k;
+    // A miss keeps the number asked for another try, so the right button stays unsaid.
+    answerMoment->Begin(index, right ? index : -1, [this, right] {
+        if (right && !GameManager::IsGameOver) AudioSourcePlay(Question.Sound);
+    });
 }
 
 int EnglishNumberGameController::StarCalcutur() const {

@@ -17,6 +17,7 @@ class GameObject;
 class Image;
 class Label;
 } // namespace eng
+class AnswerMoment;
 class IGameOver;
 class HeartRow;
 
@@ -44,6 +45,9 @@ public:
     float FailAnwersCount = 0;
     /// Tries left, as a number (scene).
     eng::Label* Heal = nullptr;
+    /// The moment after an answer: the tapped number's colour, no further taps, and the next
+    /// number said when it is over.
+    AnswerMoment* answerMoment = nullptr;
     /// Tries left, as hearts (scene; may be absent).
     HeartRow* Tries = nullptr;
 
@@ -74,10 +78,10 @@ private:
     // The answer moment: what a tap shows and sounds at once, and when taps are not taken as
     // answers (before the first number is heard, and the second half of a double tap).
     void onNumberTapped(int n);
-    void showAnswer(eng::GameObject* button, bool right);
+    void showAnswer(int number, bool right);
 
     /// Indices of englishNumberModel whose clip loaded.
     std::vector<int> askable_;
     bool tapsOpen_ = false;
-    double tapsOpenAt_ = 0;
+    std::vector<eng::GameObject*> buttons_;
 };

@@ -18,7 +18,9 @@
 #include "games/englishnumbers/EnglishNumberGameController.h"
 #include "games/englishnumbers/ListenPulse.h"
 #include "kit/AnswerFeedback.h"
+#include "kit/AnswerMoment.h"
 #include "kit/HeartRow.h"
+#include "kit/Icons.h"
 #include "kit/SceneKit.h"
 
 using namespace eng;
@@ -48,15 +50,10 @@ AnimationClip hop() {
         .position("", {{0, {0, 0}}, {0.1f, {0, -26}}, {0.36f, {0, 0}}}, Ease::InOut);
 }
 
+/// A miss: a little squash (the answer moment shakes the button sideways).
 AnimationClip shake() {
     return AnimationClip("Fail", 0.42f)
-        .position("", {{0, {0, 0}},
-                       {0.06f, {-24, 0}},
-                       {0.12f, {24, 0}},
-                       {0.18f, {-18, 0}},
-                       {0.24f, {18, 0}},
-                       {0.32f, {-8, 0}},
-                       {0.42f, {0, 0}}})
+        .scale("", {{0, {1, 1}}, {0.1f, {0.9f, 0.9f}}, {0.42f, {1, 1}}}, Ease::InOut)
         .rotation("", {{0, 0}, {0.06f, 4}, {0.12f, -4}, {0.24f, 2}, {0.42f, 0}});
 }
 
@@ -104,8 +101,9 @@ void speaker(GameObject& canvas, EnglishNumberGameController& game, AudioSource&
                                   .outlineColor = kAccent,
                                   .shadow = 16});
     disc.gameObject().addComponent<Button>().addListener([&game] { game.QuestionSoud(); });
-    Image& icon = UiFactory::picture(disc.gameObject(), "ReplayButtonIcon", "Sprites/speaker", {.size = {270, 270}},
-                                     {.raycastTarget = false});
+    // The speaker symbol of the icon font, in the disc's colour.
+    Label& icon = SceneKit::symbol(disc.gameObject(), "ReplayButtonIcon", Icons::Speaker, {.size = {300, 300}}, 200,
+                                   kAccent);
     icon.gameObject().addComponent<ListenPulse>().source.reset(&voice);
 }
 
@@ -169,4 +167,5 @@ void EnglishNumbersLayout::build(Scene& scene) {
     game.ParentObj = &numberGrid(canvas);
     game.Referance = numberButton();
     game.GameOverobj = hud.gameOverObj;
+    game.answerMoment = &ctrl.addComponent<AnswerMoment>();
 }

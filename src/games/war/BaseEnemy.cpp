@@ -16,10 +16,15 @@ eng::Animator* BaseEnemy::animator() {
 void BaseEnemy::BeforeAttack() {
     eng::Animator* a = animator();
     if (!a) return;
-    // Asked again in the middle of its attack, the enemy attacks once more after this one
-    // instead of ignoring the request: every wrong answer gets its shot.
-    if (a->getInteger("attack") == 2) ++queuedAttacks_;
-    a->setInteger("attack", 2);
+    // Asked again before its attack is over, the enemy attacks once more after this one:
+    // every wrong answer gets its shot. Asked once it is over, it attacks afresh even when the
+    // state machine has not yet left the attack it has just ended.
+    if (attacking_) {
+        ++queuedAttacks_;
+        return;
+    }
+    attacking_ = true;
+    a->setIntegerRestarting("attack", 2);
 }
 
 void BaseEnemy::StopAttackAnimation() {
@@ -30,6 +35,7 @@ void BaseEnemy::StopAttackAnimation() {
         a->play(a->currentState());
         return;
     }
+    attacking_ = false;
     a->setInteger("attack", 0);
 }
 

@@ -40,5 +40,7 @@ private:
     eng::Animator* animator();
     int fullHeal_ = 0;
     int instantHeal_ = 0;
+    /// From the attack request until its StopAttackAnimation.
+    bool attacking_ = false;
     int queuedAttacks_ = 0;
 };

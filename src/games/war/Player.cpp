@@ -38,10 +38,10 @@ void Player::start() {
 
 void Player::setCondition(int value) {
     if (!animator) return;
-    // The motion playing, asked for again, starts over: without this the state machine stays
-    // where it is and a quick second right answer would fire nothing.
-    if (value != 0 && animator->getInteger("condition") == value) animator->play(animator->currentState());
-    animator->setInteger("condition", value);
+    // A motion asked for while the state machine still stands in it (playing, or just ended
+    // and not yet back to Idle) starts over; else a quick right answer would fire nothing.
+    if (value != 0) animator->setIntegerRestarting("condition", value);
+    else animator->setInteger("condition", value);
 }
 
 void Player::BeforeFire() { setCondition(eng::Random::range(1, 5)); }

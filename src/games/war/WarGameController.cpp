@@ -4,7 +4,6 @@
 #include "engine/Engine.h"
 #include "engine/LinkCheck.h"
 #include "engine/Log.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "flow/GameManager.h"
@@ -12,7 +11,8 @@
 #include "flow/SceneOperation.h"
 #include "games/war/EnemyController.h"
 #include "games/war/Player.h"
-#include "kit/AnswerFeedback.h"
+#include "kit/AnswerMoment.h"
+#include "kit/MathText.h"
 #include "questions/DividedBy.h"
 #include "questions/QuestionFactory.h"
 
@@ -32,7 +32,8 @@ void WarGameController::start() {
         .need("enemyController", enemyController)
         .need("dividedBy", dividedBy)
         .need("GameOverobj", GameOverobj)
-        .need("ScoreEffect", ScoreEffect);
+        .need("ScoreEffect", ScoreEffect)
+        .need("answerMoment", answerMoment);
     IgameOver = GameOverobj ? GameOverobj->getComponent<IGameOver>() : nullptr;
     if (!coinManager() || !scoreManager()) {
         eng::Log::error("WarGameController on '" + gameObject().path() + "': needs a CoinController and a ScoreController");
@@ -49,13 +50,7 @@ void WarGameController::start() {
         return;
     }
     if (enemyController) enemyController->CreateEnemy();
-    for (int i = 0; i < static_cast<int>(Options.size()); ++i) {
-        eng::GameObject* holder = Options[i]->gameObject().parent();
-        if (!holder) continue;
-        auto* button = holder->getComponent<eng::Button>();
-        if (!button) button = &holder->addComponent<eng::Button>();
-        button->addListener([this, i] { CheckAnwers(i); });
-    }
+    if (answerMoment) answerMoment->Bind(Options, [this](int i) { CheckAnwers(i); });
     GenerateQuestionMap();
     GenerateQuestion();
 }
@@ -71,9 +66,9 @@ void WarGameController::GenerateQuestion() {
     if (GameManager::IsGameOver || !Question) return;
     questionDto = Question->GenerateQuestion(GameManager::GameLevel->Level, GameManager::ThisGameType->LevelMaxCount);
     if (questionDto.OperationType == EnumOperationType::DividedBy) showDivision(questionDto.Question);
-    else if (TextQuestion) TextQuestion->text = questionDto.Question;
+    else if (TextQuestion) TextQuestion->text = MathText::shown(questionDto.Question);
     for (std::size_t i = 0; i < Options.size() && i < questionDto.Options.size(); ++i)
-        Options[i]->text = questionDto.Options[i];
+        Options[i]->text = MathText::shown(questionDto.Options[i]);
 }
 
 void WarGameController::showDivision(const std::string& question) {
@@ -88,10 +83,12 @@ void WarGameController::showDivision(const std::string& question) {
     dividedBy_1.reset(labelOf("1"));
     dividedBy_2.reset(labelOf("2"));
     dividedBy_3.reset(labelOf("3"));
-    const std::array<std::string, 3> pieces = DividedBy::splitDivision(question);
-    if (dividedBy_1) dividedBy_1->text = pieces[0];
-    if (dividedBy_2) dividedBy_2->text = pieces[1];
-    if (dividedBy_3) dividedBy_3->text = pieces[2];
+    std::array<std::string, 3> pieces = DividedBy::splitDivision(question);
+    // Under the divisor's line stands the result alone, as at school.
+    if (pieces[2].rfind('=', 0) == 0) pieces[2].erase(0, 1);
+    if (dividedBy_1) dividedBy_1->text = MathText::shown(pieces[0]);
+    if (dividedBy_2) dividedBy_2->text = MathText::shown(pieces[1]);
+    if (dividedBy_3) dividedBy_3->text = MathText::shown(pieces[2]);
     layout.setLocalScale({1, 1});
 }
 
@@ -104,14 +101,20 @@ void WarGameController::dropDivision() {
     dividedBy_3.reset();
 }
 
+int WarGameController::rightOption() const {
+    for (int i = 0; i < static_cast<int>(questionDto.Options.size()); ++i)
+        if (questionDto.Options[i] == questionDto.CharAnwers()) return i;
+    return -1;
+}
+
 void WarGameController::CheckAnwers(int index) {
     if (GameManager::IsGameOver || !enabled) return;
+    // The answer given is still on screen; a second tap on it, or on what will be the next
+    // question, is not an answer.
+    if (answerMoment && answerMoment->Busy()) return;
     if (engine().time().timeScale() == 1) {
-        if (TextQuestion) TextQuestion->text.clear();
-        dropDivision();
         const bool right = index >= 0 && index < static_cast<int>(questionDto.Options.size()) &&
                            questionDto.CharAnwers() == questionDto.Options[index];
-        showFeedback(index, right);
         if (right) {
             coinManager()->SetMemory(kCoinsPerAnswer);
             scoreManager()->SetMemory(kScorePerAnswer);
@@ -124,23 +127,28 @@ void WarGameController::CheckAnwers(int index) {
                 if (LevelStatus->fillAmount() >= 1) GameOver(true);
             }
             if (player) player->BeforeFire();
-        } else if (enemyController) {
-            enemyController->Attack();
+        } else {
+            ++wrongAnswers_;
+            if (enemyController) enemyController->Attack();
         }
         if (enemyController && enemyController->EnemyCount() <= 2) enemyController->CreateEnemy();
-        GenerateQuestion();
+        if (answerMoment) answerMoment->Begin(index, rightOption(), [this] { nextQuestion(); });
+        else nextQuestion();
     }
     coinManager()->WriteTexts(coinManager()->GetMemory());
     scoreManager()->WriteTexts(scoreManager()->GetMemory());
 }
 
-void WarGameController::showFeedback(int index, bool right) {
-    if (index < 0 || index >= static_cast<int>(Options.size())) return;
-    if (eng::GameObject* holder = Options[index]->gameObject().parent())
-        if (auto* feedback = holder->getComponent<AnswerFeedback>()) feedback->Show(right);
+void WarGameController::nextQuestion() {
+    if (TextQuestion) TextQuestion->text.clear();
+    dropDivision();
+    GenerateQuestion();
 }
 
-int WarGameController::StarCalcutur() const { return player && player->InstantHeal() != 0 ? 2 : 3; }
+int WarGameController::StarCalcutur() const {
+    const bool hit = player && player->InstantHeal() != 0;
+    return hit || wrongAnswers_ > 0 ? 2 : 3;
+}
 
 void WarGameController::GameOver(bool IsFinish) {
     // The hero can be hit and touch an enemy in one step; the run ends once.

@@ -15,6 +15,7 @@ namespace eng {
 class Image;
 class Label;
 } // namespace eng
+class AnswerMoment;
 class EnemyController;
 class IGameOver;
 class Player;
@@ -44,15 +45,18 @@ public:
     IGameOver* IgameOver = nullptr;
     /// Shown at the hero for two seconds after a right answer.
     eng::Template ScoreEffect;
+    /// Holds the answered question on screen, judged, until the next one shows.
+    AnswerMoment* answerMoment = nullptr;
 
     /// Makes the generator of the chosen game type's operation.
     void GenerateQuestionMap();
     /// Shows a new question and its four options (nothing once the run is over).
     void GenerateQuestion();
-    /// Takes the answer on button `index` (0 to 3). Ignored after game over, and while paused
-    /// except that the coin and score labels are written again.
+    /// Takes the answer on button `index` (0 to 3). Ignored after game over and while the last
+    /// answer is still shown; while paused only the coin and score labels are written again.
     void CheckAnwers(int index);
-    /// 3 while the hero was never hit, else 2.
+    /// 3 while the hero was never hit and no answer was wrong, else 2: a wrong answer's shot
+    /// is a hit on its way, even when the run ends before it lands or its enemy falls first.
     int StarCalcutur() const;
     /// Hands the run's end to the scene's IGameOver; only the first call of a run counts.
     void GameOver(bool IsFinish);
@@ -62,5 +66,9 @@ public:
 private:
     void showDivision(const std::string& question);
     void dropDivision();
-    void showFeedback(int index, bool right);
+    /// Index of the right option of the question shown, -1 when none is.
+    int rightOption() const;
+    /// What follows the answer moment: the card emptied and the next question.
+    void nextQuestion();
+    int wrongAnswers_ = 0;
 };

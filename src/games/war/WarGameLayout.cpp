@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -16,7 +15,7 @@
 #include "games/war/WarEffects.h"
 #include "games/war/WarFigures.h"
 #include "games/war/WarGameController.h"
-#include "kit/AnswerFeedback.h"
+#include "kit/AnswerMoment.h"
 #include "kit/SceneKit.h"
 #include "kit/ScreenEdgeColliders.h"
 
@@ -77,9 +76,6 @@ void backdrop(Scene& scene) {
 }
 
 void answerButtons(GameObject& canvas, WarGameController& game) {
-    AudioSystem& audio = canvas.engine().audio();
-    AudioClip* right = audio.load("Sounds/right");
-    AudioClip* wrong = audio.load("Sounds/wrong");
     for (int i = 0; i < 4; ++i) {
         // Two columns of two, left and right of the middle.
         const Vec2 offset{i % 2 ? 250.0f : -250.0f, 1425.0f + 280.0f * static_cast<float>(i / 2)};
@@ -94,9 +90,6 @@ void answerButtons(GameObject& canvas, WarGameController& game) {
         game.Options.push_back(
             &UiFactory::label(face.gameObject(), "Options" + std::to_string(i), "", {.size = {430, 210}},
                               {.size = 120, .color = SceneKit::White, .bestFit = true, .shadow = 6}));
-        AnswerFeedback& feedback = face.gameObject().addComponent<AnswerFeedback>();
-        feedback.RightSound = right;
-        feedback.WrongSound = wrong;
     }
 }
 
@@ -166,5 +159,6 @@ void WarGameLayout::build(Scene& scene) {
     game.dividedBy = divisionBoxes();
     game.GameOverobj = hud.gameOverObj;
     game.ScoreEffect = WarEffects::scoreEffect();
+    game.answerMoment = &ctrl.addComponent<AnswerMoment>();
     player.gameController = &game;
 }

@@ -15,7 +15,8 @@
 #include "flow/SceneOperation.h"
 #include "games/yesno/CarController.h"
 #include "games/yesno/YesNoLevelGenerator.h"
-#include "kit/AnswerFeedback.h"
+#include "kit/AnswerMoment.h"
+#include "kit/MathText.h"
 #include "questions/DividedBy.h"
 #include "questions/QuestionFactory.h"
 
@@ -46,7 +47,8 @@ void YesNoGameController::start() {
         .need("Options", Options)
         .need("AnwersOpenClose", AnwersOpenClose)
         .need("QuestionAnimation", QuestionAnimation)
-        .need("bar", bar);
+        .need("bar", bar)
+        .need("answerMoment", answerMoment);
     coinManager()->WriteTexts(0);
     scoreManager()->WriteTexts(0);
     engine().time().setTimeScale(1);
@@ -56,16 +58,11 @@ void YesNoGameController::start() {
         SceneOperation::GoScene(engine(), EnumSceneManager::MainMenu);
         return;
     }
-    for (int i = 0; i < static_cast<int>(Options.size()); ++i) {
-        eng::GameObject* holder = Options[i]->gameObject().parent();
-        if (!holder) continue;
-        auto* button = holder->getComponent<eng::Button>();
-        if (!button) button = &holder->addComponent<eng::Button>();
-        // A second tap while the panel closes is not a second answer.
-        button->addListener([this, i] {
+    // A second tap while the panel closes is not a second answer.
+    if (answerMoment)
+        answerMoment->Bind(Options, [this](int i) {
             if (panelOpen()) CheckAnwers(i);
         });
-    }
     GenerateQuestionMap();
 }
 
@@ -92,10 +89,12 @@ void YesNoGameController::GenerateQuestion() {
     questionDto.Anwers = truth ? 1 : 0;
     eng::Log::info(truth ? "true" : "false");
 
-    // A trigger met while a statement is still open replaces it, boxes and all.
+    // A trigger met while a statement is still open replaces it, boxes and all; one met while
+    // the last answer is still shown takes its taps at once.
+    if (answerMoment) answerMoment->End();
     dropDivision();
     if (questionDto.OperationType == EnumOperationType::DividedBy) showDivision(questionDto.Question);
-    else if (TextQuestion) TextQuestion->text = questionDto.Question;
+    else if (TextQuestion) TextQuestion->text = MathText::shown(questionDto.Question);
     show(QuestionAnimation, true);
     if (AnwersOpenClose) AnwersOpenClose->setInteger("Status", 1);
     if (bar) bar->setFillAmount(bar->fillAmount() - kBarPerQuestion);
@@ -114,10 +113,12 @@ void YesNoGameController::showDivision(const std::string& statement) {
     dividedBy_1 = labelOf("1");
     dividedBy_2 = labelOf("2");
     dividedBy_3 = labelOf("3");
-    const auto pieces = DividedBy::splitDivision(statement);
-    if (dividedBy_1) dividedBy_1->text = pieces[0];
-    if (dividedBy_2) dividedBy_2->text = pieces[1];
-    if (dividedBy_3) dividedBy_3->text = pieces[2];
+    auto pieces = DividedBy::splitDivision(statement);
+    // Under the divisor's line stands the result alone, as at school.
+    if (pieces[2].rfind('=', 0) == 0) pieces[2].erase(0, 1);
+    if (dividedBy_1) dividedBy_1->text = MathText::shown(pieces[0]);
+    if (dividedBy_2) dividedBy_2->text = MathText::shown(pieces[1]);
+    if (dividedBy_3) dividedBy_3->text = MathText::shown(pieces[2]);
     layout.setLocalScale({1, 1});
 }
 
@@ -131,6 +132,8 @@ bool YesNoGameController::panelOpen() const { return AnwersOpenClose && AnwersOp
 
 void YesNoGameController::CheckAnwers(int index) {
     if (GameManager::IsGameOver || !enabled) return;
+    // The last answer is still shown: a second tap on it is not an answer.
+    if (answerMoment && answerMoment->Busy()) return;
     if (engine().time().timeScale() == 1) {
         dropDivision();
         const bool right = questionDto.Anwers == index;
@@ -146,20 +149,12 @@ void YesNoGameController::CheckAnwers(int index) {
     writeCounters();
 }
 
-AnswerFeedback* YesNoGameController::feedbackOf(int index) const {
-    if (index < 0 || index >= static_cast<int>(Options.size())) return nullptr;
-    eng::GameObject* holder = Options[index]->gameObject().parent();
-    return holder ? holder->getComponent<AnswerFeedback>() : nullptr;
-}
-
 void YesNoGameController::showAnswer(int index, bool right) {
-    if (AnswerFeedback* tapped = feedbackOf(index)) {
-        tapped->Show(right);
-        if (auto* motion = tapped->getComponent<eng::Animator>()) motion->play(right ? "Hop" : "Shake");
-    }
-    // After a wrong answer the other choice was the right one.
-    if (!right)
-        if (AnswerFeedback* other = feedbackOf(1 - index)) other->Show(true);
+    // Red with a shake, or green; after a wrong answer the other choice shows green too.
+    if (answerMoment) answerMoment->Begin(index, questionDto.Anwers, {});
+    if (right)
+        if (eng::GameObject* holder = Options[index]->gameObject().parent())
+            if (auto* motion = holder->getComponent<eng::Animator>()) motion->play("Hop");
     if (AnswerSound) AnswerSound->playOneShot(right ? RightSound : WrongSound);
 }
 

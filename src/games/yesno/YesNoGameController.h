@@ -18,7 +18,7 @@ class AudioSource;
 class Image;
 class Label;
 } // namespace eng
-class AnswerFeedback;
+class AnswerMoment;
 class CarController;
 class IGameOver;
 
@@ -52,6 +52,9 @@ public:
     eng::GameObject* QuestionAnimation = nullptr;
     /// Questions left, as a fill from 1 down to 0.
     eng::Image* bar = nullptr;
+    /// The moment after an answer: the judged buttons' colours while the panel leaves, and no
+    /// further taps.
+    AnswerMoment* answerMoment = nullptr;
     /// Where the answer sounds play, and the two sounds.
     eng::AudioSource* AnswerSound = nullptr;
     eng::AudioClip* RightSound = nullptr;
@@ -84,6 +87,5 @@ private:
     void dropDivision();
     /// What the child sees and hears the moment an answer is judged.
     void showAnswer(int index, bool right);
-    AnswerFeedback* feedbackOf(int index) const;
     void writeCounters();
 };

@@ -25,6 +25,7 @@
 #include "games/yesno/YesNoGameController.h"
 #include "games/yesno/YesNoLevelGenerator.h"
 #include "kit/AnswerFeedback.h"
+#include "kit/AnswerMoment.h"
 #include "kit/DefaultSettings.h"
 #include "kit/SceneKit.h"
 
@@ -125,8 +126,6 @@ void answerButton(GameObject& card, YesNoGameController& game, const char* name,
     face.gameObject().addComponent<Animator>()
         .addState(AnimationClip("Rest", 0.1f))
         .addState(AnimationClip("Hop", 0.35f).scale("", {{0, {1, 1}}, {0.12f, {1.12f, 1.12f}}, {0.35f, {1, 1}}}))
-        .addState(AnimationClip("Shake", 0.4f).position(
-            "", {{0, {0, 0}}, {0.07f, {-26, 0}}, {0.14f, {26, 0}}, {0.21f, {-18, 0}}, {0.28f, {18, 0}}, {0.4f, {0, 0}}}))
         .unscaledTime = true;
 }
 
@@ -244,5 +243,8 @@ void YesNoGameLayout::build(Scene& scene) {
     game.QuestionAnimation = carObj.findChild("QuestionAnimation");
     game.dividedBy = divisionBoxes();
     game.GameOverobj = hud.gameOverObj;
+    // As long as the answer panel takes to leave.
+    game.answerMoment = &ctrl.addComponent<AnswerMoment>();
+    game.answerMoment->Seconds = 0.7f;
     carController->YesNoObject = &ctrl;
 }

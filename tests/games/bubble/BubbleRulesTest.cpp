@@ -57,14 +57,14 @@ TEST_F(BubbleRulesTest, OperationAndDigitInEitherOrderApplyAtOnce) {
         {"digit first", 7, {digit(4), op(Op::Minus)}, 3, ".", ".", false},
         {"a second digit replaces the first", 7, {digit(3), digit(5), op(Op::Plus)}, 12, ".", ".", false},
         {"a second operation replaces the first", 7, {op(Op::Plus), op(Op::Multiply), digit(3)}, 21, ".", ".", false},
-        {"an operation waits for its digit", 7, {op(Op::DividedBy)}, 7, "/", ".", false},
+        {"an operation waits for its digit", 7, {op(Op::DividedBy)}, 7, "\xC3\xB7", ".", false},
         {"a digit waits for its operation", 7, {digit(8)}, 7, ".", "8", false},
         {"7 / 2", 7, {op(Op::DividedBy), digit(2)}, 3, ".", ".", false},
         {"-7 / 2", -7, {op(Op::DividedBy), digit(2)}, -3, ".", ".", false},
-        {"/ 0 is refused", 7, {op(Op::DividedBy), digit(0)}, 7, "/", ".", true},
-        {"0 then / is refused", 7, {digit(0), op(Op::DividedBy)}, 7, "/", ".", true},
+        {"/ 0 is refused", 7, {op(Op::DividedBy), digit(0)}, 7, "\xC3\xB7", ".", true},
+        {"0 then / is refused", 7, {digit(0), op(Op::DividedBy)}, 7, "\xC3\xB7", ".", true},
         {"the operation stays for the next digit", 7, {op(Op::DividedBy), digit(0), digit(7)}, 1, ".", ".", true},
-        {"leaving the limit is refused", 999999, {op(Op::Multiply), digit(2)}, 999999, "X", ".", true},
+        {"leaving the limit is refused", 999999, {op(Op::Multiply), digit(2)}, 999999, "\xC3\x97", ".", true},
         {"the limit itself is fine", 999999, {op(Op::Plus), digit(1)}, 1000000, ".", ".", false},
     };
     enter();

@@ -5,6 +5,7 @@
 #include "flow/GameController.h"
 #include "flow/GameManager.h"
 #include "games/englishnumbers/EnglishNumberGameController.h"
+#include "kit/AnswerMoment.h"
 #include "storage/GameLevelService.h"
 #include "storage/GameTypeService.h"
 
@@ -34,7 +35,14 @@ int EnglishNumbersFixture::other() const {
     return -1;
 }
 
-void EnglishNumbersFixture::answer(bool right) { game->TaskOnClick(right ? asked() : other()); }
+void EnglishNumbersFixture::answer(bool right) {
+    settle();
+    game->TaskOnClick(right ? asked() : other());
+}
+
+void EnglishNumbersFixture::settle() {
+    for (int i = 0; i < 120 && game->answerMoment->Busy(); ++i) frames(1);
+}
 
 std::vector<int> EnglishNumbersFixture::shownNumbers() const {
     std::vector<int> out;

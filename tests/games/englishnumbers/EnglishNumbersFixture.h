@@ -22,7 +22,10 @@ protected:
     /// A number on screen that is not the one asked.
     int other() const;
     /// Answers through the rules, right or wrong.
+    /// Answers the number asked, right or wrong, once the last answer has shown.
     void answer(bool right);
+    /// Steps until the last answer has shown (and a right one's next number is said).
+    void settle();
     /// The numbers of the buttons, in screen order, read from their labels.
     std::vector<int> shownNumbers() const;
     /// Resource paths of the voices the game started (one-shot sounds left out), oldest first.

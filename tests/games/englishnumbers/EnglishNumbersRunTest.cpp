@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(EnglishNumbersRunTest, ARightAnswerPaysLowersTheBarAndSaysTheNextNumberAtOnce) {
+TEST_F(EnglishNumbersRunTest, ARightAnswerPaysLowersTheBarAndSaysTheNextNumberOnceItHasShown) {
     enter(4);
     wait(1.1f);
     const int first = asked();
@@ -34,12 +34,15 @@ TEST_F(EnglishNumbersRunTest, ARightAnswerPaysLowersTheBarAndSaysTheNextNumberAt
     EXPECT_EQ(text("ScoreText"), "10");
     EXPECT_FLOAT_EQ(bar(), 0.875f);
     EXPECT_EQ(text("Heal"), "5");
-    EXPECT_EQ(voicesSaid().size(), 2u);
-    EXPECT_EQ(voicesSaid().back(), "Sounds/Numbers/" + std::to_string(asked()));
     EXPECT_EQ(button(first)->getComponent<AnswerFeedback>()->shown(), 1) << "green at once";
     frames(1);
     EXPECT_EQ(button(first)->getComponent<eng::Animator>()->currentState(), "True");
     EXPECT_EQ(game->animator, button(first)->getComponent<eng::Animator>());
+    EXPECT_EQ(voicesSaid().size(), 1u) << "the cheer first, no number over it";
+    wait(0.65f);
+    EXPECT_EQ(voicesSaid().size(), 2u);
+    EXPECT_EQ(voicesSaid().back(), "Sounds/Numbers/" + std::to_string(asked()));
+    EXPECT_EQ(button(first)->getComponent<AnswerFeedback>()->shown(), 0);
 }
 
 TEST_F(EnglishNumbersRunTest, MissesUseTheTriesWithoutSayingTheNumberAgainAndTheFifthEndsTheRun) {
@@ -48,6 +51,7 @@ TEST_F(EnglishNumbersRunTest, MissesUseTheTriesWithoutSayingTheNumberAgainAndThe
     const std::vector<bool> answers{false, true, false, false, false};
     const std::vector<std::string> heal{"4", "4", "3", "2", "1"};
     for (size_t k = 0; k < answers.size(); ++k) {
+        settle();
         const int question = asked();
         const size_t said = voicesSaid().size();
         const int tapped = answers[k] ? question : other();
@@ -116,6 +120,7 @@ TEST_F(EnglishNumbersRunTest, StarsFollowTheShareOfRightAnswers) {
 TEST_F(EnglishNumbersRunTest, APausedRunEndsAtTheFirstAnswerAfterPlayGoesOn) {
     enter(5);
     for (int r = 0; r < 7; ++r) answer(true);
+    settle();
     inGame().PauseToogle();
     answer(true);
     EXPECT_FLOAT_EQ(bar(), 0);
@@ -149,6 +154,9 @@ TEST_F(EnglishNumbersRunTest, TapsBeforeTheFirstNumberIsHeardAreNoAnswerAndADoub
     EXPECT_EQ(game->TrueAnwersCount + game->FailAnwersCount, 1);
     EXPECT_EQ(text("ScoreText"), "10");
     wait(0.3f);
+    tap("number_" + std::to_string(other()));
+    EXPECT_EQ(game->FailAnwersCount, 0) << "the right answer is still shown";
+    wait(0.4f);
     tap("number_" + std::to_string(other()));
     EXPECT_EQ(game->FailAnwersCount, 1) << "a later tap is an answer again";
 }

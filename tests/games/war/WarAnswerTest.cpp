@@ -13,6 +13,7 @@
 #include "games/war/Player.h"
 #include "games/war/WarFixture.h"
 #include "games/war/WarGameController.h"
+#include "kit/MathText.h"
 #include "questions/DividedBy.h"
 
 namespace {
@@ -24,11 +25,12 @@ protected:
         EXPECT_EQ(game->clonedividedBy->parent(), &game->TextQuestion->gameObject());
         EXPECT_EQ(game->TextQuestion->text, "") << "the boxes stand in for the question text";
         auto expected = DividedBy::splitDivision(game->questionDto.Question);
+        expected[2].erase(0, expected[2].rfind('=', 0) == 0 ? 1 : 0); // the result box shows "?" or the number
         const char* names[] = {"1", "2", "3"};
         for (int i = 0; i < 3; ++i) {
             eng::GameObject* box = game->clonedividedBy->findChild(names[i]);
             ASSERT_NE(box, nullptr) << names[i];
-            EXPECT_EQ(box->getComponent<eng::Label>()->text, expected[i]) << names[i];
+            EXPECT_EQ(box->getComponent<eng::Label>()->text, MathText::shown(expected[i])) << names[i];
         }
     }
 
@@ -47,6 +49,7 @@ TEST_F(WarAnswerTest, DivisionShowsThreeBoxesAndEachAnswerReplacesThem) {
     EXPECT_EQ(firstSeen, 1);
 
     answer(false);
+    nextQuestion();
     frames(1);
     EXPECT_EQ(count("dividedBy"), 1) << "the old boxes are gone, the new question has its own";
     EXPECT_NE(game->clonedividedBy, first);
@@ -63,7 +66,7 @@ TEST_F(WarAnswerTest, MixedShowsBoxesOnlyForItsDivisionQuestions) {
         } else {
             sawOther = true;
             EXPECT_EQ(game->clonedividedBy, nullptr);
-            EXPECT_EQ(game->TextQuestion->text, game->questionDto.Question);
+            EXPECT_EQ(game->TextQuestion->text, MathText::shown(game->questionDto.Question));
         }
         // Wrong answers keep the run going; settling lets the shots land so the hero stays alive.
         answer(false);
@@ -73,6 +76,16 @@ TEST_F(WarAnswerTest, MixedShowsBoxesOnlyForItsDivisionQuestions) {
     }
     EXPECT_TRUE(sawDivision);
     EXPECT_TRUE(sawOther);
+}
+
+TEST_F(WarAnswerTest, TheCardShowsTheSignsAChildReadsWhileTheQuestionKeepsItsOwnForm) {
+    enter(EnumOperationType::Multiply, 12);
+    ASSERT_NE(game->questionDto.Question.find('X'), std::string::npos);
+    EXPECT_NE(game->TextQuestion->text.find(" \xC3\x97 "), std::string::npos) << game->TextQuestion->text;
+    EXPECT_EQ(game->TextQuestion->text.find('X'), std::string::npos);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(game->Options[i]->text, MathText::shown(game->questionDto.Options[i]));
+    answer(true);
+    EXPECT_EQ(game->scoreManager()->GetMemory(), 100) << "judged on the record's options";
 }
 
 TEST_F(WarAnswerTest, NoEnemyIsAddedAfterAnAnswerWhileThreeOrMoreStand) {
@@ -102,28 +115,11 @@ TEST_F(WarAnswerTest, AWrongAnswerWithTheFieldEmptyStillBringsAnEnemyItsShotAndT
     const auto options = game->questionDto.Options;
     answer(false);
     EXPECT_GE(enemies->EnemyCount(), 1);
+    nextQuestion();
     EXPECT_TRUE(game->questionDto.Question != question || game->questionDto.Options != options)
         << "a new question follows";
-    EXPECT_EQ(game->TextQuestion->text, game->questionDto.Question);
+    EXPECT_EQ(game->TextQuestion->text, MathText::shown(game->questionDto.Question));
     ASSERT_TRUE(until([this] { return player() && player()->InstantHeal() == 4; })) << "the newcomer fires";
-}
-
-TEST_F(WarAnswerTest, TwoQuickWrongAnswersAtTheSameEnemyCostTwoHealth) {
-    enter(EnumOperationType::Plus, 5);
-    emptyTheField();
-    enemies->CreateEnemy();
-    frames(20);
-    answer(false);
-    frames(5); // mid-attack: its first shot has not left yet
-    // Three stand again after the first answer; keep only the attacker so the second asks it too.
-    while (enemies->EnemyCount() > 1) {
-        engine->destroy(*enemies->gameObject().children().back());
-        frames(1);
-    }
-    answer(false);
-    ASSERT_TRUE(until([this] { return !player() || player()->InstantHeal() == 3; })) << "one shot was swallowed";
-    settle();
-    EXPECT_EQ(player()->InstantHeal(), 3);
 }
 
 TEST_F(WarAnswerTest, TheSameFiringMotionAskedForAgainWhilePlayingFiresAgain) {

@@ -5,6 +5,7 @@
 #include "games/war/EnemyController.h"
 #include "games/war/Player.h"
 #include "games/war/WarGameController.h"
+#include "kit/AnswerMoment.h"
 #include "storage/GameLevelService.h"
 #include "storage/GameTypeService.h"
 
@@ -35,7 +36,14 @@ int WarFixture::option(bool right) const {
     return 0;
 }
 
-void WarFixture::answer(bool right) { game->CheckAnwers(option(right)); }
+void WarFixture::answer(bool right) {
+    nextQuestion();
+    game->CheckAnwers(option(right));
+}
+
+void WarFixture::nextQuestion() {
+    ASSERT_TRUE(until([this] { return !game->answerMoment->Busy(); }, 120)) << "the answer moment does not end";
+}
 
 bool WarFixture::until(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {

@@ -25,7 +25,10 @@ protected:
     void enter(EnumOperationType operation, int level = 5);
     /// Index of the right option of the current question, or of a wrong one.
     int option(bool right) const;
+    /// Answers the question shown (once the last answer's moment is over), as a tap would.
     void answer(bool right);
+    /// Steps until the answer moment is over and the next question is shown.
+    void nextQuestion();
     /// Steps frames until `done` holds (true) or `maxFrames` have run (false).
     bool until(const std::function<bool()>& done, int maxFrames = 300);
     /// Waits until no bullet is in flight and the hero stands idle.

@@ -11,6 +11,7 @@
 #include "games/war/Player.h"
 #include "games/war/WarFixture.h"
 #include "games/war/WarGameController.h"
+#include "kit/MathText.h"
 #include "model/GameLevel.h"
 #include "storage/UserInfoService.h"
 
@@ -85,6 +86,7 @@ TEST_F(WarGameRunTest, AnAnswerWhilePausedOnlyRefreshesTheCoinAndScoreLabels) {
     enter(EnumOperationType::Multiply, 4);
     answer(true);
     settle();
+    nextQuestion();
     find("GameController")->getComponent<GameController>()->PauseToogle();
     find("CoinText")->getComponent<eng::Label>()->text = "?";
     find("ScoreText")->getComponent<eng::Label>()->text = "?";
@@ -94,7 +96,7 @@ TEST_F(WarGameRunTest, AnAnswerWhilePausedOnlyRefreshesTheCoinAndScoreLabels) {
     EXPECT_EQ(text("CoinText"), "5");
     EXPECT_EQ(text("ScoreText"), "100");
     EXPECT_EQ(game->questionDto.Question, question);
-    EXPECT_EQ(game->TextQuestion->text, question);
+    EXPECT_EQ(game->TextQuestion->text, MathText::shown(question));
     EXPECT_FLOAT_EQ(progress(), 0.2f);
     EXPECT_EQ(enemies->EnemyCount(), alive);
     EXPECT_EQ(playerAnimator()->getInteger("condition"), 0);

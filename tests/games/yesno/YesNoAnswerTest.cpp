@@ -15,6 +15,8 @@
 #include "games/yesno/YesNoFixture.h"
 #include "games/yesno/YesNoGameController.h"
 #include "kit/AnswerFeedback.h"
+#include "kit/MathText.h"
+#include "kit/Shake.h"
 #include "questions/QuestionFactory.h"
 #include "support/QuestionSolver.h"
 
@@ -30,7 +32,7 @@ protected:
     /// The statement as the child reads it: the label, or the three boxes put back together.
     std::string statement() const {
         if (!game->clonedividedBy) return shown();
-        return game->dividedBy_1->text + "/" + game->dividedBy_2->text + game->dividedBy_3->text;
+        return QuestionSolver::fromDivision(game->dividedBy_1->text, game->dividedBy_2->text, game->dividedBy_3->text);
     }
 };
 
@@ -72,7 +74,8 @@ TEST_F(YesNoAnswerTest, AStatementShowsTheAnswerOrTheFirstOptionThatIsNotTheAnsw
         }
         std::string expected = raw.Question;
         expected.replace(expected.find('?'), 1, filled);
-        EXPECT_EQ(shown(), expected) << "seed " << seed;
+        EXPECT_EQ(shown(), MathText::shown(expected)) << "seed " << seed;
+        EXPECT_NE(shown().find("\xC3\x97"), std::string::npos) << "drawn with the times sign";
         answer(true);
     }
     EXPECT_GT(falseOnes, 0);
@@ -113,7 +116,7 @@ TEST_F(YesNoAnswerTest, TheTappedButtonLightsUpAndAfterAWrongAnswerTheRightOneDo
     answer(false);
     EXPECT_EQ(feedback(1 - truth)->shown(), -1) << "the tapped one is red";
     EXPECT_EQ(feedback(truth)->shown(), 1) << "the right one is green";
-    EXPECT_EQ(feedback(1 - truth)->getComponent<eng::Animator>()->currentState(), "Shake");
+    EXPECT_TRUE(feedback(1 - truth)->getComponent<Shake>()->playing()) << "and shakes";
 }
 
 TEST_F(YesNoAnswerTest, WhilePausedAnAnswerScoresNothingButThePanelStillCloses) {
@@ -164,7 +167,7 @@ TEST_F(YesNoAnswerTest, DivisionStatementsStandInThreeBoxesThatGoWithTheNextAnsw
     ASSERT_TRUE(game->clonedividedBy);
     EXPECT_EQ(game->clonedividedBy->parent(), &game->TextQuestion->gameObject());
     EXPECT_EQ(shown(), "");
-    EXPECT_EQ(game->dividedBy_3->text.substr(0, 1), "=");
+    EXPECT_EQ(game->dividedBy_3->text.find('='), std::string::npos) << "the result box shows the result alone";
     EXPECT_EQ(QuestionSolver::holds(statement()), game->questionDto.Anwers == 1) << statement();
     answer(false);
     frames(1);
