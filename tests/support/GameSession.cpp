@@ -29,7 +29,8 @@ int exitCodeOf(int status) {
 }
 } // namespace
 
-GameSession::GameSession(const std::string& dataDir, unsigned seed, const std::vector<std::string>& extraArgs) {
+GameSession::GameSession(const std::string& dataDir, unsigned seed, const std::vector<std::string>& extraArgs,
+                         bool window) {
     // A game that died must fail the test through write()'s EPIPE, not end the test program.
     std::signal(SIGPIPE, SIG_IGN);
     dir_ = freshTempDir("session");
@@ -45,6 +46,7 @@ GameSession::GameSession(const std::string& dataDir, unsigned seed, const std::v
 
     std::vector<std::string> args{NUMZO_BINARY, "--headless", "--script", "-", "--data-dir", dataDir,
                                   "--seed",     std::to_string(seed), "--ads", "never"};
+    if (window) args.erase(args.begin() + 1);
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -147,8 +149,7 @@ std::vector<std::string> GameSession::readUntil(const std::string& marker) {
 
 nlohmann::json GameSession::dump() {
     const std::string marker = "--game-session-mark-" + std::to_string(++markers_) + "--";
-    run("dump");
-    run("echo " + marker);
+    run("dump\necho " + marker);
     std::vector<std::string> lines = readUntil(marker);
     for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
         if (it->empty() || (*it)[0] != '{') continue;

@@ -10,8 +10,10 @@
 class GameSession {
 public:
     /// Starts NUMZO_BINARY --headless --script - --data-dir `dataDir` --seed `seed` --ads never
-    /// plus `extraArgs`. Its standard error goes to a file; see `errors()`.
-    GameSession(const std::string& dataDir, unsigned seed, const std::vector<std::string>& extraArgs = {});
+    /// plus `extraArgs` (without --headless when `window`: a window of SDL's dummy video
+    /// driver, frames in real time). Its standard error goes to a file; see `errors()`.
+    GameSession(const std::string& dataDir, unsigned seed, const std::vector<std::string>& extraArgs = {},
+                bool window = false);
     /// Kills the game if it is still running.
     ~GameSession();
     GameSession(const GameSession&) = delete;
@@ -19,8 +21,9 @@ public:
 
     /// Sends one script line. Throws, with the game's standard error, when the game is gone.
     void run(const std::string& line);
-    /// The game's dump of its scenes now (after every line sent before). Throws, with the
-    /// game's standard error, when the game ends or stays silent for `kReadTimeoutSeconds`.
+    /// The game's dump of its scenes now (after every line sent before); the dump and the
+    /// marker after it go in one write. Throws, with the game's standard error, when the game
+    /// ends or stays silent for `kReadTimeoutSeconds`.
     nlohmann::json dump();
     /// Sends `quit` (unless the game has ended already), waits for the game to end and returns
     /// its exit code (-signal when killed).

@@ -30,6 +30,9 @@ public:
 
 private:
     int runScript();
+    /// Ends a frame in a window: waits for the next frame's turn, or longer when nothing has
+    /// changed on screen for a while (until input or the next scheduled change).
+    void rest(bool drew);
 
     AppOptions options_;
     std::chrono::steady_clock::time_point started_;
@@ -38,6 +41,9 @@ private:
     long long frames_ = 0;
     float fixedStep_ = 0;
     bool noWindow_ = false;
+    /// A script counts frames of 1/60 s, so frames never stretch while one runs.
+    bool scripted_ = false;
+    std::chrono::steady_clock::time_point lastChange_;
 };
 
 } // namespace eng

@@ -3,7 +3,10 @@
 #include <SDL_ttf.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/platform/Paths.h"
@@ -14,6 +17,22 @@ std::map<std::tuple<std::string, int, bool>, TTF_Font*>& cache() {
     static std::map<std::tuple<std::string, int, bool>, TTF_Font*> c;
     return c;
 }
+/// The bytes of each font file read so far (empty when it could not be read); they must
+/// outlive every font opened from them.
+std::map<std::string, std::vector<char>>& files() {
+    static std::map<std::string, std::vector<char>> f;
+    return f;
+}
+
+const std::vector<char>& fileBytes(const std::string& path) {
+    auto it = files().find(path);
+    if (it != files().end()) return it->second;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes;
+    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return files()[path] = std::move(bytes);
+}
+
 bool ensureInit() {
     if (TTF_WasInit()) return true;
     if (TTF_Init() != 0) {
@@ -50,10 +69,13 @@ TTF_Font* Fonts::get(const std::string& name, int pixelSize, bool bold) {
     TTF_Font* font = nullptr;
     if (ensureInit()) {
         std::string file = resolve(name);
-        font = TTF_OpenFont(file.c_str(), pixelSize);
+        const std::vector<char>& bytes = fileBytes(file);
+        if (!bytes.empty())
+            font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelSize);
         if (!font) {
             static std::set<std::string> reported;
-            if (reported.insert(file).second) Log::error("Cannot open font " + file + ": " + TTF_GetError());
+            if (reported.insert(file).second)
+                Log::error("Cannot open font " + file + ": " + (bytes.empty() ? "cannot read it" : TTF_GetError()));
         } else if (bold) {
             TTF_SetFontStyle(font, TTF_STYLE_BOLD);
         }
@@ -66,6 +88,7 @@ void Fonts::closeAll() {
     for (auto& [key, font] : cache())
         if (font) TTF_CloseFont(font);
     cache().clear();
+    files().clear();
 }
 
 } // namespace eng
