@@ -1,5 +1,7 @@
 // Cost of one war-game frame at its busiest: ten enemies on the field and fifty bullets in
-// flight, with and without drawing into an offscreen phone-sized target.
+// flight, with and without drawing into an offscreen phone-sized target (software drawing, as
+// in a window on a machine without graphics hardware): as the game draws it (only the changed
+// area) and drawn whole.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -97,15 +99,24 @@ void BM_WarFrameStep(benchmark::State& state) {
 }
 BENCHMARK(BM_WarFrameStep)->Unit(benchmark::kMicrosecond);
 
-void BM_WarFrameStepAndDraw(benchmark::State& state) {
+void drawFrames(benchmark::State& state, bool whole) {
     BusyField field;
     auto renderer = eng::Renderer::offscreen(540, 960, 1080, 1920);
+    const unsigned before = renderer->framesDrawn();
     for (auto _ : state) {
         field.refill();
         field.engine->step(kFrame);
+        if (whole) renderer->invalidate();
         field.engine->render(*renderer);
     }
+    // 1 when every measured frame was drawn (none skipped as unchanged).
+    state.counters["drawn"] = static_cast<double>(renderer->framesDrawn() - before) / static_cast<double>(state.iterations());
 }
+
+void BM_WarFrameStepAndDraw(benchmark::State& state) { drawFrames(state, false); }
 BENCHMARK(BM_WarFrameStepAndDraw)->Unit(benchmark::kMicrosecond);
+
+void BM_WarFrameStepAndDrawWhole(benchmark::State& state) { drawFrames(state, true); }
+BENCHMARK(BM_WarFrameStepAndDrawWhole)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -70,18 +70,26 @@ until_shown() {
 }
 
 on_map() { scene_is Level && active Level1; }
-question_up() { scene_is WarGame && ! active LoadingCanvas && [ -n "$(text_of TextQuestion)" ] && active Options0; }
+# Buttons take no taps while the last answer is shown.
+takes_taps() { [ "$(jq -r --arg n "$1" 'first(.. | objects | select(.name? == $n) | .interactable) // false' <<<"$now")" = true ]; }
+question_up() {
+  scene_is WarGame && ! active LoadingCanvas && [ -n "$(text_of TextQuestion)" ] && active Options0 &&
+    takes_taps OptionButton0
+}
 score_is() { [ "$(text_of ScoreText)" = "$1" ]; }
 result_up() { active GameCompletePanel; }
 
-# The option that makes the addition on the card true ("3+?=7", "?+4=6" or "2+5=?").
+# The option that makes the addition on the card true ("3 + ? = 7", "? + 4 = 6" or "2 + 5 = ?",
+# written with room around the signs and the minus sign U+2212 as the card shows them).
 right_option() {
   local q terms a b c i o
   q=$(text_of TextQuestion)
+  q=${q// /}
   [[ $q =~ ^([0-9?]+)\+([0-9?]+)=([0-9?]+)$ ]] || fail "not an addition: $q"
   terms=("${BASH_REMATCH[@]:1}")
   for i in 0 1 2 3; do
     o=$(text_of "Options$i")
+    o=${o//−/-}
     a=${terms[0]/\?/$o} b=${terms[1]/\?/$o} c=${terms[2]/\?/$o}
     [[ $o =~ ^-?[0-9]+$ ]] && [ $((a + b)) -eq "$c" ] && { echo "$i"; return 0; }
   done

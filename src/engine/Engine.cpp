@@ -290,6 +290,26 @@ Camera* Engine::mainCamera() const {
     return found;
 }
 
+double Engine::secondsToNextSchedule(double limit) const {
+    double next = limit;
+    const double scale = time_.timeScale();
+    auto consider = [&](double scaledSeconds, bool scaled) {
+        if (scaled && scale <= 0) return; // paused time: never due
+        next = std::min(next, std::max(0.0, scaled ? scaledSeconds / scale : scaledSeconds));
+    };
+    for (const auto& e : routines_) {
+        if (e->cancelled || e->routine.done()) continue;
+        switch (e->routine.wait().kind) {
+        case RoutineWait::Kind::ScaledSeconds: consider(e->remaining, true); break;
+        case RoutineWait::Kind::UnscaledSeconds: consider(e->remaining, false); break;
+        default: break; // frame and condition waits change nothing on their own
+        }
+    }
+    for (const auto& d : delayed_)
+        if (!d.token.expired()) consider(d.at - time_.time(), true);
+    return next;
+}
+
 void Engine::render(Renderer& renderer) { FrameRenderer::draw(*this, renderer); }
 
 } // namespace eng

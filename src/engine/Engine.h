@@ -100,6 +100,9 @@ public:
 
     /// Draws the current frame into `renderer` (world, canvases, debug GUI).
     void render(Renderer& renderer);
+    /// Seconds of real time until the next routine or delayed destroy that waits for a time
+    /// is due (0 when one is due now); `limit` when none is sooner.
+    double secondsToNextSchedule(double limit) const;
 
     /// Visits every loaded object depth-first (scenes in load order, persistent last).
     template <class F> void forEachObject(F&& f) const;

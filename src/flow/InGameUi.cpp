@@ -30,11 +30,6 @@ GameObject& panel(GameObject& canvas, const std::string& name, float height) {
     return card;
 }
 
-/// A wide button of the pause menu or the result screen, centred `top` pixels below the card's top.
-Placement wideButton(float top, float height) {
-    return {.anchor = {0.5f, 0}, .size = {640, height}, .offset = {0, top}};
-}
-
 /// A round button of the result screen's bottom row, `dx` from the middle.
 Placement roundButton(float dx) { return {.anchor = {0.5f, 0}, .size = {150, 150}, .offset = {dx, 1060}}; }
 
@@ -56,20 +51,26 @@ AnimationClip starsClip(int stars) {
     return clip;
 }
 
+/// The level badge of the top bar and a button of the pause menu, canvas pixels.
+constexpr Vec2 kLevelBadge{290, 120};
+constexpr Vec2 kPauseItem{700, 160};
+
 /// Pause, the level number, the coin and score badges.
 void topBar(GameObject& canvas, GameController& gc, InGameHud& hud) {
     GameObject& bar = UiFactory::rect(canvas, "TopBar", {.anchor = {0.5f, 0}, .size = {1080, 170}, .offset = {0, 95}});
     SceneKit::symbolButton(bar, "PauseButton", Icons::Pause,
                          {.anchor = {0, 0.5f}, .size = {140, 140}, .offset = {95, 0}}, SceneKit::Blue)
         .addListener([&gc] { gc.PauseToogle(); });
+    // The word and the number each keep a place of their own, the number's wide enough for
+    // "100" (a level number never runs into the word, nor into the pill's round end).
     Image& levelBox =
-        UiFactory::box(bar, "LevelBadge", {.size = {260, 120}, .offset = {-215, 0}},
+        UiFactory::box(bar, "LevelBadge", {.size = {kLevelBadge.x, kLevelBadge.y}, .offset = {-200, 0}},
                        {.color = SceneKit::Purple, .radius = 60, .outline = 5, .outlineColor = SceneKit::White});
-    UiFactory::label(levelBox.gameObject(), "LevelCaption", "Bölüm", {.anchor = {0.35f, 0.5f}, .size = {150, 80}},
-                     {.size = 40, .color = SceneKit::White});
+    UiFactory::label(levelBox.gameObject(), "LevelCaption", "Bölüm",
+                     {.anchor = {0, 0.5f}, .size = {130, 80}, .offset = {90, 0}}, {.size = 40, .color = SceneKit::White});
     gc.txtGameLevels.push_back(&UiFactory::label(levelBox.gameObject(), "LevelText", "1",
-                                                 {.anchor = {0.78f, 0.5f}, .size = {110, 100}},
-                                                 {.size = 64, .color = SceneKit::White}));
+                                                 {.anchor = {0, 0.5f}, .size = {116, 100}, .offset = {214, 0}},
+                                                 {.size = 64, .color = SceneKit::White, .bestFit = true}));
     hud.coinText = &SceneKit::badge(
         bar, "CoinText", {.icon = "Sprites/coin", .anchor = {1, 0.5f}, .offset = {-420, 0}, .ring = SceneKit::Gold});
     hud.scoreText = &SceneKit::badge(
@@ -81,19 +82,16 @@ void pauseMenu(GameObject& canvas, GameController& gc) {
     gc.PauseMenu = pause.parent();
     UiFactory::label(pause, "PauseTitle", "Mola", {.anchor = {0.5f, 0}, .size = {800, 160}, .offset = {0, 140}},
                      {.size = 110, .color = SceneKit::Ink});
-    // The same symbols as the result screen's buttons, with their words.
-    SceneKit::symbolTextButton(pause, "ResumeButton", Icons::Play, "Devam et", wideButton(340, 170),
-                               {.color = SceneKit::Green})
-        .addListener([&gc] { gc.Resume(); });
-    SceneKit::symbolTextButton(pause, "RestartButton", Icons::Replay, "Yeniden başla", wideButton(540, 150),
-                               {.color = SceneKit::Orange})
-        .addListener([&gc] { gc.Restart(); });
-    SceneKit::symbolTextButton(pause, "LevelMenuButton", Icons::LevelMap, "Bölümler", wideButton(720, 150),
-                               {.color = SceneKit::Blue})
-        .addListener([&gc] { gc.LevelMenu(); });
-    SceneKit::symbolTextButton(pause, "HomeButton", Icons::Home, "Ana menü", wideButton(900, 150),
-                               {.color = SceneKit::Purple})
-        .addListener([&gc] { gc.GoToHome(); });
+    // The same symbols as the result screen's buttons, with their words: four buttons of one
+    // size, so their icons are one size and every word has the same room.
+    const auto item = [&pause](int row, const char* name, const char* glyph, const char* text, Color color) -> Button& {
+        const Placement at{.anchor = {0.5f, 0}, .size = kPauseItem, .offset = {0, 345 + 190.0f * row}};
+        return SceneKit::symbolTextButton(pause, name, glyph, text, at, {.color = color, .fontSize = 60});
+    };
+    item(0, "ResumeButton", Icons::Play, "Devam et", SceneKit::Green).addListener([&gc] { gc.Resume(); });
+    item(1, "RestartButton", Icons::Replay, "Yeniden başla", SceneKit::Orange).addListener([&gc] { gc.Restart(); });
+    item(2, "LevelMenuButton", Icons::LevelMap, "Bölümler", SceneKit::Blue).addListener([&gc] { gc.LevelMenu(); });
+    item(3, "HomeButton", Icons::Home, "Ana menü", SceneKit::Purple).addListener([&gc] { gc.GoToHome(); });
 }
 
 /// The title of each star count (only the one earned shows) and the three stars that fill.

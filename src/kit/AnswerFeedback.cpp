@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Image.h"
 #include "kit/DefaultSettings.h"
+#include "kit/Hop.h"
 #include "kit/Shake.h"
 
 void AnswerFeedback::awake() {
@@ -27,10 +28,12 @@ void AnswerFeedback::Show(bool right) {
     startRoutine(FadeBack(ticket_));
 }
 
-void AnswerFeedback::Hold(bool right, bool sound) {
-    judge(right, sound);
-    // A wrong answer held for the answer moment says no with motion too.
+void AnswerFeedback::Hold(bool right, bool tapped) {
+    judge(right, tapped);
+    if (!tapped) return;
+    // An answer held for the answer moment says no, or yes where the game wants it, with motion too.
     if (!right) Shake::of(gameObject()).Play();
+    else if (HopWhenRight) Hop::of(gameObject()).Play();
 }
 
 void AnswerFeedback::Rest() {

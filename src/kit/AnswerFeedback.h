@@ -1,6 +1,6 @@
 // What an answer button shows and plays the moment it is judged: green and a cheerful sound
-// when right, red and a soft buzz when wrong (and a shake, held for the answer moment), then
-// its own colours again.
+// when right (and a hop where the game wants one), red and a soft buzz when wrong (and a shake,
+// held for the answer moment), then its own colours again.
 #pragma once
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -20,14 +20,17 @@ public:
     eng::AudioClip* WrongSound = nullptr;
     /// Colour and motion only: the controller plays the sounds itself (no sound links needed).
     bool Silent = false;
+    /// A right answer held for the answer moment makes the button hop (a button that moves
+    /// as a whole, picture and number together).
+    bool HopWhenRight = false;
     /// How long Show's colour stays, real seconds (it shows on a paused or finished game too).
     float Seconds = 0.45f;
 
     /// Colours the button and plays the sound at once; its own colours come back after `Seconds`.
     void Show(bool right);
-    /// The same, but the colour stays until Rest(), and a wrong answer shakes the button. `sound`
-    /// false colours silently (the right option shown after a wrong answer).
-    void Hold(bool right, bool sound = true);
+    /// The same, but the colour stays until Rest(), and a wrong answer shakes the button. `tapped`
+    /// false only colours it (the right option shown after a wrong answer): no sound, no motion.
+    void Hold(bool right, bool tapped = true);
     /// Its own colours again, at once.
     void Rest();
     /// The judgement shown: 1 right, -1 wrong, 0 none or faded.

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/world/Camera.h"
+#include "engine/world/SpriteRenderer.h"
 #include "kit/ButtonSoundController.h"
 #include "kit/DefaultSettings.h"
 #include "kit/Icons.h"
@@ -90,7 +91,9 @@ Button& SceneKit::symbolTextButton(GameObject& parent, const std::string& name, 
     Image& back = UiFactory::box(b.gameObject(), name + "IconDisc",
                                  {.anchor = {0, 0.5f}, .size = {disc, disc}, .offset = {margin + disc * 0.5f, 0}},
                                  {.color = White, .radius = disc * 0.5f, .raycastTarget = false});
-    symbol(back.gameObject(), name + "Icon", glyph, {.size = {disc, disc}}, disc * 0.5f, style.color);
+    // Sized by their ink, the symbols of a column of these buttons stand one size.
+    symbol(back.gameObject(), name + "Icon", glyph, {.size = {disc, disc}}, disc * 0.5f, style.color).inkSize =
+        disc * 0.46f;
     // The word takes the rest of the button, centred there.
     const float left = margin + disc + 10;
     UiFactory::label(b.gameObject(), name + "Text", text,
@@ -132,4 +135,31 @@ GameObject& SceneKit::background(GameObject& canvas, Color top, Color bottom) {
     img.gradient = true;
     img.colorBottom = bottom;
     return bg;
+}
+
+Image& SceneKit::progressBar(GameObject& canvas, float y) {
+    Image& track = UiFactory::box(
+        canvas, "LevelStatusTrack", {.anchor = {0.5f, 0}, .size = {800, 64}, .offset = {-20, y}},
+        {.color = Color{255, 255, 255, 200}, .radius = 32, .outline = 6, .outlineColor = White});
+    Image& fill = UiFactory::box(track.gameObject(), "LevelStatus", {.size = {780, 46}},
+                                 {.color = Color::hex(0x7BE07F), .bottom = Color::hex(0x3FB35A), .radius = 23});
+    fill.fillMethod = Image::Fill::Horizontal;
+    fill.setFillAmount(0);
+    UiFactory::picture(canvas, "LevelStatusGoal", "Sprites/trophy",
+                       {.anchor = {0.5f, 0}, .size = {110, 110}, .offset = {430, y}});
+    return fill;
+}
+
+SpriteRenderer& SceneKit::worldSprite(Scene& scene, const std::string& name, Vec2 at, const SpriteDef& look) {
+    GameObject& o = scene.createObject(name);
+    o.setPosition(at);
+    return SpriteRenderer::addTo(o, look);
+}
+
+SpriteDef SceneKit::worldPicture(const std::string& sprite, float size, int order, uint8_t alpha) {
+    return {.sprite = sprite,
+            .shape = SpriteRenderer::Shape::Rect,
+            .color = Color{255, 255, 255, alpha},
+            .size = {size, size},
+            .sortingOrder = order};
 }

@@ -1,6 +1,7 @@
 // Pieces every screen's layout uses: the camera, the shared settings object, sounding buttons,
-// number badges, modal panels, backgrounds and the game's colours.
+// number badges, modal panels, backgrounds, the progress bar, world pictures and the game's colours.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/Math.h"
@@ -10,8 +11,11 @@
 namespace eng {
 class Button;
 class GameObject;
+class Image;
 class Label;
 class Scene;
+class SpriteRenderer;
+struct SpriteDef;
 } // namespace eng
 
 struct BadgeDef;
@@ -47,7 +51,8 @@ public:
     static eng::Label& symbol(eng::GameObject& parent, const std::string& name, const char* glyph,
                               const eng::Placement& at, float size, eng::Color color);
     /// A big rounded button with a symbol of the icon font on a white disc at its left (in the
-    /// button's colour) and its word beside it: children `name` + "Icon" and `name` + "Text".
+    /// button's colour, sized by its ink, so buttons of one size show symbols of one size) and
+    /// its word centred in the room right of the disc: children `name` + "Icon" and `name` + "Text".
     static eng::Button& symbolTextButton(eng::GameObject& parent, const std::string& name, const char* glyph,
                                          const std::string& text, const eng::Placement& at,
                                          const eng::ButtonStyle& style);
@@ -62,6 +67,15 @@ public:
     static eng::GameObject& modal(eng::GameObject& canvas, const std::string& name, const eng::Placement& card);
     /// A full-canvas gradient background named "Background".
     static eng::GameObject& background(eng::GameObject& canvas, eng::Color top, eng::Color bottom);
+    /// A level run's progress under the in-game top bar, its middle `y` canvas pixels from the
+    /// top: a green fill "LevelStatus" (returned, empty) on a white track "LevelStatusTrack",
+    /// and the trophy "LevelStatusGoal" at its right end.
+    static eng::Image& progressBar(eng::GameObject& canvas, float y = 250);
+    /// A picture or shape standing in the world: the scene's object `name` at `at` (world units).
+    static eng::SpriteRenderer& worldSprite(eng::Scene& scene, const std::string& name, eng::Vec2 at,
+                                            const eng::SpriteDef& look);
+    /// The look of a square picture `size` world units wide, drawn at `order`, opacity `alpha`.
+    static eng::SpriteDef worldPicture(const std::string& sprite, float size, int order, uint8_t alpha = 255);
     /// Gives an existing button the shared click sound.
     static void addClick(eng::GameObject& button);
 };

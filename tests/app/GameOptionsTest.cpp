@@ -46,7 +46,8 @@ std::vector<std::string> readmeTable(const std::string& header) {
 
 TEST(GameOptionsTest, ValuesAndSwitchesSetTheirOptions) {
     eng::AppOptions o = parse({"--headless", "--seed", "42", "--data-dir", "/tmp/d", "--scene", "Level", "--frames",
-                               "9", "--window", "300x500", "--mute", "--ads", "never", "--store-url", "x://y"});
+                               "9", "--window", "300x500", "--mute", "--ads", "never", "--store-url", "x://y",
+                               "--renderer", "software"});
     EXPECT_TRUE(o.error.empty()) << o.error;
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.hasSeed);
@@ -56,6 +57,7 @@ TEST(GameOptionsTest, ValuesAndSwitchesSetTheirOptions) {
     EXPECT_EQ(o.frames, 9);
     EXPECT_EQ(o.windowWidth, 300);
     EXPECT_EQ(o.windowHeight, 500);
+    EXPECT_EQ(o.renderer, "software");
     EXPECT_FALSE(o.audio);
     EXPECT_EQ(o.settings["ads"], "never");
     EXPECT_EQ(o.settings["store-url"], "x://y");
@@ -73,6 +75,7 @@ TEST(GameOptionsTest, WrongArgumentsSayWhatIsWrong) {
         {{"--headless", "--frames"}, "--frames needs a value"},
         {{"--window", "50x50"}, "--window needs WIDTHxHEIGHT from 100x100 to 16384x16384, for example 540x960"},
         {{"--ads", "sometimes"}, "--ads takes ready, never or slow"},
+        {{"--renderer", "fast"}, "--renderer takes auto, software or accelerated"},
         {{"--fly"}, "unknown option '--fly' (see --help)"},
     };
     for (const Case& c : cases) EXPECT_EQ(parse(c.args).error, c.error) << c.args.front();

@@ -345,7 +345,7 @@ TEST_P(BadFileMatrixTest, TheGamePlaysOnSaysSoOnceAndKeepsWhatCanBeKept) {
     fs::create_directories(f.data);
     fs::create_directories(shots);
     mirrorAssets(f.assets);
-    GameSession::Launch launch{{}, {"NUMZO_ASSETS=" + f.assets}};
+    GameSession::Launch launch{{}, {"NUMZO_ASSETS=" + f.assets}, false};
     if (c.asUser && geteuid() == 0) {
         // Permissions mean nothing to root: the game runs as nobody, on folders it may use.
         launch.prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};

@@ -1,8 +1,10 @@
-// The game binary driven headless by a script: dumps, screenshots and script errors.
+// The game binary driven by a script: dumps, screenshots and script errors headless, and lines
+// from standard input in a window.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "support/GameSession.h"
 #include "support/RunGame.h"
 
 TEST(ScriptedRunTest, StartsInMainMenuAndDumpsItsObjectTree) {
@@ -49,4 +51,22 @@ TEST(ScriptedRunTest, ScreenshotIsWrittenHeadless) {
     EXPECT_NE(r.out.find("done"), std::string::npos);
     EXPECT_GT(std::filesystem::file_size(file), 10000u);
     std::filesystem::remove_all(dir);
+}
+
+TEST(ScriptedRunTest, AWindowRunsEveryLineOfOneWriteOnStandardInput) {
+    // The session sends a dump and its marker in one write; a window that ran only the first
+    // line of it would leave the session waiting for the marker.
+    std::string data = freshTempDir("window");
+    {
+        GameSession::Launch inWindow;
+        inWindow.window = true;
+        GameSession game(data, 3, {"--mute"}, inWindow);
+        nlohmann::json d = game.dump();
+        EXPECT_EQ(d["activeScene"], "MainMenu");
+        game.run("tap Card_WarGame_Plus\nwait 1");
+        d = game.dump();
+        EXPECT_EQ(d["activeScene"], "Level");
+        EXPECT_EQ(game.close(), 0) << game.errors();
+    }
+    std::filesystem::remove_all(data);
 }

@@ -89,6 +89,25 @@ TEST_F(LifecycleTest, ScaledWaitStandsStillAtTimeScaleZeroAndOneFrameWaitResumes
     EXPECT_EQ(w->resumedAt[1], at + 1);
 }
 
+TEST_F(LifecycleTest, TheNextScheduledChangeIsTheNearestTimedWaitInRealTime) {
+    engine.scenes().registerScene("A", 0, [](Scene& s) {
+        s.createObject("slow").addComponent<Waiter>(2.0f);
+        s.createObject("gone").addComponent<Waiter>(0.3f);
+    });
+    engine.scenes().loadScene("A");
+    engine.step(kFrame);
+    EXPECT_NEAR(engine.secondsToNextSchedule(10), 0.3, 1e-3);
+    engine.destroy(*engine.find("slow"), 1.0f);
+    engine.destroy(*engine.find("gone"));
+    engine.step(kFrame);
+    EXPECT_NEAR(engine.secondsToNextSchedule(10), 1.0 - kFrame, 1e-3) << "the delayed destroy";
+    engine.time().setTimeScale(0.5f);
+    EXPECT_NEAR(engine.secondsToNextSchedule(10), 2 * (1.0 - kFrame), 1e-3) << "half speed, twice as long";
+    EXPECT_EQ(engine.secondsToNextSchedule(0.1), 0.1) << "never past the limit";
+    engine.time().setTimeScale(0);
+    EXPECT_EQ(engine.secondsToNextSchedule(10), 10) << "paused time brings nothing";
+}
+
 TEST_F(LifecycleTest, AOneSecondWaitLastsSixtyFramesSoAClockKeepsTime) {
     engine.scenes().registerScene("A", 0, [](Scene& s) { s.createObject("t").addComponent<Ticker>(); });
     engine.scenes().loadScene("A");

@@ -129,6 +129,29 @@ TEST_F(RenderTest, ASymbolOfTheIconFontStandsCentredOnItsInkInItsColour) {
     expectColour(renderer->pixelAt(x1 - 30, y0 + 20), purple, "the top of the note");
 }
 
+TEST_F(RenderTest, SymbolsSizedByTheirInkStandOneSizeWhateverTheirShape) {
+    // Play, home and map: at the letter size 120 their ink is 105, 109 and 121 pixels on its larger side.
+    const char* glyphs[] = {"\xEF\x81\x8B", "\xEF\x80\x95", "\xEF\x89\xB9"};
+    for (int i = 0; i < 3; ++i) {
+        auto& icon =
+            widget("Icon" + std::to_string(i), nullptr, {100.0f + 300 * i, 300, 240, 240}).addComponent<Label>();
+        icon.setStyle(
+            {.size = 120, .color = Color::hex(0x8E6CEF), .font = "FontAwesome", .centerInk = true, .inkSize = 150});
+        icon.text = glyphs[i];
+    }
+    render();
+    for (int i = 0; i < 3; ++i) {
+        int x0 = 10000, y0 = 10000, x1 = -1, y1 = -1;
+        for (int y = 300; y < 540; ++y)
+            for (int x = 100 + 300 * i; x < 340 + 300 * i; ++x)
+                if (!isBackground(renderer->pixelAt(x, y))) {
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+                }
+        ASSERT_GE(x1, 0) << glyphs[i];
+        EXPECT_NEAR(std::max(x1 - x0, y1 - y0) + 1, 150, 4) << "symbol " << i;
+    }
+}
+
 TEST_F(RenderTest, ToggleAndSliderShowTheirState) {
     auto& on = widget("On", nullptr, {100, 300, 240, 130}).addComponent<Toggle>();
     on.setIsOnWithoutNotify(true);

@@ -49,7 +49,8 @@ GameSession::GameSession(const std::string& dataDir, unsigned seed, const std::v
     // The long forms of the kill test and the soak run another build of the game.
     const char* other = std::getenv("NUMZO_GAME");
     args.push_back(other && *other ? other : NUMZO_BINARY);
-    for (const char* a : {"--headless", "--script", "-", "--data-dir"}) args.push_back(a);
+    if (!launch.window) args.push_back("--headless");
+    for (const char* a : {"--script", "-", "--data-dir"}) args.push_back(a);
     args.insert(args.end(), {dataDir, "--seed", std::to_string(seed), "--ads", "never"});
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;
@@ -160,8 +161,7 @@ std::vector<std::string> GameSession::readUntil(const std::string& marker) {
 
 nlohmann::json GameSession::dump() {
     const std::string marker = "--game-session-mark-" + std::to_string(++markers_) + "--";
-    run("dump");
-    run("echo " + marker);
+    run("dump\necho " + marker);
     std::vector<std::string> lines = readUntil(marker);
     for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
         if (it->empty() || (*it)[0] != '{') continue;

@@ -7,15 +7,19 @@
 
 #include <nlohmann/json.hpp>
 
+/// How the game is started beyond its arguments.
+struct GameLaunch {
+    /// A program that runs the game (its arguments first), for example to run it as another user.
+    std::vector<std::string> prefix;
+    /// NAME=VALUE pairs added to the game's environment.
+    std::vector<std::string> environment;
+    /// Without --headless: a window of SDL's dummy video driver, frames in real time.
+    bool window = false;
+};
+
 class GameSession {
 public:
-    /// How the game is started beyond its arguments.
-    struct Launch {
-        /// A program that runs the game (its arguments first), for example to run it as another user.
-        std::vector<std::string> prefix;
-        /// NAME=VALUE pairs added to the game's environment.
-        std::vector<std::string> environment;
-    };
+    using Launch = GameLaunch;
 
     /// Starts NUMZO_BINARY (or the game $NUMZO_GAME names) --headless --script - --data-dir
     /// `dataDir` --seed `seed` --ads never plus `extraArgs`. Its standard error goes to a file;
@@ -29,8 +33,9 @@ public:
 
     /// Sends one script line. Throws, with the game's standard error, when the game is gone.
     void run(const std::string& line);
-    /// The game's dump of its scenes now (after every line sent before). Throws, with the
-    /// game's standard error, when the game ends or stays silent for `kReadTimeoutSeconds`.
+    /// The game's dump of its scenes now (after every line sent before); the dump and the
+    /// marker after it go in one write. Throws, with the game's standard error, when the game
+    /// ends or stays silent for `kReadTimeoutSeconds`.
     nlohmann::json dump();
     /// Sends `quit` (unless the game has ended already), waits for the game to end and returns
     /// its exit code (-signal when killed).

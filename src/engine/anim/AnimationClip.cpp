@@ -20,7 +20,7 @@ std::array<float, 4> packed(Color c) { return {float(c.r), float(c.g), float(c.b
 } // namespace
 
 template <class T>
-AnimationClip& AnimationClip::addTrack(Property property, const std::string& path, const std::vector<Key<T>>& keys,
+AnimationClip& AnimationClip::addTrack(Property property, const std::string& path, const std::vector<Keyframe<T>>& keys,
                                        Ease ease) {
     if (keys.empty()) return *this;
     // Keys given out of order are sorted; equal times keep their order (a step in the curve).
@@ -36,23 +36,23 @@ AnimationClip& AnimationClip::addTrack(Property property, const std::string& pat
     return *this;
 }
 
-AnimationClip& AnimationClip::position(const std::string& path, std::vector<Key<Vec2>> keys, Ease ease) {
+AnimationClip& AnimationClip::position(const std::string& path, std::vector<Keyframe<Vec2>> keys, Ease ease) {
     return addTrack(Property::Position, path, keys, ease);
 }
 
-AnimationClip& AnimationClip::rotation(const std::string& path, std::vector<Key<float>> keys, Ease ease) {
+AnimationClip& AnimationClip::rotation(const std::string& path, std::vector<Keyframe<float>> keys, Ease ease) {
     return addTrack(Property::Rotation, path, keys, ease);
 }
 
-AnimationClip& AnimationClip::scale(const std::string& path, std::vector<Key<Vec2>> keys, Ease ease) {
+AnimationClip& AnimationClip::scale(const std::string& path, std::vector<Keyframe<Vec2>> keys, Ease ease) {
     return addTrack(Property::Scale, path, keys, ease);
 }
 
-AnimationClip& AnimationClip::color(const std::string& path, std::vector<Key<Color>> keys, Ease ease) {
+AnimationClip& AnimationClip::color(const std::string& path, std::vector<Keyframe<Color>> keys, Ease ease) {
     return addTrack(Property::Color, path, keys, ease);
 }
 
-AnimationClip& AnimationClip::alpha(const std::string& path, std::vector<Key<float>> keys, Ease ease) {
+AnimationClip& AnimationClip::alpha(const std::string& path, std::vector<Keyframe<float>> keys, Ease ease) {
     return addTrack(Property::Alpha, path, keys, ease);
 }
 

@@ -13,7 +13,7 @@ class GameObject;
 
 enum class Ease { Linear, InOut };
 
-template <class T> struct Key {
+template <class T> struct Keyframe {
     /// Seconds from the start of the clip.
     float time;
     T value;
@@ -42,14 +42,14 @@ public:
     AnimationClip(std::string name, float duration, bool loop = false);
 
     /// Local position (world units, or canvas pixels added to a widget's anchored position).
-    AnimationClip& position(const std::string& path, std::vector<Key<Vec2>> keys, Ease ease = Ease::Linear);
+    AnimationClip& position(const std::string& path, std::vector<Keyframe<Vec2>> keys, Ease ease = Ease::Linear);
     /// Local rotation, degrees counter-clockwise.
-    AnimationClip& rotation(const std::string& path, std::vector<Key<float>> keys, Ease ease = Ease::Linear);
-    AnimationClip& scale(const std::string& path, std::vector<Key<Vec2>> keys, Ease ease = Ease::Linear);
+    AnimationClip& rotation(const std::string& path, std::vector<Keyframe<float>> keys, Ease ease = Ease::Linear);
+    AnimationClip& scale(const std::string& path, std::vector<Keyframe<Vec2>> keys, Ease ease = Ease::Linear);
     /// Colour of the Image, Label or SpriteRenderer at `path`.
-    AnimationClip& color(const std::string& path, std::vector<Key<Color>> keys, Ease ease = Ease::Linear);
+    AnimationClip& color(const std::string& path, std::vector<Keyframe<Color>> keys, Ease ease = Ease::Linear);
     /// Opacity 0..1 of the Image, Label or SpriteRenderer at `path`; leaves its r, g, b alone.
-    AnimationClip& alpha(const std::string& path, std::vector<Key<float>> keys, Ease ease = Ease::Linear);
+    AnimationClip& alpha(const std::string& path, std::vector<Keyframe<float>> keys, Ease ease = Ease::Linear);
     /// Raises `name` when playback passes `time` (clamped into 0..duration).
     AnimationClip& event(float time, std::string name);
     AnimationClip& looping(bool loop = true);
@@ -71,7 +71,7 @@ public:
 private:
     /// One track of `keys`, each value packed into four floats.
     template <class T>
-    AnimationClip& addTrack(Property property, const std::string& path, const std::vector<Key<T>>& keys, Ease ease);
+    AnimationClip& addTrack(Property property, const std::string& path, const std::vector<Keyframe<T>>& keys, Ease ease);
 
     std::string name_;
     float duration_ = 0;

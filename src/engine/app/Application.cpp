@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/app/ScriptInput.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/app/WebPage.h"
 #include "engine/automation/AutomationDriver.h"
@@ -18,12 +19,15 @@
 #include "engine/render/Fonts.h"
 #include "engine/render/Renderer.h"
 
-#ifndef __EMSCRIPTEN__
-#include <poll.h>
 #include <unistd.h>
-#endif
 
 namespace eng {
+namespace {
+// After this long without a change on screen, frames wait for input or the next scheduled
+// change; at least this often they still run, for components that count time themselves.
+constexpr double kStillAfterSeconds = 0.5;
+constexpr double kStillFrameSeconds = 0.1;
+} // namespace
 
 Application::Application(AppOptions options) : options_(std::move(options)), started_(std::chrono::steady_clock::now()) {
     if (!options_.dataDir.empty()) Paths::setDataDir(options_.dataDir);
@@ -48,7 +52,7 @@ Application::Application(AppOptions options) : options_(std::move(options)), sta
         backend_ = std::make_unique<HeadlessBackend>(eo.canvasWidth, eo.canvasHeight);
     } else {
         auto sdl = std::make_unique<SdlBackend>(options_.windowWidth, options_.windowHeight, eo.canvasWidth,
-                                                eo.canvasHeight, options_.windowTitle);
+                                                eo.canvasHeight, options_.windowTitle, options_.renderer);
         if (sdl->ok()) {
             backend_ = std::move(sdl);
         } else {
@@ -70,10 +74,13 @@ bool Application::frame() {
     if (!backend_->pumpEvents(*engine_)) return false;
     const float clock = backend_->frameTime(); // read every frame, so the clock stays current
     engine_->step(fixedStep_ > 0 ? fixedStep_ : clock);
+    bool drew = false;
     if (backend_->presentsFrames())
         if (Renderer* r = backend_->renderer()) {
             engine_->render(*r);
-            backend_->present();
+            // Also what a script's screenshot drew in between.
+            drew = r->presentPending();
+            if (drew) backend_->present();
         }
     if (++frames_ == 1) {
         auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_).count();
@@ -81,10 +88,28 @@ bool Application::frame() {
         if (options_.audio && !options_.headless) engine_->audio().openDevice();
     }
     if (options_.frames >= 0 && frames_ >= options_.frames) return false;
-    return !engine_->quitRequested();
+    if (engine_->quitRequested()) return false;
+    if (backend_->presentsFrames()) rest(drew);
+    return true;
+}
+
+void Application::rest(bool drew) {
+#ifdef __EMSCRIPTEN__
+    (void)drew; // the browser calls each frame when it is time; waiting here would hold up the page
+#else
+    const auto now = std::chrono::steady_clock::now();
+    if (drew || frames_ == 1) lastChange_ = now;
+    const double still = std::chrono::duration<double>(now - lastChange_).count();
+    if (scripted_ || still < kStillAfterSeconds) {
+        backend_->pace();
+        return;
+    }
+    backend_->waitForEvent(engine_->secondsToNextSchedule(kStillFrameSeconds));
+#endif
 }
 
 int Application::runScript() {
+    scripted_ = true;
     std::ifstream file;
     const bool fromStdin = options_.script == "-";
     if (!fromStdin) {
@@ -94,22 +119,22 @@ int Application::runScript() {
             return 2;
         }
     }
-    std::istream& in = fromStdin ? std::cin : file;
+    ScriptInput input(STDIN_FILENO);
     AutomationDriver driver(*engine_, *backend_, [this] { return frame(); }, std::cout);
     std::string line;
     int number = 0;
     for (;;) {
-#ifndef __EMSCRIPTEN__
-        // In a window, keep drawing while a program on standard input is thinking.
-        if (fromStdin && backend_->presentsFrames()) {
-            pollfd p{STDIN_FILENO, POLLIN, 0};
-            if (poll(&p, 1, 0) <= 0) {
+        if (fromStdin) {
+            // In a window, keep drawing while a program on standard input is thinking.
+            const ScriptInput::Next got = input.next(line, backend_->presentsFrames() ? 0 : -1);
+            if (got == ScriptInput::Next::End) break;
+            if (got == ScriptInput::Next::Nothing) {
                 if (!frame()) return 0;
                 continue;
             }
+        } else if (!std::getline(file, line)) {
+            break;
         }
-#endif
-        if (!std::getline(in, line)) break;
         ++number;
         if (!driver.execute(line, number)) {
             std::cerr << driver.error() << std::endl;
@@ -117,6 +142,7 @@ int Application::runScript() {
         }
         if (driver.stopped()) return 0;
     }
+    scripted_ = false; // the player has the window now
     if (backend_->presentsFrames())
         while (frame()) {
         }

@@ -32,6 +32,9 @@ private:
     int runScript();
     /// Whether SDL has a display a window would show on (or was told which driver to use).
     static bool visibleDisplay();
+    /// Ends a frame in a window: waits for the next frame's turn, or longer when nothing has
+    /// changed on screen for a while (until input or the next scheduled change).
+    void rest(bool drew);
 
     AppOptions options_;
     std::chrono::steady_clock::time_point started_;
@@ -42,6 +45,9 @@ private:
     bool noWindow_ = false;
     /// Why the game cannot run as asked (exit code 2), or "".
     std::string startError_;
+    /// A script counts frames of 1/60 s, so frames never stretch while one runs.
+    bool scripted_ = false;
+    std::chrono::steady_clock::time_point lastChange_;
 };
 
 } // namespace eng

@@ -108,6 +108,16 @@ std::vector<CommandLineOption> CommandLine::engineOptions() {
              o.audio = false;
              return std::string();
          }},
+        {"--renderer", "KIND",
+         "auto (default: software drawing unless graphics hardware\n"
+         "draws), software or accelerated",
+         "",
+         [](AppOptions& o, const std::string& v) {
+             o.renderer = v;
+             return v == "auto" || v == "software" || v == "accelerated"
+                        ? std::string()
+                        : std::string("--renderer takes auto, software or accelerated");
+         }},
     };
 }
 

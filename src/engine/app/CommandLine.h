@@ -24,6 +24,8 @@ struct AppOptions {
     int windowHeight = 960;
     std::string windowTitle;
     bool audio = true;
+    /// "auto" (software where no graphics hardware draws), "software" or "accelerated".
+    std::string renderer = "auto";
     bool help = false;
     /// Settings handed to the game through the engine (Engine::setting).
     std::map<std::string, std::string> settings;
@@ -46,7 +48,7 @@ struct CommandLineOption {
 class CommandLine {
 public:
     /// The engine's own options: --headless, --script, --seed, --data-dir, --scene, --frames,
-    /// --window and --mute. --help (or -h) is always understood and needs no entry.
+    /// --window, --mute and --renderer. --help (or -h) is always understood and needs no entry.
     static std::vector<CommandLineOption> engineOptions();
     /// Reads argv by `options`, then the environment for the options not given.
     static AppOptions parse(int argc, const char* const* argv, const std::vector<CommandLineOption>& options);

@@ -24,7 +24,8 @@ void AudioSystem::openDevice() {
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Log::info(std::string("No audio device (") + Mix_GetError() + "); sounds are silent");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // Not quit here: closing some drivers (ALSA's device watch) blocks for about 100 ms,
+        // which a frame would wait for; SDL_Quit closes it when the game ends.
         return;
     }
     Mix_Init(MIX_INIT_OGG);

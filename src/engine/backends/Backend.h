@@ -18,6 +18,11 @@ public:
     /// Whether each frame is drawn and shown (a window) or drawn only on request (headless).
     virtual bool presentsFrames() const = 0;
     virtual void present() = 0;
+    /// Waits for the next frame's turn (a window: 1/60 s after the last frame began, unless
+    /// presenting already waited for the display).
+    virtual void pace() {}
+    /// Waits until a platform event arrives or `seconds` pass (a window; headless returns).
+    virtual void waitForEvent(double seconds) { (void)seconds; }
 };
 
 } // namespace eng

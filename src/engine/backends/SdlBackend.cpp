@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -25,9 +28,70 @@ Key keyOf(SDL_Keycode k) {
     default: return Key::Other;
     }
 }
+
+std::string driverName(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(r, &info) == 0 && info.name ? info.name : "";
+}
+
+/// Whether an OpenGL renderer draws on the CPU (Mesa's llvmpipe, softpipe, swrast).
+bool softwareGl(SDL_Renderer* r) {
+    if (driverName(r).rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    const std::string text = name ? reinterpret_cast<const char*>(name) : "";
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (text.find(soft) != std::string::npos) return true;
+    return false;
+}
 } // namespace
 
-SdlBackend::SdlBackend(int windowW, int windowH, int canvasW, int canvasH, const std::string& title) {
+bool SdlBackend::preferSoftware() {
+    if (const char* v = std::getenv("LIBGL_ALWAYS_SOFTWARE"); v && *v && std::strcmp(v, "0") != 0) return true;
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    // Graphics hardware shows as a DRM device; without one OpenGL could only draw on the CPU.
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return false;
+    }
+    return true;
+#else
+    return false;
+#endif
+}
+
+SDL_Renderer* SdlBackend::createRenderer(const std::string& choice) {
+    SDL_Renderer* r = nullptr;
+    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (choice == "auto" && named && *named) {
+        // SDL's driver of that name, whatever its flags.
+        if (SDL_strcasecmp(named, "software") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        r = SDL_CreateRenderer(window_, -1, 0);
+        if (r) return r;
+        Log::error(std::string("No renderer '") + named + "': " + SDL_GetError());
+    }
+    // Past here the choice is ours: a driver named in the environment must not replace it.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "", SDL_HINT_OVERRIDE);
+    const bool software = choice == "software" || (choice == "auto" && preferSoftware());
+    if (!software) {
+        r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (r && choice == "auto" && softwareGl(r)) {
+            SDL_DestroyRenderer(r);
+            r = nullptr;
+        }
+    }
+    if (!r) {
+        // A window surface shown without an OpenGL context: nothing of OpenGL is loaded.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    return r;
+}
+
+SdlBackend::SdlBackend(int windowW, int windowH, int canvasW, int canvasH, const std::string& title,
+                       const std::string& renderer) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::error(std::string("Cannot start the video system: ") + SDL_GetError());
         return;
@@ -39,13 +103,16 @@ SdlBackend::SdlBackend(int windowW, int windowH, int canvasW, int canvasH, const
         Log::error(std::string("Cannot open a window: ") + SDL_GetError());
         return;
     }
-    SDL_Renderer* r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    vsync_ = r != nullptr;
-    if (!r) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* r = createRenderer(renderer);
     if (!r) {
         Log::error(std::string("Cannot draw into the window: ") + SDL_GetError());
         return;
     }
+    SDL_RendererInfo info{};
+    // A window surface is shown at once whatever the software renderer's flags say.
+    vsync_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
+             driverName(r) != "software";
+    Log::info("Drawing with SDL's " + driverName(r) + " renderer" + (vsync_ ? ", synchronised with the display" : ""));
     int w = windowW, h = windowH;
     SDL_GetRendererOutputSize(r, &w, &h);
     renderer_ = std::make_unique<Renderer>(r, w, h, canvasW, canvasH);
@@ -87,8 +154,12 @@ bool SdlBackend::pumpEvents(Engine& engine) {
                 int w = 0, h = 0;
                 SDL_GetRendererOutputSize(renderer_->sdl(), &w, &h);
                 renderer_->resize(w, h);
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                renderer_->invalidate(); // the window lost what it showed
             }
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: renderer_->invalidate(); break;
         default: break; // touches arrive as mouse events (SDL's default)
         }
     }
@@ -105,10 +176,23 @@ float SdlBackend::frameTime() {
 
 void SdlBackend::present() {
     renderer_->present();
-#ifndef __EMSCRIPTEN__
-    // The browser paces frames itself; a delay there would only hold up the page's one thread.
-    if (!vsync_) SDL_Delay(12);
-#endif
+    presented_ = true;
+}
+
+void SdlBackend::pace() {
+    const bool waited = presented_ && vsync_;
+    presented_ = false;
+    if (waited) return;
+    constexpr double kFrame = 1.0 / 60.0;
+    const double spent =
+        static_cast<double>(SDL_GetPerformanceCounter() - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    if (spent < kFrame) SDL_Delay(static_cast<Uint32>((kFrame - spent) * 1000.0));
+}
+
+void SdlBackend::waitForEvent(double seconds) {
+    if (seconds <= 0) return;
+    // The event stays queued for the next pumpEvents.
+    SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(seconds * 1000.0 + 0.5)));
 }
 
 } // namespace eng

@@ -4,7 +4,10 @@
 #include <SDL_ttf.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/platform/Paths.h"
@@ -15,6 +18,22 @@ std::map<std::tuple<std::string, int, bool>, TTF_Font*>& cache() {
     static std::map<std::tuple<std::string, int, bool>, TTF_Font*> c;
     return c;
 }
+/// The bytes of each font file read so far (empty when it could not be read); they must
+/// outlive every font opened from them.
+std::map<std::string, std::vector<char>>& files() {
+    static std::map<std::string, std::vector<char>> f;
+    return f;
+}
+
+const std::vector<char>& fileBytes(const std::string& path) {
+    auto it = files().find(path);
+    if (it != files().end()) return it->second;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes;
+    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return files()[path] = std::move(bytes);
+}
+
 bool ensureInit() {
     if (TTF_WasInit()) return true;
     if (TTF_Init() != 0) {
@@ -40,9 +59,9 @@ TTF_Font* Fonts::open(const std::string& name, int pixelSize) {
     namespace fs = std::filesystem;
     // Each file that failed is told once and not tried again.
     static std::set<std::string> failed;
-    const std::vector<std::string> files = candidates(name);
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const std::string& file = files[i];
+    const std::vector<std::string> paths = candidates(name);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const std::string& file = paths[i];
         if (failed.count(file)) continue;
         std::error_code ec;
         if (!fs::is_regular_file(file, ec)) {
@@ -52,9 +71,15 @@ TTF_Font* Fonts::open(const std::string& name, int pixelSize) {
             }
             continue;
         }
-        if (TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize)) return font;
+        // Every size is opened from one copy of the file in memory.
+        const std::vector<char>& bytes = fileBytes(file);
+        if (!bytes.empty()) {
+            SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+            if (TTF_Font* font = TTF_OpenFontRW(rw, 1, pixelSize)) return font;
+        }
         failed.insert(file);
-        Log::error("Font " + file + " cannot be read (" + TTF_GetError() + "); text uses an installed font");
+        Log::error("Font " + file + " cannot be read (" + (bytes.empty() ? std::string("cannot read it") : TTF_GetError()) +
+                   "); text uses an installed font");
     }
     static std::set<std::string> reported;
     if (reported.insert(name).second) Log::error("No font could be opened for " + name + "; text is not drawn");
@@ -76,6 +101,7 @@ void Fonts::closeAll() {
     for (auto& [key, font] : cache())
         if (font) TTF_CloseFont(font);
     cache().clear();
+    files().clear();
 }
 
 } // namespace eng

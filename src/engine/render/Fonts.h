@@ -1,4 +1,5 @@
 // Opens TrueType fonts once per (name, pixel size, bold) and keeps them; Turkish-capable by default.
+// Each font file is read once; its sizes are opened from that copy in memory.
 #pragma once
 #include <map>
 #include <string>

@@ -11,22 +11,27 @@
 #include "engine/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/RoundedRects.h"
+#include "engine/render/ScaledPictures.h"
 
 namespace eng {
 namespace {
 constexpr unsigned kTextKeepFrames = 240;
 
-SDL_Color sdlColor(Color c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, int targetW, int targetH, int canvasW, int canvasH, SDL_Surface* surface)
-    : renderer_(renderer), surface_(surface), targetW_(targetW), targetH_(targetH), canvasW_(canvasW), canvasH_(canvasH) {
+    : renderer_(renderer), surface_(surface), targetW_(targetW), targetH_(targetH), canvasW_(canvasW), canvasH_(canvasH),
+      rounded_(std::make_unique<RoundedRects>(renderer)), scaled_(std::make_unique<ScaledPictures>(renderer)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string(info.name) == "software";
     resize(targetW, targetH);
 }
 
 std::unique_ptr<Renderer> Renderer::offscreen(int width, int height, int canvasW, int canvasH) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+    // The pixel layout of a window surface, so drawing costs what it costs in a window.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) {
         Log::error(std::string("Cannot make an offscreen picture: ") + SDL_GetError());
         return nullptr;
@@ -41,6 +46,8 @@ std::unique_ptr<Renderer> Renderer::offscreen(int width, int height, int canvasW
 }
 
 Renderer::~Renderer() {
+    scaled_.reset();
+    rounded_.reset();
     for (auto& [k, p] : pictures_)
         if (p.texture) SDL_DestroyTexture(p.texture);
     for (auto& [k, t] : texts_)
@@ -55,40 +62,106 @@ void Renderer::resize(int targetW, int targetH) {
     scale_ = std::min(static_cast<float>(targetW_) / canvasW_, static_cast<float>(targetH_) / canvasH_);
     offsetX_ = (targetW_ - canvasW_ * scale_) * 0.5f;
     offsetY_ = (targetH_ - canvasH_ * scale_) * 0.5f;
+    invalidate();
 }
 
 Renderer::Box Renderer::toTarget(const Rect& r) const {
     return {offsetX_ + r.x * scale_, offsetY_ + r.y * scale_, r.w * scale_, r.h * scale_};
 }
 
-void Renderer::beginFrame(Color bars, Color background) {
-    clips_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
-    SDL_RenderClear(renderer_);
-    fillRect({0, 0, static_cast<float>(canvasW_), static_cast<float>(canvasH_)}, background);
+namespace {
+} // namespace
+
+void Renderer::record(const DrawCommand& c) {
+    // What could not show is not kept: a frame's list holds only what is on screen.
+    if (c.drawsPixels() && hidden(c.rect, c.angle != 0)) return;
+    if (recording_)
+        recorded_.add(c);
+    else
+        execute(c);
 }
 
-void Renderer::fillRect(const Rect& r, Color c) {
-    Box b = toTarget(r);
-    SDL_FRect fr{b.x, b.y, b.w, b.h};
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(renderer_, &fr);
+void Renderer::beginFrame(Color bars, Color background) {
+    clips_.clear();
+    recorded_.clear();
+    recording_ = true;
+    record({.kind = DrawCommand::Kind::Clear, .color = bars, .bottom = background});
 }
+
+void Renderer::executeClear(Color bars, Color background) {
+    setClip(nullptr);
+    Box b = toTarget({0, 0, static_cast<float>(canvasW_), static_cast<float>(canvasH_)});
+    // The pixels the canvas covers, as the fill of a float rectangle covers them.
+    const int x0 = static_cast<int>(std::ceil(b.x - 0.5f)), y0 = static_cast<int>(std::ceil(b.y - 0.5f));
+    const int x1 = static_cast<int>(std::ceil(b.x + b.w - 0.5f)), y1 = static_cast<int>(std::ceil(b.y + b.h - 0.5f));
+    const bool covers = x0 <= 0 && y0 <= 0 && x1 >= targetW_ && y1 >= targetH_;
+    // Plain fills (they keep to the clip, where a clear would not): the bars only where the
+    // canvas leaves some.
+    if (!(background.a == 255 && covers)) rounded_->fillBox({0, 0, targetW_, targetH_}, bars.withAlpha(255));
+    rounded_->fillBox({x0, y0, x1 - x0, y1 - y0}, background);
+}
+
+void Renderer::setClip(const SDL_Rect* clip) {
+    if (!limited_) {
+        SDL_RenderSetClipRect(renderer_, clip);
+        return;
+    }
+    // Drawing only the changed area: every clip keeps inside it.
+    SDL_Rect area{damage_.x0, damage_.y0, damage_.x1 - damage_.x0, damage_.y1 - damage_.y0};
+    SDL_Rect both = area;
+    if (clip && !SDL_IntersectRect(clip, &area, &both)) both = {area.x, area.y, 0, 0};
+    SDL_RenderSetClipRect(renderer_, &both);
+}
+
+PixelBox Renderer::boundsOf(const Rect& r, bool turned) const {
+    Box b = toTarget(r);
+    if (turned) {
+        // Turned about its centre: within the circle through its corners.
+        const float cx = b.x + b.w * 0.5f, cy = b.y + b.h * 0.5f;
+        const float radius = 0.5f * std::sqrt(b.w * b.w + b.h * b.h);
+        b = {cx - radius, cy - radius, 2 * radius, 2 * radius};
+    }
+    // A pixel of margin for rounding.
+    return {static_cast<int>(std::floor(b.x)) - 1, static_cast<int>(std::floor(b.y)) - 1,
+            static_cast<int>(std::ceil(b.x + b.w)) + 1, static_cast<int>(std::ceil(b.y + b.h)) + 1};
+}
+
+PixelBox Renderer::boundsOf(const DrawCommand& c) const {
+    if (c.kind == DrawCommand::Kind::Clear) return {0, 0, targetW_, targetH_};
+    return boundsOf(c.rect, c.angle != 0);
+}
+
+bool Renderer::hidden(const Rect& r, bool turned) const {
+    const PixelBox b = boundsOf(r, turned);
+    if (!b.overlaps({0, 0, targetW_, targetH_})) return true;
+    if (clips_.empty()) return false;
+    const PixelBox clip = boundsOf(clips_.back(), false);
+    return !b.overlaps(clip);
+}
+
+void Renderer::fillRect(const Rect& r, Color c) { record({.kind = DrawCommand::Kind::Rect, .rect = r, .color = c}); }
 
 void Renderer::fillRoundedRect(const Rect& r, float radius, Color top, Color bottom, float angle) {
     if (r.w <= 0 || r.h <= 0) return;
-    radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) * 0.5f);
-    const bool turned = std::fmod(angle, 360.0f) != 0;
-    if (radius < 0.5f && top == bottom && !turned) return fillRect(r, top);
-    Box b = toTarget(r);
-    float rad = radius * scale_;
+    if (std::fmod(angle, 360.0f) == 0) angle = 0;
+    record({.kind = DrawCommand::Kind::RoundedRect,
+            .rect = r,
+            .color = top,
+            .bottom = bottom,
+            .radius = radius,
+            .angle = angle});
+}
+
+void Renderer::executeTurnedRoundedRect(const DrawCommand& c) {
+    // Rare (a see-saw's beam): a triangle fan round the centre, turned with the box.
+    const float radius = std::clamp(c.radius, 0.0f, std::min(c.rect.w, c.rect.h) * 0.5f);
+    Box b = toTarget(c.rect);
+    const float rad = radius * scale_;
     const int segments = std::clamp(static_cast<int>(rad / 2.0f), 3, 16);
     std::vector<SDL_Vertex> v;
-    std::vector<int> idx;
     auto colourAt = [&](float y) {
-        float t = b.h > 0 ? (y - b.y) / b.h : 0;
-        return sdlColor(Color::lerp(top, bottom, clamp01(t)));
+        const Color k = Color::lerp(c.color, c.bottom, clamp01(b.h > 0 ? (y - b.y) / b.h : 0));
+        return SDL_Color{k.r, k.g, k.b, k.a};
     };
     v.push_back({{b.x + b.w * 0.5f, b.y + b.h * 0.5f}, colourAt(b.y + b.h * 0.5f), {0, 0}});
     const float pi = 3.14159265f;
@@ -96,22 +169,21 @@ void Renderer::fillRoundedRect(const Rect& r, float radius, Color top, Color bot
     const float cx[4] = {b.x + rad, b.x + b.w - rad, b.x + b.w - rad, b.x + rad};
     const float cy[4] = {b.y + rad, b.y + rad, b.y + b.h - rad, b.y + b.h - rad};
     for (int corner = 0; corner < 4; ++corner) {
-        float start = pi + corner * (pi / 2);
+        const float start = pi + corner * (pi / 2);
         for (int s = 0; s <= segments; ++s) {
-            float a = start + (pi / 2) * s / segments;
-            float x = cx[corner] + std::cos(a) * rad, y = cy[corner] + std::sin(a) * rad;
+            const float a = start + (pi / 2) * s / segments;
+            const float x = cx[corner] + std::cos(a) * rad, y = cy[corner] + std::sin(a) * rad;
             v.push_back({{x, y}, colourAt(y), {0, 0}});
         }
     }
-    if (turned) {
-        const float cosA = std::cos(angle * pi / 180), sinA = std::sin(angle * pi / 180);
-        const SDL_FPoint mid = v[0].position;
-        for (SDL_Vertex& p : v) {
-            const float dx = p.position.x - mid.x, dy = p.position.y - mid.y;
-            p.position = {mid.x + dx * cosA - dy * sinA, mid.y + dx * sinA + dy * cosA};
-        }
+    const float cosA = std::cos(c.angle * pi / 180), sinA = std::sin(c.angle * pi / 180);
+    const SDL_FPoint mid = v[0].position;
+    for (SDL_Vertex& p : v) {
+        const float dx = p.position.x - mid.x, dy = p.position.y - mid.y;
+        p.position = {mid.x + dx * cosA - dy * sinA, mid.y + dx * sinA + dy * cosA};
     }
-    int n = static_cast<int>(v.size()) - 1;
+    std::vector<int> idx;
+    const int n = static_cast<int>(v.size()) - 1;
     for (int i = 1; i <= n; ++i) {
         idx.push_back(0);
         idx.push_back(i);
@@ -120,22 +192,82 @@ void Renderer::fillRoundedRect(const Rect& r, float radius, Color top, Color bot
     SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
+void Renderer::execute(const DrawCommand& c) {
+    switch (c.kind) {
+    case DrawCommand::Kind::Clear: executeClear(c.color, c.bottom); break;
+    case DrawCommand::Kind::Rect: {
+        Box b = toTarget(c.rect);
+        SDL_FRect fr{b.x, b.y, b.w, b.h};
+        if (c.color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+        SDL_RenderFillRectF(renderer_, &fr);
+        if (c.color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        break;
+    }
+    case DrawCommand::Kind::RoundedRect: {
+        if (c.angle != 0) {
+            executeTurnedRoundedRect(c);
+            break;
+        }
+        const float radius = std::clamp(c.radius, 0.0f, std::min(c.rect.w, c.rect.h) * 0.5f);
+        Box b = toTarget(c.rect);
+        rounded_->fill(b.x, b.y, b.w, b.h, radius * scale_, c.color, c.bottom);
+        break;
+    }
+    case DrawCommand::Kind::Picture: executePicture(c); break;
+    case DrawCommand::Kind::Clip: {
+        Box b = toTarget(c.rect);
+        SDL_Rect r{static_cast<int>(std::floor(b.x)), static_cast<int>(std::floor(b.y)),
+                   std::max(0, static_cast<int>(std::ceil(b.w))), std::max(0, static_cast<int>(std::ceil(b.h)))};
+        setClip(&r);
+        break;
+    }
+    case DrawCommand::Kind::NoClip: setClip(nullptr); break;
+    }
+}
+
 void Renderer::fillCircle(Vec2 center, float radius, Color c) {
     fillRoundedRect({center.x - radius, center.y - radius, radius * 2, radius * 2}, radius, c, c);
 }
 
 void Renderer::drawPicture(const Picture& p, const Rect& dst, Color tint, float angle, bool flipX, const Rect* src) {
     if (!p.texture || dst.w <= 0 || dst.h <= 0) return;
-    SDL_SetTextureColorMod(p.texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(p.texture, tint.a);
-    Box b = toTarget(dst);
+    record({.kind = DrawCommand::Kind::Picture,
+            .rect = dst,
+            .color = tint,
+            .texture = p.texture,
+            .textureW = p.width,
+            .textureH = p.height,
+            .src = src ? *src : Rect{},
+            .cropped = src != nullptr,
+            .flipX = flipX,
+            .angle = angle});
+}
+
+void Renderer::executePicture(const DrawCommand& c) {
+    Box b = toTarget(c.rect);
+    SDL_Rect s{0, 0, c.textureW, c.textureH};
+    if (c.cropped)
+        s = {static_cast<int>(std::lround(c.src.x * c.textureW)), static_cast<int>(std::lround(c.src.y * c.textureH)),
+             std::max(1, static_cast<int>(std::lround(c.src.w * c.textureW))),
+             std::max(1, static_cast<int>(std::lround(c.src.h * c.textureH)))};
+    if (software_ && c.angle == 0 && !c.flipX) {
+        // The software renderer draws at whole pixels, truncating; a stretched picture comes
+        // from a copy made once at that size.
+        SDL_Rect d{static_cast<int>(b.x), static_cast<int>(b.y), static_cast<int>(b.w), static_cast<int>(b.h)};
+        if (d.w != s.w || d.h != s.h)
+            if (SDL_Texture* scaled = scaled_->get(c.texture, s, d.w, d.h)) {
+                SDL_SetTextureColorMod(scaled, c.color.r, c.color.g, c.color.b);
+                SDL_SetTextureAlphaMod(scaled, c.color.a);
+                SDL_Rect whole{0, 0, d.w, d.h};
+                SDL_RenderCopy(renderer_, scaled, &whole, &d);
+                return;
+            }
+    }
+    SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+    SDL_SetTextureAlphaMod(c.texture, c.color.a);
     SDL_FRect d{b.x, b.y, b.w, b.h};
-    SDL_Rect s{0, 0, p.width, p.height};
-    if (src)
-        s = {static_cast<int>(std::lround(src->x * p.width)), static_cast<int>(std::lround(src->y * p.height)),
-             std::max(1, static_cast<int>(std::lround(src->w * p.width))),
-             std::max(1, static_cast<int>(std::lround(src->h * p.height)))};
-    SDL_RenderCopyExF(renderer_, p.texture, &s, &d, angle, nullptr, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, c.texture, &s, &d, c.angle, nullptr, c.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 const Renderer::Picture& Renderer::picture(const std::string& resourcePath) {
@@ -154,9 +286,18 @@ const Renderer::Picture& Renderer::picture(const std::string& resourcePath) {
     if (file.empty()) {
         Log::error("Picture not found: " + resourcePath);
     } else if (SDL_Surface* s = IMG_Load(file.c_str())) {
-        pic.texture = SDL_CreateTextureFromSurface(renderer_, s);
         pic.width = s->w;
         pic.height = s->h;
+        if (software_) {
+            // Streaming, so that its pixels can be read back for copies at drawn sizes.
+            if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {
+                pic.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+                if (pic.texture) SDL_UpdateTexture(pic.texture, nullptr, argb->pixels, argb->pitch);
+                SDL_FreeSurface(argb);
+            }
+        } else {
+            pic.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        }
         if (pic.texture) {
             SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(pic.texture, SDL_ScaleModeLinear);
@@ -243,14 +384,10 @@ Rect Renderer::inkBox(const std::string& font, int pixelSize, bool bold, const s
 }
 
 void Renderer::applyClip() {
-    if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
-    Box b = toTarget(clips_.back());
-    SDL_Rect r{static_cast<int>(std::floor(b.x)), static_cast<int>(std::floor(b.y)),
-               std::max(0, static_cast<int>(std::ceil(b.w))), std::max(0, static_cast<int>(std::ceil(b.h)))};
-    SDL_RenderSetClipRect(renderer_, &r);
+    if (clips_.empty())
+        record({.kind = DrawCommand::Kind::NoClip});
+    else
+        record({.kind = DrawCommand::Kind::Clip, .rect = clips_.back()});
 }
 
 void Renderer::pushClip(const Rect& r) {
@@ -270,13 +407,47 @@ void Renderer::popClip() {
     applyClip();
 }
 
+void Renderer::destroyText(SDL_Texture* t) {
+    if (!t) return;
+    scaled_->forget(t);
+    SDL_DestroyTexture(t);
+    // A new text may get the same address; the frame on screen must not be taken for it.
+    drawnValid_ = false;
+}
+
 void Renderer::endFrame() {
+    recording_ = false;
+    changed_ = !drawnValid_ || !(recorded_ == drawn_);
+    if (changed_) {
+        // Where only some commands came or went, only their area is drawn again (software
+        // drawing keeps the last frame's pixels; a GPU's back buffer does not).
+        PixelBox area;
+        limited_ = software_ && drawnValid_ &&
+                   recorded_.changedArea(drawn_, [this](const DrawCommand& c) { return boundsOf(c); }, area);
+        if (limited_) {
+            area = {std::max(0, area.x0), std::max(0, area.y0), std::min(targetW_, area.x1), std::min(targetH_, area.y1)};
+            limited_ = area.area() * 10 < static_cast<long long>(targetW_) * targetH_ * 7;
+        }
+        damage_ = limited_ ? area : PixelBox{0, 0, targetW_, targetH_};
+        unshown_.add(damage_);
+        if (limited_) setClip(nullptr);
+        for (const DrawCommand& c : recorded_.commands())
+            if (!limited_ || !c.drawsPixels() || boundsOf(c).overlaps(damage_)) execute(c);
+        limited_ = false;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        drawn_.swap(recorded_);
+        drawnValid_ = true;
+        ++framesDrawn_;
+    }
+    recorded_.clear();
     ++frame_;
+    rounded_->endFrame(frame_);
+    scaled_->endFrame(frame_);
     if (frame_ % 60 != 0) return;
     bool freed = false;
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > kTextKeepFrames) {
-            if (it->second.picture.texture) SDL_DestroyTexture(it->second.picture.texture);
+            destroyText(it->second.picture.texture);
             it = texts_.erase(it);
             freed = true;
         } else {
@@ -286,7 +457,19 @@ void Renderer::endFrame() {
     if (freed) ++generation_;
 }
 
-void Renderer::present() { SDL_RenderPresent(renderer_); }
+void Renderer::present() {
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    const PixelBox shown = unshown_;
+    unshown_ = {};
+    if (software_ && window && shown.area() < static_cast<long long>(targetW_) * targetH_) {
+        // Only what changed since the last present goes to the window.
+        SDL_RenderFlush(renderer_);
+        SDL_Rect area{shown.x0, shown.y0, shown.x1 - shown.x0, shown.y1 - shown.y0};
+        if (!shown.empty()) SDL_UpdateWindowSurfaceRects(window, &area, 1);
+        return;
+    }
+    SDL_RenderPresent(renderer_);
+}
 
 bool Renderer::saveScreenshot(const std::string& path) {
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, targetW_, targetH_, 32, SDL_PIXELFORMAT_ABGR8888);

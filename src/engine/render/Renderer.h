@@ -1,4 +1,6 @@
 // Draws canvas-space shapes, pictures and text through SDL_Renderer, letterboxed into its target.
+// A frame is recorded between beginFrame and endFrame and drawn only when it differs from the
+// last one drawn.
 #pragma once
 #include <map>
 #include <memory>
@@ -6,12 +8,17 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/render/DrawList.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace eng {
+
+class RoundedRects;
+class ScaledPictures;
 
 class Renderer {
 public:
@@ -39,7 +46,8 @@ public:
     Vec2 targetToCanvas(Vec2 target) const { return {(target.x - offsetX_) / scale_, (target.y - offsetY_) / scale_}; }
     int targetHeight() const { return targetH_; }
 
-    /// Clears the target: `bars` outside the canvas, `background` inside it.
+    /// Starts recording a frame that clears the target: `bars` outside the canvas, `background`
+    /// inside it. Drawing calls outside a frame draw at once.
     void beginFrame(Color bars, Color background);
     void fillRect(const Rect& r, Color c);
     /// Rounded rectangle with a vertical gradient from `top` to `bottom`, turned by `angle`
@@ -64,12 +72,27 @@ public:
     /// top-left corner (glyph boxes, kerning left out). Empty without the font or glyphs.
     Rect inkBox(const std::string& font, int pixelSize, bool bold, const std::string& utf8) const;
 
+    /// Whether nothing drawn inside `r` (canvas), turned about its centre when `turned`, could
+    /// show: it lies wholly outside the target or the current clip.
+    bool hidden(const Rect& r, bool turned = false) const;
+
     /// Clips drawing to `r` (intersected with the current clip) until popClip.
     void pushClip(const Rect& r);
     void popClip();
 
-    /// Ends a frame: frees text pictures not used for a while.
+    /// Ends a frame: draws it into the target unless it is the frame drawn last (see
+    /// frameChanged), then frees text pictures not used for a while.
     void endFrame();
+    /// Whether the last endFrame drew something new, i.e. whether there is anything to present.
+    bool frameChanged() const { return changed_; }
+    /// Whether something was drawn since the last present (a screenshot draws too).
+    bool presentPending() const { return !unshown_.empty(); }
+    /// The next frame is drawn even if it looks like the last (the target lost its pixels).
+    void invalidate() { drawn_.clear(); drawnValid_ = false; }
+    /// Frames drawn into the target so far (tests, benchmarks).
+    unsigned framesDrawn() const { return framesDrawn_; }
+    /// Whether drawing happens on the CPU (SDL's software renderer).
+    bool software() const { return software_; }
     void present();
     /// Saves what has been drawn so far as a PNG; false (logged) on failure.
     bool saveScreenshot(const std::string& path);
@@ -84,6 +107,15 @@ private:
     };
     Box toTarget(const Rect& r) const;
     void applyClip();
+    void record(const DrawCommand& c);
+    void setClip(const SDL_Rect* clip);
+    PixelBox boundsOf(const DrawCommand& c) const;
+    PixelBox boundsOf(const Rect& r, bool turned) const;
+    void execute(const DrawCommand& c);
+    void executeClear(Color bars, Color background);
+    void executePicture(const DrawCommand& c);
+    void executeTurnedRoundedRect(const DrawCommand& c);
+    void destroyText(SDL_Texture* t);
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
@@ -98,6 +130,20 @@ private:
     std::map<std::string, TextEntry> texts_;
     unsigned frame_ = 0;
     unsigned generation_ = 0;
+    bool software_ = false;
+    bool recording_ = false;
+    bool changed_ = false;
+    bool drawnValid_ = false;
+    /// While a frame is drawn: whether only `damage_` is drawn again; after it, what changed.
+    bool limited_ = false;
+    PixelBox damage_;
+    /// Everything drawn since the last present.
+    PixelBox unshown_;
+    unsigned framesDrawn_ = 0;
+    DrawList recorded_;
+    DrawList drawn_;
+    std::unique_ptr<RoundedRects> rounded_;
+    std::unique_ptr<ScaledPictures> scaled_;
 };
 
 } // namespace eng

@@ -43,6 +43,8 @@ void Image::draw(Renderer& r, const Rect& rect, float alpha) {
     if (shown.w <= 0 || shown.h <= 0) return;
 
     if (!sprite.empty()) {
+        // Off screen (a menu page scrolled away) the picture is not even loaded.
+        if (r.hidden(rect, gameObject().rotation() != 0)) return;
         const Renderer::Picture& p = r.picture(sprite);
         if (!p.texture) return;
         Rect dst = rect;

@@ -19,6 +19,7 @@ void Label::setStyle(const TextStyle& style) {
     shadowColor = style.shadowColor;
     font = style.font;
     centerInk = style.centerInk;
+    inkSize = style.inkSize;
 }
 
 std::vector<Label::Run> Label::parse(const std::string& rich, Color base) {
@@ -75,6 +76,12 @@ void Label::layout(Renderer& r, const Rect& rect) {
 
     // Lines of runs; wrapping splits runs at spaces.
     std::vector<Run> runs = parse(text, color);
+    if (inkSize > 0 && runs.size() == 1) {
+        const Rect ink = r.inkBox(fontName, px, runs[0].bold, runs[0].text);
+        const float side = std::max(ink.w, ink.h);
+        if (side > 0)
+            px = std::max(1, static_cast<int>(std::lround(px * inkSize * rtScale * r.scale() / side)));
+    }
     struct Line {
         std::vector<Run> runs;
         float width = 0;
@@ -150,7 +157,8 @@ void Label::draw(Renderer& r, const Rect& rect, float alpha) {
     std::string key = text + '\x1f' + std::to_string(fontSize) + '\x1f' + std::to_string(rect.w) + 'x' +
                       std::to_string(rect.h) + '\x1f' + std::to_string(r.scale()) + char('0' + int(align)) +
                       char('0' + int(valign)) + (wrap ? 'w' : '-') + (bestFit ? 'f' : '-') +
-                      std::to_string(color.r * 65536 + color.g * 256 + color.b) + font + (centerInk ? "i" : "");
+                      std::to_string(color.r * 65536 + color.g * 256 + color.b) + font + (centerInk ? "i" : "") +
+                      std::to_string(inkSize);
     if (key != cachedKey_ || &r != cachedRenderer_ || r.generation() != cachedGeneration_) {
         layout(r, rect);
         cachedKey_ = std::move(key);

@@ -34,6 +34,10 @@ public:
     /// Centres the ink of a one-line text in the rect instead of its line box: for a symbol of
     /// an icon font, which sits on the baseline like a letter and would stand off-centre.
     bool centerInk = false;
+    /// Above 0, a text of one run (a symbol) takes the letter size at which its ink's larger side
+    /// is this many canvas pixels, in place of fontSize: the symbols of an icon font differ in
+    /// ink at one letter size, so a row of them sized so stands even.
+    float inkSize = 0;
 
     /// Takes the size, colour, alignment, fitting and shadow of `style`.
     void setStyle(const TextStyle& style);
@@ -80,6 +84,8 @@ struct TextStyle {
     Color shadowColor{0, 0, 0, 70};
     /// Centre the ink rather than the line (symbols of an icon font).
     bool centerInk = false;
+    /// Above 0, the larger side of a symbol's ink in canvas pixels, in place of `size`.
+    float inkSize = 0;
 };
 
 } // namespace eng

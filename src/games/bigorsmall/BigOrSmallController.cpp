@@ -6,15 +6,11 @@
 
 #include "engine/Engine.h"
 #include "engine/LinkCheck.h"
-#include "engine/Log.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "flow/GameManager.h"
-#include "flow/IGameOver.h"
-#include "flow/SceneOperation.h"
-#include "games/bigorsmall/BigOrSmallFeedback.h"
 #include "kit/AnswerMoment.h"
 #include "kit/DefaultSettings.h"
 #include "kit/StarsByMistakes.h"
@@ -41,7 +37,7 @@ void BigOrSmallController::start() {
     if (!audioSource) audioSource = &gameObject().addComponent<eng::AudioSource>();
     audioSource->playOnAwake = false;
     audioSource->outputGroup = DefaultSettings::Effect;
-    IgameOver = GameOverobj ? GameOverobj->getComponent<IGameOver>() : nullptr;
+    findGameOver();
     eng::LinkCheck links(*this);
     links.need("txt_Weight_1", txt_Weight_1)
         .need("txt_Weight_2", txt_Weight_2)
@@ -57,15 +53,8 @@ void BigOrSmallController::start() {
         enabled = false;
         return;
     }
-    coinManager()->WriteTexts(0);
-    scoreManager()->WriteTexts(0);
-    engine().time().setTimeScale(1);
-    GameManager::IsGameOver = false;
     LevelStatus->setFillAmount(0);
-    if (!GameManager::ThisGameType || !GameManager::GameLevel) {
-        SceneOperation::GoScene(engine(), EnumSceneManager::MainMenu);
-        return;
-    }
+    if (!beginRun()) return;
     answerMoment->Seconds = AnswerPause;
     answerMoment->Bind(std::vector<eng::GameObject*>(Options.begin(), Options.end()), [this](int k) { CheckAnwers(k); });
     GenerateQuestion();
@@ -109,7 +98,6 @@ void BigOrSmallController::CheckAnwers(int index) {
         // A wrong answer keeps the pair for another try, so the other button stays unsaid.
         answerMoment->Begin(index, right ? index : -1, [this] { presentDrawn(); });
         if (right) {
-            if (auto* hop = Options[index]->getComponent<BigOrSmallFeedback>()) hop->Hop();
             // The "?" shows the number found until the next pair comes up.
             if (hiddenLabel_) hiddenLabel_->text = std::to_string(anwers);
             GenerateQuestion();
@@ -156,30 +144,6 @@ void BigOrSmallController::play(eng::AudioClip* clip) {
     if (clip && audioSource) audioSource->playOneShot(clip);
 }
 
-void BigOrSmallController::writeCounters() {
-    coinManager()->WriteTexts(coinManager()->GetMemory());
-    scoreManager()->WriteTexts(scoreManager()->GetMemory());
-}
-
 int BigOrSmallController::StarCalcutur() const { return StarsByMistakes::stars(mistakes_); }
 
-void BigOrSmallController::GameOver(bool IsFinish) {
-    if (GameManager::IsGameOver || !enabled) return;
-    if (!IgameOver) {
-        eng::Log::error("BigOrSmallController: no IGameOver on GameOverobj, the level run cannot end");
-        return;
-    }
-    const int score = scoreManager()->GetMemory();
-    IgameOver->GameOver(IsFinish, StarCalcutur(), score, coinManager()->GetMemory(), score);
-}
-
-void BigOrSmallController::GameOverNotFinish(bool IsFinish, int /*starcount*/) {
-    if (GameManager::IsGameOver || !enabled || !IgameOver) return;
-    IgameOver->GameOver(IsFinish, 0, 0, coinManager()->GetMemory(), scoreManager()->GetMemory());
-}
-
-void BigOrSmallController::AddCoin() {
-    if (!enabled) return;
-    coinManager()->SetMemory(1);
-    coinManager()->WriteTexts(coinManager()->GetMemory());
-}
+void BigOrSmallController::GameOver(bool IsFinish) { endRun(IsFinish, StarCalcutur()); }

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "engine/Routine.h"
-#include "flow/BaseGameManager.h"
+#include "flow/MiniGameController.h"
 #include "games/bigorsmall/BigOrSmallQuestion.h"
 
 namespace eng {
@@ -18,9 +18,8 @@ class Image;
 class Label;
 } // namespace eng
 class AnswerMoment;
-class IGameOver;
 
-class BigOrSmallController : public BaseGameManager {
+class BigOrSmallController : public MiniGameController {
 public:
     /// The labels of the first and the second weight (a number, or "?").
     eng::Label* txt_Weight_1 = nullptr;
@@ -30,9 +29,6 @@ public:
     eng::GameObject* Kaldirac = nullptr;
     /// Share of the level run done, 0 to 1, as the image's fill.
     eng::Image* LevelStatus = nullptr;
-    /// The object carrying the scene's IGameOver.
-    eng::GameObject* GameOverobj = nullptr;
-    IGameOver* IgameOver = nullptr;
     eng::AudioClip* TrueSounds = nullptr;
     eng::AudioClip* FalseSounds = nullptr;
     /// The controller object's own audio source (found on the first frame).
@@ -61,10 +57,6 @@ public:
     int StarCalcutur() const;
     /// Hands the run's end to the scene's IGameOver; only the first call of a run counts.
     void GameOver(bool IsFinish);
-    /// Ends the run with no stars and no best score, paying the coins and score so far.
-    void GameOverNotFinish(bool IsFinish, int starcount);
-    /// One coin more, shown at once.
-    void AddCoin();
 
     /// Wrong answers given in this run while it was playing (not paused).
     int Mistakes() const { return mistakes_; }
@@ -80,7 +72,6 @@ private:
     void present(const BigOrSmallQuestion& q);
     void turnLever();
     void play(eng::AudioClip* clip);
-    void writeCounters();
 
     // The weights on the lever as shown: the lever follows what the child sees, also in the
     // pause after a right answer, when the rules already hold the next pair.

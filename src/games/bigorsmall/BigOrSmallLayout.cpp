@@ -11,7 +11,6 @@
 #include "engine/ui/UiFactory.h"
 #include "flow/InGameUi.h"
 #include "games/bigorsmall/BigOrSmallController.h"
-#include "games/bigorsmall/BigOrSmallFeedback.h"
 #include "games/bigorsmall/SeeSawFigure.h"
 #include "kit/AnswerFeedback.h"
 #include "kit/AnswerMoment.h"
@@ -34,19 +33,6 @@ constexpr float kPivotY = 300;
 constexpr Vec2 kOptionSize{660, 250};
 constexpr float kOptionsTop = 1285;
 constexpr float kOptionGap = 30;
-
-Image& progressBar(GameObject& canvas) {
-    Image& track = UiFactory::box(
-        canvas, "LevelStatusTrack", {.anchor = {0.5f, 0}, .size = {800, 64}, .offset = {-20, 250}},
-        {.color = Color{255, 255, 255, 200}, .radius = 32, .outline = 6, .outlineColor = SceneKit::White});
-    Image& fill = UiFactory::box(track.gameObject(), "LevelStatus", {.size = {780, 46}},
-                                 {.color = Color::hex(0x7BE07F), .bottom = Color::hex(0x3FB35A), .radius = 23});
-    fill.fillMethod = Image::Fill::Horizontal;
-    fill.setFillAmount(0);
-    UiFactory::picture(canvas, "LevelStatusGoal", "Sprites/trophy",
-                       {.anchor = {0.5f, 0}, .size = {110, 110}, .offset = {430, 250}});
-    return fill;
-}
 
 GameObject& card(GameObject& canvas) {
     Image& c = UiFactory::box(canvas, "BalanceCard",
@@ -75,8 +61,9 @@ GameObject& option(GameObject& canvas, int k) {
     GameObject& o = face.gameObject();
     UiFactory::label(o, "Number", "", {.size = {560, 210}},
                      {.size = 160, .color = SceneKit::Ink, .bestFit = true, .minSize = 96});
-    o.addComponent<AnswerFeedback>().Silent = true;
-    o.addComponent<BigOrSmallFeedback>();
+    AnswerFeedback& feedback = o.addComponent<AnswerFeedback>();
+    feedback.Silent = true;
+    feedback.HopWhenRight = true;
     return o;
 }
 } // namespace
@@ -88,7 +75,7 @@ void BigOrSmallLayout::build(Scene& scene) {
     // Under the shared in-game canvas.
     GameObject& canvas = UiFactory::canvas(scene, "GameCanvas", {.sortingOrder = InGameUi::kCanvasOrder - 5});
     SceneKit::background(canvas, kSkyTop, kSkyBottom);
-    Image& status = progressBar(canvas);
+    Image& status = SceneKit::progressBar(canvas);
     const SeeSawParts seeSaw = SeeSawFigure::build(card(canvas), kPivotY);
 
     InGameHud hud = InGameUi::build(scene);

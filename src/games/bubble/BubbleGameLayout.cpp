@@ -36,26 +36,20 @@ constexpr float kTopY = 9.6f;
 const Placement kFlightStart{.anchor = {0.5f, 0}, .size = {760, 150}, .offset = {0, 1817}};
 constexpr float kResultX = 340;
 
-void worldPicture(Scene& scene, const std::string& name, Vec2 at, const SpriteDef& look) {
-    GameObject& o = scene.createObject(name);
-    o.setPosition(at);
-    SpriteRenderer::addTo(o, look);
-}
-
 /// Soft clouds and a few faint rings behind the bubbles.
 void backdrop(Scene& scene) {
     const Vec2 clouds[] = {{-3.3f, 2.4f}, {3.4f, -1.2f}, {-2.6f, -5.4f}};
     for (int i = 0; i < 3; ++i)
-        worldPicture(
+        SceneKit::worldSprite(
             scene, "Cloud" + std::to_string(i), clouds[i],
             {.sprite = "Sprites/cloud", .color = Color{255, 255, 255, 150}, .size = {2.6f, 2.6f}, .sortingOrder = -30});
     const Vec2 rings[] = {{2.9f, 2.7f}, {-4.1f, -1.9f}, {0.6f, -3.9f}, {4.4f, -6.2f}};
     for (int i = 0; i < 4; ++i)
-        worldPicture(scene, "Ring" + std::to_string(i), rings[i],
-                     {.shape = SpriteRenderer::Shape::Circle,
-                      .color = Color{255, 255, 255, 70},
-                      .size = {0.7f + 0.25f * i, 0.7f + 0.25f * i},
-                      .sortingOrder = -29});
+        SceneKit::worldSprite(scene, "Ring" + std::to_string(i), rings[i],
+                              {.shape = SpriteRenderer::Shape::Circle,
+                               .color = Color{255, 255, 255, 70},
+                               .size = {0.7f + 0.25f * i, 0.7f + 0.25f * i},
+                               .sortingOrder = -29});
 }
 
 /// The screen edges, and a wall under the number panel so no bubble hides behind it.

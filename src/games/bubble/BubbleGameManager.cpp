@@ -5,20 +5,17 @@
 #include "engine/LinkCheck.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/input/EventSystem.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/world/Camera.h"
 #include "flow/GameManager.h"
 #include "flow/IGameOver.h"
 #include "games/bubble/BallBounce.h"
 #include "games/bubble/BubbleArithmetic.h"
-#include "kit/MathText.h"
 #include "games/bubble/CalculationCues.h"
 #include "games/bubble/CanvasQuestion.h"
+#include "kit/MathText.h"
+#include "kit/WorldPress.h"
 #include "questions/BubbleQuestionGenerate.h"
 
 namespace {
@@ -73,7 +70,7 @@ void BubbleGameManager::start() {
     bubbleCalcutorModel = BubbleCalcutorModel{};
     const BubbleGameModel model = BubbleQuestionGenerate().GenerateQuestion(GameManager::GameLevel->Level,
                                                                             GameManager::ThisGameType->LevelMaxCount);
-    IgameOver = GameOverobj ? GameOverobj->getComponent<IGameOver>() : nullptr;
+    findGameOver();
     bubbleCalcutorModel.Destination = model.Destination;
     write(DestinationText, std::to_string(model.Destination));
     bubbleCalcutorModel.Source = model.Source;
@@ -158,14 +155,7 @@ void BubbleGameManager::refuse() {
 
 void BubbleGameManager::update() {
     if (!playing_) return;
-    eng::Input& in = engine().input();
-    if (!in.pointerDown()) return;
-    const eng::Vec2 at = in.pointerPosition();
-    if (engine().events().overWidget(at)) return;
-    const eng::Camera* camera = engine().mainCamera();
-    if (!camera) return;
-    eng::Collider2D* hit = engine().physics().overlapPoint(camera->canvasToWorld(at));
-    if (hit && hit->gameObject().tag == "Ball") touchBall(*hit);
+    if (eng::Collider2D* hit = WorldPress::pressed(engine(), "Ball")) touchBall(*hit);
 }
 
 void BubbleGameManager::touchBall(eng::Collider2D& hitCollider) {
@@ -223,7 +213,7 @@ eng::Routine BubbleGameManager::Factory() {
         --Stopwatch;
         write(textStopwatch, std::to_string(Stopwatch));
         if (Stopwatch <= 0) {
-            endRun(0);
+            finish(0);
             co_return;
         }
         if (imgTimeLine) imgTimeLine->setFillAmount(imgTimeLine->fillAmount() + kTimeLineStep);
@@ -242,21 +232,16 @@ eng::Routine BubbleGameManager::WonGame() {
         coinManager()->SetMemory(kCoinsPerTwoSeconds);
         scoreManager()->SetMemory(kScorePerTwoSeconds);
         co_await eng::WaitForSeconds(0.01f);
-        coinManager()->WriteTexts(coinManager()->GetMemory());
-        scoreManager()->WriteTexts(scoreManager()->GetMemory());
+        writeCounters();
         n -= 2;
     }
     write(textStopwatch, std::to_string(n));
-    endRun(starCount);
+    finish(starCount);
 }
 
-void BubbleGameManager::endRun(int stars) {
+void BubbleGameManager::finish(int stars) {
     // The in-game controller may have ended the run already (a scene being left).
     if (GameManager::IsGameOver) return;
-    if (stars == 0) {
-        IgameOver->GameOver(true, 0, 0, 0, 0);
-        return;
-    }
-    const int score = scoreManager()->GetMemory();
-    IgameOver->GameOver(true, stars, score, coinManager()->GetMemory(), score);
+    if (stars == 0) IgameOver->GameOver(true, 0, 0, 0, 0);
+    else endRun(true, stars);
 }

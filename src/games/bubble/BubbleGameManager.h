@@ -7,7 +7,7 @@
 
 #include "engine/Routine.h"
 #include "engine/Template.h"
-#include "flow/BaseGameManager.h"
+#include "flow/MiniGameController.h"
 #include "games/bubble/BallDizaynModel.h"
 #include "games/bubble/BubbleCalcutorModel.h"
 
@@ -18,9 +18,8 @@ class Image;
 class Label;
 } // namespace eng
 class CalculationCues;
-class IGameOver;
 
-class BubbleGameManager : public BaseGameManager {
+class BubbleGameManager : public MiniGameController {
 public:
     static constexpr int kSeconds = 300;
     /// The time line grows by this share of its length each second.
@@ -47,9 +46,6 @@ public:
     eng::Template Canvas;
     /// Stars earned, fixed when the goal is reached (code).
     int starCount = 0;
-    /// The object carrying the scene's IGameOver.
-    eng::GameObject* GameOverobj = nullptr;
-    IGameOver* IgameOver = nullptr;
     /// Filled by the share of the clock gone by.
     eng::Image* imgTimeLine = nullptr;
     eng::Label* textStopwatch = nullptr;
@@ -100,7 +96,8 @@ private:
     void spawnBubble();
     void refuse();
     void flyLabel();
-    void endRun(int stars);
+    /// The run's end: a time-out (0 stars) pays nothing.
+    void finish(int stars);
     static void write(eng::Label* label, const std::string& text);
 
     /// A level run was set up (a game type and level were chosen).

@@ -34,43 +34,30 @@ constexpr float kBasketSize = 2.3f;
 // Above the flying objects, so the collected ones drop into it.
 constexpr int kBasketOrder = CollectKinds::kItemOrder + 5;
 
-SpriteRenderer& worldSprite(Scene& scene, const std::string& name, Vec2 at, const SpriteDef& look) {
-    GameObject& o = scene.createObject(name);
-    o.setPosition(at);
-    return SpriteRenderer::addTo(o, look);
-}
-
-SpriteDef picture(const std::string& sprite, float size, int order, uint8_t alpha = 255) {
-    return {.sprite = sprite,
-            .shape = SpriteRenderer::Shape::Rect,
-            .color = Color{255, 255, 255, alpha},
-            .size = {size, size},
-            .sortingOrder = order};
-}
-
 void backdrop(Scene& scene) {
-    worldSprite(scene, "Sun", {4.1f, 2.2f}, picture("Sprites/sun", 1.6f, -30));
-    worldSprite(scene, "Cloud0", {-2.6f, 3.3f}, picture("Sprites/cloud", 2.6f, -29, 220));
-    worldSprite(scene, "Cloud1", {2.4f, -2.3f}, picture("Sprites/cloud", 2.0f, -29, 200));
-    worldSprite(scene, "Cloud2", {-3.6f, -4.6f}, picture("Sprites/cloud", 1.7f, -29, 190));
+    SceneKit::worldSprite(scene, "Sun", {4.1f, 2.2f}, SceneKit::worldPicture("Sprites/sun", 1.6f, -30));
+    SceneKit::worldSprite(scene, "Cloud0", {-2.6f, 3.3f}, SceneKit::worldPicture("Sprites/cloud", 2.6f, -29, 220));
+    SceneKit::worldSprite(scene, "Cloud1", {2.4f, -2.3f}, SceneKit::worldPicture("Sprites/cloud", 2.0f, -29, 200));
+    SceneKit::worldSprite(scene, "Cloud2", {-3.6f, -4.6f}, SceneKit::worldPicture("Sprites/cloud", 1.7f, -29, 190));
     for (int i = 0; i < 5; ++i)
-        worldSprite(scene, "Hill" + std::to_string(i), {-5.4f + 2.7f * static_cast<float>(i), -7.0f},
-                    {.shape = SpriteRenderer::Shape::Circle,
-                     .color = i % 2 ? kGrass : kGrassDark,
-                     .size = {3.4f, 2.4f},
-                     .sortingOrder = -21});
-    worldSprite(scene, "Ground", {0, -8.7f},
-                {.shape = SpriteRenderer::Shape::Rect, .color = kGrass, .size = {11, 2.2f}, .sortingOrder = -20});
-    worldSprite(scene, "Tree", {-4.4f, -6.2f}, picture("Sprites/tree", 2.6f, -19));
-    worldSprite(scene, "Flower0", {0.6f, -7.4f}, picture("Sprites/flower", 0.7f, -18));
-    worldSprite(scene, "Flower1", {1.7f, -8.0f}, picture("Sprites/flower", 0.55f, -18));
+        SceneKit::worldSprite(scene, "Hill" + std::to_string(i), {-5.4f + 2.7f * static_cast<float>(i), -7.0f},
+                              {.shape = SpriteRenderer::Shape::Circle,
+                               .color = i % 2 ? kGrass : kGrassDark,
+                               .size = {3.4f, 2.4f},
+                               .sortingOrder = -21});
+    SceneKit::worldSprite(
+        scene, "Ground", {0, -8.7f},
+        {.shape = SpriteRenderer::Shape::Rect, .color = kGrass, .size = {11, 2.2f}, .sortingOrder = -20});
+    SceneKit::worldSprite(scene, "Tree", {-4.4f, -6.2f}, SceneKit::worldPicture("Sprites/tree", 2.6f, -19));
+    SceneKit::worldSprite(scene, "Flower0", {0.6f, -7.4f}, SceneKit::worldPicture("Sprites/flower", 0.7f, -18));
+    SceneKit::worldSprite(scene, "Flower1", {1.7f, -8.0f}, SceneKit::worldPicture("Sprites/flower", 0.55f, -18));
 }
 
 /// The collection point: a basket that hops when something lands in it.
 GameObject& basket(Scene& scene) {
     GameObject& o = scene.createObject("FollowDestinationObj");
     o.setPosition(kBasketAt);
-    SpriteRenderer::addTo(o, picture("Sprites/basket", kBasketSize, kBasketOrder));
+    SpriteRenderer::addTo(o, SceneKit::worldPicture("Sprites/basket", kBasketSize, kBasketOrder));
     Animator& hop = o.addComponent<Animator>();
     hop.addState(AnimationClip("Idle", 0));
     hop.addState(AnimationClip("Catch", 0.3f).scale("", {{0, {1, 1}}, {0.1f, {1.12f, 0.9f}}, {0.3f, {1, 1}}}));

@@ -8,18 +8,14 @@
 #include "engine/LinkCheck.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/input/EventSystem.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/world/Camera.h"
 #include "flow/GameManager.h"
-#include "flow/IGameOver.h"
 #include "games/collect/CollectGameItem.h"
 #include "kit/HeartRow.h"
+#include "kit/WorldPress.h"
 
 namespace {
 constexpr const char* kItemPrefix = "Item_";
@@ -70,7 +66,7 @@ bool CollectGameManager::linked() const {
 
 void CollectGameManager::start() {
     if (!GameManager::GameLevel) return; // no level chosen: the scene stays idle
-    IgameOver = GameOverobj ? GameOverobj->getComponent<IGameOver>() : nullptr;
+    findGameOver();
     linked();
     if (!coinManager() || !scoreManager()) {
         eng::Log::error("CollectGameManager on '" + gameObject().path() +
@@ -132,15 +128,7 @@ void CollectGameManager::generate(eng::GameObject& targetobj) {
 
 void CollectGameManager::update() {
     if (!playing_) return;
-    const eng::Input& input = engine().input();
-    if (!input.pointerDown()) return;
-    const eng::Vec2 at = input.pointerPosition();
-    // A finger on the pause button or the panel is not on the objects behind them.
-    if (engine().events().overWidget(at)) return;
-    const eng::Camera* camera = engine().mainCamera();
-    if (!camera) return;
-    eng::Collider2D* hit = engine().physics().overlapPoint(camera->canvasToWorld(at));
-    if (hit && hit->gameObject().tag == "Ball") touchBall(*hit);
+    if (eng::Collider2D* hit = WorldPress::pressed(engine(), "Ball")) touchBall(*hit);
 }
 
 const CollectGameSound* CollectGameManager::sound(EnumAnwersStatus status) const {
@@ -178,36 +166,25 @@ void CollectGameManager::touchBall(eng::Collider2D& hitCollider) {
 void CollectGameManager::progressBarCalcuture() {
     coinManager()->SetMemory(kCoinsPerTouch);
     scoreManager()->SetMemory(kScorePerTouch);
-    scoreManager()->WriteTexts(scoreManager()->GetMemory());
-    coinManager()->WriteTexts(coinManager()->GetMemory());
+    writeCounters();
     count(_count - 1);
     if (!bar) return;
     float fill = bar->fillAmount() - kBarStep;
     // From a starting fill other than 1 the float steps may leave a crumb above 0; it is empty.
     if (fill < kBarStep * 1e-3f) fill = 0;
     bar->setFillAmount(fill);
-    if (bar->fillAmount() <= 0) end(starCalcuture());
+    if (bar->fillAmount() <= 0) endRun(true, starCalcuture());
 }
 
 void CollectGameManager::Damage() {
     lives_ -= 1;
     if (Heal) Heal->text = std::to_string(lives_);
     if (Hearts) Hearts->Show(lives_);
-    if (lives_ <= 0) end(0);
+    if (lives_ <= 0) endRun(true, 0);
 }
 
 int CollectGameManager::starCalcuture() const {
     if (lives_ == FirstHealCount) return 3;
     if (static_cast<float>(lives_) >= static_cast<float>(FirstHealCount) * 0.5f) return 2;
     return 1;
-}
-
-void CollectGameManager::end(int stars) {
-    if (GameManager::IsGameOver) return;
-    if (!IgameOver) {
-        eng::Log::error("CollectGameManager: no IGameOver on GameOverobj, the level run cannot end");
-        return;
-    }
-    const int score = scoreManager()->GetMemory();
-    IgameOver->GameOver(true, stars, score, coinManager()->GetMemory(), score);
 }

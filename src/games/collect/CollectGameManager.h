@@ -8,7 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "engine/Template.h"
-#include "flow/BaseGameManager.h"
+#include "flow/MiniGameController.h"
 #include "games/collect/CollectGameObjModel.h"
 #include "games/collect/CollectGameSound.h"
 
@@ -19,9 +19,8 @@ class Image;
 class Label;
 } // namespace eng
 class HeartRow;
-class IGameOver;
 
-class CollectGameManager : public BaseGameManager {
+class CollectGameManager : public MiniGameController {
 public:
     static constexpr int kCoinsPerTouch = 5;
     static constexpr int kScorePerTouch = 10;
@@ -53,9 +52,6 @@ public:
     CollectGameObjModel QuestionObj;
     /// The collection point that collected objects fly to.
     eng::GameObject* FollowDestinationObj = nullptr;
-    /// The object carrying the scene's IGameOver.
-    eng::GameObject* GameOverobj = nullptr;
-    IGameOver* IgameOver = nullptr;
     /// Shows the lives left; the number itself is lives().
     eng::Label* Heal = nullptr;
     /// The same lives as a row of hearts.
@@ -110,7 +106,6 @@ public:
 private:
     eng::Routine Factory(eng::GameObject* point, float wait);
     const CollectGameSound* sound(EnumAnwersStatus status) const;
-    void end(int stars);
     /// Logs every scene link that is missing, by name.
     bool linked() const;
 

@@ -8,9 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "flow/GameManager.h"
-#include "flow/IGameOver.h"
-#include "flow/SceneOperation.h"
-#include "games/countmatch/CountMatchFeedback.h"
 #include "kit/AnswerMoment.h"
 #include "kit/DefaultSettings.h"
 #include "kit/StarsByMistakes.h"
@@ -52,20 +49,13 @@ void CountMatchController::start() {
     if (!audioSource) audioSource = &gameObject().addComponent<eng::AudioSource>();
     audioSource->playOnAwake = false;
     audioSource->outputGroup = DefaultSettings::Effect;
-    IgameOver = GameOverobj ? GameOverobj->getComponent<IGameOver>() : nullptr;
+    findGameOver();
     if (!linksComplete()) {
         enabled = false;
         return;
     }
-    coinManager()->WriteTexts(0);
-    scoreManager()->WriteTexts(0);
-    engine().time().setTimeScale(1);
-    GameManager::IsGameOver = false;
     LevelStatus->setFillAmount(0);
-    if (!GameManager::ThisGameType || !GameManager::GameLevel) {
-        SceneOperation::GoScene(engine(), EnumSceneManager::MainMenu);
-        return;
-    }
+    if (!beginRun()) return;
     answerMoment->Seconds = AnswerPause;
     answerMoment->Bind(std::vector<eng::GameObject*>(Options.begin(), Options.end()), [this](int k) { CheckAnwers(k); });
     GenerateQuestion();
@@ -112,8 +102,6 @@ void CountMatchController::CheckAnwers(int index) {
         const bool right = index == questionDto.Anwers;
         // A wrong answer keeps the board for another try, so the right option stays unsaid.
         answerMoment->Begin(index, right ? index : -1, [this] { presentDrawn(); });
-        if (right)
-            if (auto* hop = Options[index]->getComponent<CountMatchFeedback>()) hop->Hop();
         if (right) {
             scoreManager()->SetMemory(kScorePerAnswer);
             coinManager()->SetMemory(kCoinsPerAnswer);
@@ -127,8 +115,7 @@ void CountMatchController::CheckAnwers(int index) {
             play(FalseSounds);
         }
     }
-    coinManager()->WriteTexts(coinManager()->GetMemory());
-    scoreManager()->WriteTexts(scoreManager()->GetMemory());
+    writeCounters();
 }
 
 void CountMatchController::play(eng::AudioClip* clip) {
@@ -137,12 +124,4 @@ void CountMatchController::play(eng::AudioClip* clip) {
 
 int CountMatchController::StarCalcutur() const { return StarsByMistakes::stars(mistakes_); }
 
-void CountMatchController::GameOver(bool IsFinish) {
-    if (GameManager::IsGameOver || !enabled) return;
-    if (!IgameOver) {
-        eng::Log::error("CountMatchController: no IGameOver on GameOverobj, the level run cannot end");
-        return;
-    }
-    const int score = scoreManager()->GetMemory();
-    IgameOver->GameOver(IsFinish, StarCalcutur(), score, coinManager()->GetMemory(), score);
-}
+void CountMatchController::GameOver(bool IsFinish) { endRun(IsFinish, StarCalcutur()); }

@@ -10,7 +10,7 @@
 
 #include "engine/Routine.h"
 #include "engine/Template.h"
-#include "flow/BaseGameManager.h"
+#include "flow/MiniGameController.h"
 #include "games/countmatch/CountMatchQuestion.h"
 #include "games/countmatch/ImageAnwers.h"
 #include "questions/QuestionDto.h"
@@ -22,9 +22,8 @@ class GameObject;
 class Image;
 } // namespace eng
 class AnswerMoment;
-class IGameOver;
 
-class CountMatchController : public BaseGameManager {
+class CountMatchController : public MiniGameController {
 public:
     /// Share of the level run done, 0 to 1, as the image's fill.
     eng::Image* LevelStatus = nullptr;
@@ -34,9 +33,6 @@ public:
     eng::Template QuestionObject;
     /// Every picture kind the game can use, by resource path ("Sprites/apple").
     std::vector<std::string> QuestionList;
-    /// The object carrying the scene's IGameOver.
-    eng::GameObject* GameOverobj = nullptr;
-    IGameOver* IgameOver = nullptr;
     /// The four options: each a button whose first child shows the picture (named after its
     /// kind) and whose second child is the number label.
     std::array<eng::GameObject*, 4> Options{};

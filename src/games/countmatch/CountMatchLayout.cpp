@@ -11,7 +11,6 @@
 #include "engine/ui/UiFactory.h"
 #include "flow/InGameUi.h"
 #include "games/countmatch/CountMatchController.h"
-#include "games/countmatch/CountMatchFeedback.h"
 #include "games/countmatch/CountMatchRows.h"
 #include "kit/AnswerFeedback.h"
 #include "kit/AnswerMoment.h"
@@ -36,19 +35,6 @@ constexpr Vec2 kPictureArea{930, 790};
 constexpr Vec2 kOptionSize{490, 270};
 constexpr float kOptionsTop = 1290;
 constexpr float kOptionGap = 24;
-
-Image& progressBar(GameObject& canvas) {
-    Image& track = UiFactory::box(
-        canvas, "LevelStatusTrack", {.anchor = {0.5f, 0}, .size = {800, 64}, .offset = {-20, 250}},
-        {.color = Color{255, 255, 255, 200}, .radius = 32, .outline = 6, .outlineColor = SceneKit::White});
-    Image& fill = UiFactory::box(track.gameObject(), "LevelStatus", {.size = {780, 46}},
-                                 {.color = Color::hex(0x7BE07F), .bottom = Color::hex(0x3FB35A), .radius = 23});
-    fill.fillMethod = Image::Fill::Horizontal;
-    fill.setFillAmount(0);
-    UiFactory::picture(canvas, "LevelStatusGoal", "Sprites/trophy",
-                       {.anchor = {0.5f, 0}, .size = {110, 110}, .offset = {430, 250}});
-    return fill;
-}
 
 GameObject& questionArea(GameObject& canvas) {
     Image& card = UiFactory::box(canvas, "QuestionCard",
@@ -80,8 +66,9 @@ GameObject& option(GameObject& canvas, int k) {
     UiFactory::picture(o, "Img", "", {.anchor = {0.3f, 0.5f}, .size = {200, 200}}, {.raycastTarget = false});
     UiFactory::label(o, "Number", "", {.anchor = {0.74f, 0.5f}, .size = {220, 220}},
                      {.size = 170, .color = SceneKit::Ink, .bestFit = true, .minSize = 96});
-    o.addComponent<AnswerFeedback>().Silent = true;
-    o.addComponent<CountMatchFeedback>();
+    AnswerFeedback& feedback = o.addComponent<AnswerFeedback>();
+    feedback.Silent = true;
+    feedback.HopWhenRight = true;
     return o;
 }
 } // namespace
@@ -110,7 +97,7 @@ void CountMatchLayout::build(Scene& scene) {
     // Under the shared in-game canvas.
     GameObject& canvas = UiFactory::canvas(scene, "GameCanvas", {.sortingOrder = InGameUi::kCanvasOrder - 5});
     SceneKit::background(canvas, kSkyTop, kSkyBottom);
-    Image& status = progressBar(canvas);
+    Image& status = SceneKit::progressBar(canvas);
     GameObject& area = questionArea(canvas);
 
     InGameHud hud = InGameUi::build(scene);

@@ -14,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "flow/GameManager.h"
-#include "flow/IGameOver.h"
 #include "flow/SceneOperation.h"
 #include "kit/AnswerMoment.h"
 #include "kit/HeartRow.h"
@@ -47,7 +46,7 @@ void EnglishNumberGameController::start() {
     }
     engine().time().setTimeScale(1);
     GameManager::IsGameOver = false;
-    IgameOver = GameOverobj ? GameOverobj->getComponent<IGameOver>() : nullptr;
+    findGameOver();
     englishNumberModel.clear();
     audioSource = getComponent<eng::AudioSource>();
     if (!linked()) {
@@ -138,8 +137,7 @@ void EnglishNumberGameController::TaskOnClick(int i) {
     if (right) {
         coinManager()->SetMemory(kCoinsPerAnswer);
         scoreManager()->SetMemory(kScorePerAnswer);
-        coinManager()->WriteTexts(coinManager()->GetMemory());
-        scoreManager()->WriteTexts(scoreManager()->GetMemory());
+        writeCounters();
         if (animator) animator->setTrigger("True");
         TrueAnwersCount += 1;
         // The next number is said once the child has seen this one judged.
@@ -172,8 +170,7 @@ int EnglishNumberGameController::StarCalcutur() const {
 }
 
 void EnglishNumberGameController::CheckAnwers(bool check) {
-    if (GameManager::IsGameOver || engine().time().timeScale() != 1 || !IgameOver || !check) return;
-    const int score = scoreManager()->GetMemory();
+    if (engine().time().timeScale() != 1 || !check) return;
     // A run lost at the fifth miss is finished too, with 0 stars.
-    IgameOver->GameOver(true, StarCalcutur(), score, coinManager()->GetMemory(), score);
+    endRun(true, StarCalcutur());
 }

@@ -6,7 +6,7 @@
 
 #include "engine/Routine.h"
 #include "engine/Template.h"
-#include "flow/BaseGameManager.h"
+#include "flow/MiniGameController.h"
 #include "games/englishnumbers/EnglishNumberModel.h"
 
 namespace eng {
@@ -18,10 +18,9 @@ class Image;
 class Label;
 } // namespace eng
 class AnswerMoment;
-class IGameOver;
 class HeartRow;
 
-class EnglishNumberGameController : public BaseGameManager {
+class EnglishNumberGameController : public MiniGameController {
 public:
     /// Holds the number buttons; its layout arranges them (scene).
     eng::GameObject* ParentObj = nullptr;
@@ -38,9 +37,6 @@ public:
     eng::Animator* animator = nullptr;
     /// What is left of the level run, 1 to 0, as the image's fill (scene; starts full).
     eng::Image* bar = nullptr;
-    /// The object carrying the scene's IGameOver (scene), and that component (code).
-    eng::GameObject* GameOverobj = nullptr;
-    IGameOver* IgameOver = nullptr;
     float TrueAnwersCount = 0;
     float FailAnwersCount = 0;
     /// Tries left, as a number (scene).

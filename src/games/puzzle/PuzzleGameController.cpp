@@ -13,8 +13,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "flow/GameManager.h"
-#include "flow/IGameOver.h"
-#include "flow/SceneOperation.h"
 #include "games/puzzle/Draggable.h"
 #include "games/puzzle/PuzzleSlot.h"
 #include "kit/DefaultSettings.h"
@@ -50,20 +48,13 @@ int PuzzleGameController::PieceCount(int level, int pictures) {
 void PuzzleGameController::start() {
     audioSource = getComponent<eng::AudioSource>();
     if (audioSource) audioSource->outputGroup = DefaultSettings::Effect;
-    IgameOver = GameOverobj ? GameOverobj->getComponent<IGameOver>() : nullptr;
+    findGameOver();
     if (!checkLinks()) {
         enabled = false;
         return;
     }
-    coinManager()->WriteTexts(0);
-    scoreManager()->WriteTexts(0);
-    engine().time().setTimeScale(1);
-    GameManager::IsGameOver = false;
     if (LevelStatus) LevelStatus->setFillAmount(0);
-    if (!GameManager::ThisGameType || !GameManager::GameLevel) {
-        SceneOperation::GoScene(engine(), EnumSceneManager::MainMenu);
-        return;
-    }
+    if (!beginRun()) return;
     GenerateQuestion();
 }
 
@@ -159,7 +150,7 @@ void PuzzleGameController::CheckAnwers(eng::GameObject& slot, eng::GameObject& p
         return;
     if (!playing()) {
         play(FalseSounds);
-        writeLabels();
+        writeCounters();
         return;
     }
     if (look) look->Solve();
@@ -172,7 +163,7 @@ void PuzzleGameController::CheckAnwers(eng::GameObject& slot, eng::GameObject& p
         GameOver(true);
     else
         play(TrueSounds);
-    writeLabels();
+    writeCounters();
 }
 
 void PuzzleGameController::WrongSlot(eng::GameObject& slot, eng::GameObject& piece) {
@@ -184,32 +175,8 @@ void PuzzleGameController::WrongSlot(eng::GameObject& slot, eng::GameObject& pie
 
 int PuzzleGameController::StarCalcutur() const { return StarsByMistakes::stars(mistakes_); }
 
-void PuzzleGameController::GameOver(bool IsFinish) {
-    if (GameManager::IsGameOver || !enabled) return;
-    if (!IgameOver) {
-        eng::Log::error("PuzzleGameController: no IGameOver on GameOverobj, the level run cannot end");
-        return;
-    }
-    const int score = scoreManager()->GetMemory();
-    IgameOver->GameOver(IsFinish, StarCalcutur(), score, coinManager()->GetMemory(), score);
-}
-
-void PuzzleGameController::GameOverNotFinish(bool IsFinish, int /*starcount*/) {
-    if (GameManager::IsGameOver || !enabled || !IgameOver) return;
-    IgameOver->GameOver(IsFinish, 0, 0, coinManager()->GetMemory(), scoreManager()->GetMemory());
-}
-
-void PuzzleGameController::AddCoin() {
-    if (!enabled) return;
-    coinManager()->SetMemory(1);
-    coinManager()->WriteTexts(coinManager()->GetMemory());
-}
+void PuzzleGameController::GameOver(bool IsFinish) { endRun(IsFinish, StarCalcutur()); }
 
 void PuzzleGameController::play(eng::AudioClip* clip) {
     if (audioSource && clip) audioSource->playOneShot(clip);
-}
-
-void PuzzleGameController::writeLabels() {
-    coinManager()->WriteTexts(coinManager()->GetMemory());
-    scoreManager()->WriteTexts(scoreManager()->GetMemory());
 }

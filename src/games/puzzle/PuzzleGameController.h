@@ -6,7 +6,7 @@
 
 #include "engine/Routine.h"
 #include "engine/Template.h"
-#include "flow/BaseGameManager.h"
+#include "flow/MiniGameController.h"
 #include "games/puzzle/PuzzlePicture.h"
 
 namespace eng {
@@ -15,9 +15,8 @@ class AudioSource;
 class GameObject;
 class Image;
 } // namespace eng
-class IGameOver;
 
-class PuzzleGameController : public BaseGameManager {
+class PuzzleGameController : public MiniGameController {
   public:
     /// Share of the pieces placed, 0 to 1, as the image's fill.
     eng::Image* LevelStatus = nullptr;
@@ -31,9 +30,6 @@ class PuzzleGameController : public BaseGameManager {
     eng::Template AnwersObject;
     /// Every picture the game can deal.
     std::vector<PuzzlePicture> QuestionSourceList;
-    /// The object carrying the scene's IGameOver.
-    eng::GameObject* GameOverobj = nullptr;
-    IGameOver* IgameOver = nullptr;
     eng::AudioClip* TrueSounds = nullptr;
     eng::AudioClip* FalseSounds = nullptr;
     eng::AudioSource* audioSource = nullptr;
@@ -55,10 +51,6 @@ class PuzzleGameController : public BaseGameManager {
     int StarCalcutur() const;
     /// Hands the run's end to the scene's IGameOver with the stars and the run's coins and score.
     void GameOver(bool IsFinish);
-    /// Ends the run with no stars and no best score (for scene wiring; the game never calls it).
-    void GameOverNotFinish(bool IsFinish, int starcount);
-    /// One more coin in the run (for scene wiring; the game never calls it).
-    void AddCoin();
 
     /// Pieces dealt in this run (P), placed so far, and the mistakes made.
     int pieces() const { return pieces_; }
@@ -72,7 +64,6 @@ class PuzzleGameController : public BaseGameManager {
   private:
     bool playing() const;
     void play(eng::AudioClip* clip);
-    void writeLabels();
     bool checkLinks();
 
     int pieces_ = 0;

@@ -61,19 +61,6 @@ LayoutGroup& fittedGrid(GameObject& o, Vec2 cell, int columns, float spacing) {
     return grid;
 }
 
-Image& progressBar(GameObject& canvas) {
-    Image& track = UiFactory::box(
-        canvas, "LevelStatusTrack", {.anchor = {0.5f, 0}, .size = {800, 64}, .offset = {-20, 235}},
-        {.color = Color{255, 255, 255, 200}, .radius = 32, .outline = 6, .outlineColor = SceneKit::White});
-    Image& fill = UiFactory::box(track.gameObject(), "LevelStatus", {.size = {780, 46}},
-                                 {.color = Color::hex(0x7BE07F), .bottom = Color::hex(0x3FB35A), .radius = 23});
-    fill.fillMethod = Image::Fill::Horizontal;
-    fill.setFillAmount(0);
-    UiFactory::picture(canvas, "LevelStatusGoal", "Sprites/trophy",
-                       {.anchor = {0.5f, 0}, .size = {110, 110}, .offset = {430, 235}});
-    return fill;
-}
-
 GameObject& board(GameObject& canvas) {
     Image& card = UiFactory::box(
         canvas, "Board",
@@ -167,7 +154,7 @@ void PuzzleGameLayout::build(Scene& scene) {
     SceneKit::settings(scene);
     GameObject& canvas = UiFactory::canvas(scene, "GameCanvas", {.sortingOrder = InGameUi::kCanvasOrder - 5});
     SceneKit::background(canvas, kMeadowTop, kMeadowBottom);
-    Image& status = progressBar(canvas);
+    Image& status = SceneKit::progressBar(canvas, 235);
     GameObject& slots = board(canvas);
     UiFactory::label(canvas, "Hint", "Resimleri gölgelerine taşı!",
                      {.anchor = {0.5f, 0}, .size = {1000, 90}, .offset = {0, 1250}},

@@ -98,8 +98,8 @@ std::vector<GameObject*> arm(Engine& engine, GameObject& body, bool right, Vec2 
 
 AnimationClip firing(const std::string& name, float length, std::vector<std::pair<float, bool>> shots) {
     AnimationClip clip(name, length);
-    std::vector<Key<Vec2>> left{{0, {1.05f, -0.1f}}}, right{{0, {1.1f, -0.8f}}};
-    std::vector<Key<float>> leftTurn{{0, 0}}, rightTurn{{0, 0}};
+    std::vector<Keyframe<Vec2>> left{{0, {1.05f, -0.1f}}}, right{{0, {1.1f, -0.8f}}};
+    std::vector<Keyframe<float>> leftTurn{{0, 0}}, rightTurn{{0, 0}};
     for (auto& [at, isRight] : shots) {
         auto& keys = isRight ? right : left;
         auto& turn = isRight ? rightTurn : leftTurn;

@@ -7,8 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "flow/GameManager.h"
-#include "flow/IGameOver.h"
-#include "flow/SceneOperation.h"
 #include "games/war/EnemyController.h"
 #include "games/war/Player.h"
 #include "kit/AnswerMoment.h"
@@ -34,21 +32,14 @@ void WarGameController::start() {
         .need("GameOverobj", GameOverobj)
         .need("ScoreEffect", ScoreEffect)
         .need("answerMoment", answerMoment);
-    IgameOver = GameOverobj ? GameOverobj->getComponent<IGameOver>() : nullptr;
+    findGameOver();
     if (!coinManager() || !scoreManager()) {
         eng::Log::error("WarGameController on '" + gameObject().path() + "': needs a CoinController and a ScoreController");
         enabled = false;
         return;
     }
-    coinManager()->WriteTexts(0);
-    scoreManager()->WriteTexts(0);
-    engine().time().setTimeScale(1);
-    GameManager::IsGameOver = false;
     if (LevelStatus) LevelStatus->setFillAmount(0);
-    if (!GameManager::ThisGameType || !GameManager::GameLevel) {
-        SceneOperation::GoScene(engine(), EnumSceneManager::MainMenu);
-        return;
-    }
+    if (!beginRun()) return;
     if (enemyController) enemyController->CreateEnemy();
     if (answerMoment) answerMoment->Bind(Options, [this](int i) { CheckAnwers(i); });
     GenerateQuestionMap();
@@ -135,8 +126,7 @@ void WarGameController::CheckAnwers(int index) {
         if (answerMoment) answerMoment->Begin(index, rightOption(), [this] { nextQuestion(); });
         else nextQuestion();
     }
-    coinManager()->WriteTexts(coinManager()->GetMemory());
-    scoreManager()->WriteTexts(scoreManager()->GetMemory());
+    writeCounters();
 }
 
 void WarGameController::nextQuestion() {
@@ -150,13 +140,5 @@ int WarGameController::StarCalcutur() const {
     return hit || wrongAnswers_ > 0 ? 2 : 3;
 }
 
-void WarGameController::GameOver(bool IsFinish) {
-    // The hero can be hit and touch an enemy in one step; the run ends once.
-    if (GameManager::IsGameOver || !enabled) return;
-    if (!IgameOver) {
-        eng::Log::error("WarGameController: no IGameOver on GameOverobj, the level run cannot end");
-        return;
-    }
-    const int score = scoreManager()->GetMemory();
-    IgameOver->GameOver(IsFinish, StarCalcutur(), score, coinManager()->GetMemory(), score);
-}
+// The hero can be hit and touch an enemy in one step; endRun ends the run once.
+void WarGameController::GameOver(bool IsFinish) { endRun(IsFinish, StarCalcutur()); }

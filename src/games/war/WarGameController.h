@@ -7,7 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Template.h"
-#include "flow/BaseGameManager.h"
+#include "flow/MiniGameController.h"
 #include "questions/BaseQuestion.h"
 #include "questions/QuestionDto.h"
 
@@ -17,10 +17,9 @@ class Label;
 } // namespace eng
 class AnswerMoment;
 class EnemyController;
-class IGameOver;
 class Player;
 
-class WarGameController : public BaseGameManager {
+class WarGameController : public MiniGameController {
 public:
     /// Share of the level run done, 0 to 1, as the image's fill.
     eng::Image* LevelStatus = nullptr;
@@ -40,9 +39,6 @@ public:
     eng::Ref<eng::Label> dividedBy_2;
     eng::Ref<eng::Label> dividedBy_3;
     eng::Ref<eng::GameObject> clonedividedBy;
-    /// The object carrying the scene's IGameOver.
-    eng::GameObject* GameOverobj = nullptr;
-    IGameOver* IgameOver = nullptr;
     /// Shown at the hero for two seconds after a right answer.
     eng::Template ScoreEffect;
     /// Holds the answered question on screen, judged, until the next one shows.

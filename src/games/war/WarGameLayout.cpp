@@ -34,13 +34,6 @@ constexpr Vec2 kPlayerAt{-3.5f, 3.6f};
 constexpr Vec2 kEnemiesAt{0.9f, 3.0f};
 constexpr Vec2 kEnemySpacing{1.65f, 0};
 
-/// A picture or shape standing at `at` in the world.
-SpriteRenderer& worldSprite(Scene& scene, const std::string& name, Vec2 at, const SpriteDef& look) {
-    GameObject& o = scene.createObject(name);
-    o.setPosition(at);
-    return SpriteRenderer::addTo(o, look);
-}
-
 SpriteDef circle(Vec2 size, Color color, int order) {
     return {.shape = SpriteRenderer::Shape::Circle, .color = color, .size = size, .sortingOrder = order};
 }
@@ -49,30 +42,22 @@ SpriteDef square(Vec2 size, Color color, int order) {
     return {.shape = SpriteRenderer::Shape::Rect, .color = color, .size = size, .sortingOrder = order};
 }
 
-SpriteDef picture(const std::string& sprite, float size, int order, uint8_t alpha = 255) {
-    return {.sprite = sprite,
-            .shape = SpriteRenderer::Shape::Rect,
-            .color = Color{255, 255, 255, alpha},
-            .size = {size, size},
-            .sortingOrder = order};
-}
-
 void backdrop(Scene& scene) {
-    worldSprite(scene, "Planet", {3.7f, 5.7f}, circle({1.7f, 1.7f}, Color::hex(0xFFD6E8), -30));
-    worldSprite(scene, "PlanetSpot", {3.4f, 5.95f}, circle({0.5f, 0.5f}, Color::hex(0xFFBCD9), -29));
-    worldSprite(scene, "Moon", {-0.4f, 5.9f}, circle({0.7f, 0.7f}, Color::hex(0xFFF3B0), -30));
+    SceneKit::worldSprite(scene, "Planet", {3.7f, 5.7f}, circle({1.7f, 1.7f}, Color::hex(0xFFD6E8), -30));
+    SceneKit::worldSprite(scene, "PlanetSpot", {3.4f, 5.95f}, circle({0.5f, 0.5f}, Color::hex(0xFFBCD9), -29));
+    SceneKit::worldSprite(scene, "Moon", {-0.4f, 5.9f}, circle({0.7f, 0.7f}, Color::hex(0xFFF3B0), -30));
     const Vec2 twinkles[] = {{-2.2f, 6.9f}, {0.2f, 7.6f}, {1.9f, 6.4f}, {-0.9f, 5.6f}, {4.6f, 5.4f}, {-4.8f, 5.3f}};
     for (int i = 0; i < 6; ++i)
-        worldSprite(scene, "Twinkle" + std::to_string(i), twinkles[i],
-                    picture("Sprites/sparkle", 0.45f + 0.1f * (i % 3), -28, 200));
-    worldSprite(scene, "Cloud", {-1.2f, 6.6f}, picture("Sprites/cloud", 1.6f, -27, 230));
+        SceneKit::worldSprite(scene, "Twinkle" + std::to_string(i), twinkles[i],
+                              SceneKit::worldPicture("Sprites/sparkle", 0.45f + 0.1f * (i % 3), -28, 200));
+    SceneKit::worldSprite(scene, "Cloud", {-1.2f, 6.6f}, SceneKit::worldPicture("Sprites/cloud", 1.6f, -27, 230));
     for (int i = 0; i < 5; ++i)
-        worldSprite(scene, "Hill" + std::to_string(i), {-5.4f + 2.7f * i, 1.2f},
-                    circle({3.4f, 2.6f}, i % 2 ? kGround : kGroundDark, -21));
-    worldSprite(scene, "Ground", {0, -4.0f}, square({11, 10.8f}, kGround, -20));
-    worldSprite(scene, "Meadow", {0, -5.6f}, square({11, 8.4f}, kMeadow, -19));
-    worldSprite(scene, "Flower0", {-1.1f, 1.7f}, picture("Sprites/flower", 0.6f, -18));
-    worldSprite(scene, "Flower1", {5.0f, 1.6f}, picture("Sprites/flower", 0.5f, -18));
+        SceneKit::worldSprite(scene, "Hill" + std::to_string(i), {-5.4f + 2.7f * i, 1.2f},
+                              circle({3.4f, 2.6f}, i % 2 ? kGround : kGroundDark, -21));
+    SceneKit::worldSprite(scene, "Ground", {0, -4.0f}, square({11, 10.8f}, kGround, -20));
+    SceneKit::worldSprite(scene, "Meadow", {0, -5.6f}, square({11, 8.4f}, kMeadow, -19));
+    SceneKit::worldSprite(scene, "Flower0", {-1.1f, 1.7f}, SceneKit::worldPicture("Sprites/flower", 0.6f, -18));
+    SceneKit::worldSprite(scene, "Flower1", {5.0f, 1.6f}, SceneKit::worldPicture("Sprites/flower", 0.5f, -18));
 }
 
 void answerButtons(GameObject& canvas, WarGameController& game) {
@@ -91,19 +76,6 @@ void answerButtons(GameObject& canvas, WarGameController& game) {
             &UiFactory::label(face.gameObject(), "Options" + std::to_string(i), "", {.size = {430, 210}},
                               {.size = 120, .color = SceneKit::White, .bestFit = true, .shadow = 6}));
     }
-}
-
-Image& progressBar(GameObject& canvas) {
-    Image& track = UiFactory::box(
-        canvas, "LevelStatusTrack", {.anchor = {0.5f, 0}, .size = {800, 64}, .offset = {-20, 250}},
-        {.color = Color{255, 255, 255, 200}, .radius = 32, .outline = 6, .outlineColor = SceneKit::White});
-    Image& fill = UiFactory::box(track.gameObject(), "LevelStatus", {.size = {780, 46}},
-                                 {.color = Color::hex(0x7BE07F), .bottom = Color::hex(0x3FB35A), .radius = 23});
-    fill.fillMethod = Image::Fill::Horizontal;
-    fill.setFillAmount(0);
-    UiFactory::picture(canvas, "LevelStatusGoal", "Sprites/trophy",
-                       {.anchor = {0.5f, 0}, .size = {110, 110}, .offset = {430, 250}});
-    return fill;
 }
 } // namespace
 
@@ -151,7 +123,7 @@ void WarGameLayout::build(Scene& scene) {
     GameObject& ctrl = scene.createObject("WarGameController");
     WarGameController& game = ctrl.addComponent<WarGameController>();
     hud.addCounters(ctrl);
-    game.LevelStatus = &progressBar(canvas);
+    game.LevelStatus = &SceneKit::progressBar(canvas);
     game.TextQuestion = &question;
     answerButtons(canvas, game);
     game.player = &player;

@@ -11,8 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "flow/GameManager.h"
-#include "flow/IGameOver.h"
-#include "flow/SceneOperation.h"
 #include "games/yesno/CarController.h"
 #include "games/yesno/YesNoLevelGenerator.h"
 #include "kit/AnswerMoment.h"
@@ -31,7 +29,7 @@ void show(eng::GameObject* o, bool on) {
 void YesNoGameController::start() {
     show(QuestionAnimation, false);
     carController = player ? player->getComponent<CarController>() : nullptr;
-    IgameOver = GameOverobj ? GameOverobj->getComponent<IGameOver>() : nullptr;
+    findGameOver();
     if (!coinManager() || !scoreManager()) {
         eng::Log::error("YesNoGameController on '" + gameObject().path() + "': needs a CoinController and a ScoreController");
         enabled = false;
@@ -49,15 +47,8 @@ void YesNoGameController::start() {
         .need("QuestionAnimation", QuestionAnimation)
         .need("bar", bar)
         .need("answerMoment", answerMoment);
-    coinManager()->WriteTexts(0);
-    scoreManager()->WriteTexts(0);
-    engine().time().setTimeScale(1);
-    GameManager::IsGameOver = false;
     if (bar) bar->setFillAmount(1);
-    if (!GameManager::ThisGameType || !GameManager::GameLevel) {
-        SceneOperation::GoScene(engine(), EnumSceneManager::MainMenu);
-        return;
-    }
+    if (!beginRun()) return;
     // A second tap while the panel closes is not a second answer.
     if (answerMoment)
         answerMoment->Bind(Options, [this](int i) {
@@ -158,12 +149,6 @@ void YesNoGameController::showAnswer(int index, bool right) {
     if (AnswerSound) AnswerSound->playOneShot(right ? RightSound : WrongSound);
 }
 
-void YesNoGameController::AddCoin() {
-    if (!enabled) return;
-    coinManager()->SetMemory(1);
-    coinManager()->WriteTexts(coinManager()->GetMemory());
-}
-
 int YesNoGameController::StarCalcutur() {
     const int k = YesNoLevelGenerator::coinCount;
     if (k <= 0) return 1; // a road without coins
@@ -173,20 +158,4 @@ int YesNoGameController::StarCalcutur() {
     return 1;
 }
 
-void YesNoGameController::GameOver(bool IsFinish) {
-    if (GameManager::IsGameOver || !enabled) return;
-    if (!IgameOver) return;
-    const int score = scoreManager()->GetMemory();
-    IgameOver->GameOver(IsFinish, StarCalcutur(), score, coinManager()->GetMemory(), score);
-}
-
-void YesNoGameController::GameOverNotFinish(bool IsFinish, int starcount) {
-    if (GameManager::IsGameOver || !enabled) return;
-    if (!IgameOver) return;
-    IgameOver->GameOver(IsFinish, starcount, 0, coinManager()->GetMemory(), scoreManager()->GetMemory());
-}
-
-void YesNoGameController::writeCounters() {
-    coinManager()->WriteTexts(coinManager()->GetMemory());
-    scoreManager()->WriteTexts(scoreManager()->GetMemory());
-}
+void YesNoGameController::GameOver(bool IsFinish) { endRun(IsFinish, StarCalcutur()); }

@@ -7,7 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Template.h"
-#include "flow/BaseGameManager.h"
+#include "flow/MiniGameController.h"
 #include "questions/BaseQuestion.h"
 #include "questions/QuestionDto.h"
 
@@ -20,9 +20,8 @@ class Label;
 } // namespace eng
 class AnswerMoment;
 class CarController;
-class IGameOver;
 
-class YesNoGameController : public BaseGameManager {
+class YesNoGameController : public MiniGameController {
 public:
     eng::Label* TextQuestion = nullptr;
     /// The question generator of this level run (code).
@@ -39,9 +38,6 @@ public:
     eng::Label* dividedBy_2 = nullptr;
     eng::Label* dividedBy_3 = nullptr;
     eng::Ref<eng::GameObject> clonedividedBy;
-    /// The object carrying the scene's IGameOver.
-    eng::GameObject* GameOverobj = nullptr;
-    IGameOver* IgameOver = nullptr;
     /// The car's controller, taken from `player` (code).
     CarController* carController = nullptr;
     /// The two answer labels, each the child of its button: 0 calls the statement false, 1 true.
@@ -70,13 +66,10 @@ public:
     /// Takes the answer `index` (0 false, 1 true). A right one scores and gives the car a key;
     /// nothing is taken while paused, but the panel closes all the same.
     void CheckAnwers(int index);
-    void AddCoin();
     /// 3 stars for more than 90 % of the map's coins, 2 for more than half, else 1.
     int StarCalcutur();
     /// The finish: the run's stars, score and coins to the result screen (once per run).
     void GameOver(bool IsFinish);
-    /// A crash: `starcount` stars and no best score, the run's coins and score still count.
-    void GameOverNotFinish(bool IsFinish, int starcount);
     /// The answer panel is open and takes an answer.
     bool panelOpen() const;
 
@@ -87,5 +80,4 @@ private:
     void dropDivision();
     /// What the child sees and hears the moment an answer is judged.
     void showAnswer(int index, bool right);
-    void writeCounters();
 };

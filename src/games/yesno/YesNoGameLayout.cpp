@@ -106,7 +106,7 @@ Image& progressBar(GameObject& canvas) {
     return fill;
 }
 
-AnimationClip panelClip(const std::string& name, float seconds, std::vector<Key<Vec2>> keys) {
+AnimationClip panelClip(const std::string& name, float seconds, std::vector<Keyframe<Vec2>> keys) {
     return AnimationClip(name, seconds).position("", std::move(keys), Ease::InOut);
 }
 
@@ -119,10 +119,13 @@ void answerButton(GameObject& card, YesNoGameController& game, const char* name,
     face.gameObject().addComponent<Button>();
     // Colour only: the controller plays the answer sounds once for both buttons.
     face.gameObject().addComponent<AnswerFeedback>().Silent = true;
+    // The tick or cross at the left, and the word centred in the room right of it, a clear
+    // gap between them.
     UiFactory::picture(face.gameObject(), std::string(name) + "Icon", sprite,
-                       {.anchor = {0, 0.5f}, .size = {130, 130}, .offset = {100, 0}}, {.raycastTarget = false});
-    game.Options.push_back(&UiFactory::label(face.gameObject(), label, text, {.size = {260, 150}, .offset = {70, 0}},
-                                             {.size = 84, .color = SceneKit::Ink, .bestFit = true}));
+                       {.anchor = {0, 0.5f}, .size = {112, 112}, .offset = {88, 0}}, {.raycastTarget = false});
+    game.Options.push_back(&UiFactory::label(face.gameObject(), label, text,
+                                             {.anchor = {0, 0.5f}, .size = {240, 150}, .offset = {292, 0}},
+                                             {.size = 76, .color = SceneKit::Ink, .bestFit = true}));
     face.gameObject().addComponent<Animator>()
         .addState(AnimationClip("Rest", 0.1f))
         .addState(AnimationClip("Hop", 0.35f).scale("", {{0, {1, 1}}, {0.12f, {1.12f, 1.12f}}, {0.35f, {1, 1}}}))

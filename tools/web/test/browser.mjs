@@ -124,7 +124,9 @@ export async function touch(page, d, name) {
 
 /** The value of an equation side: integers, + - X / and brackets; null when it cannot be read. */
 function evaluate(text) {
-  const tokens = text.replace(/\s+/g, '').match(/\d+|[-+X/()]/g) || [];
+  // The game draws ×, ÷ and the minus sign as a child reads them; the question record has X, / and -.
+  const plain = text.replace(/\u2212/g, '-').replace(/\u00d7/g, 'X').replace(/\u00f7/g, '/');
+  const tokens = plain.replace(/\s+/g, '').match(/\d+|[-+X/()]/g) || [];
   let at = 0;
   const term = () => {
     if (tokens[at] === '(') {

@@ -50,8 +50,11 @@ describe('the page on a phone', () => {
       assert.ok(pick >= 0, `one right option for ${q.text} among ${q.options}`);
       await touch(page, d, 'OptionButton' + pick);
       const score = String(100 * answered);
-      d = await waitFor(page, (x) => textOf(x, 'ScoreText') === score && (answered === 5 || question(x)),
-        `score ${score} after ${q.text}`);
+      await waitFor(page, (x) => textOf(x, 'ScoreText') === score, `score ${score} after ${q.text}`);
+      if (answered === 5) break;
+      // The answer stays on show for a moment, and taps wait until the next question is up.
+      await script(page, 'wait 0.7');
+      d = await waitFor(page, question, `the question after ${q.text}`);
       if (answered === 2) await shot(page, 'war-game');
     }
     await script(page, 'wait 2.5');

@@ -1,0 +1,71 @@
+// One frame's drawing kept as records, so that a frame which would look like the last one is
+// neither drawn nor shown again.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/Math.h"
+
+struct SDL_Texture;
+
+namespace eng {
+
+/// One drawing call as it was made, in canvas pixels.
+struct DrawCommand {
+    enum class Kind : std::uint8_t { Clear, Rect, RoundedRect, Picture, Clip, NoClip };
+    Kind kind = Kind::Rect;
+    /// Where it lands (Clear: unused; Clip: the clip rectangle).
+    Rect rect{};
+    /// Rect and RoundedRect: the colour, the top one of a gradient; Picture: the tint;
+    /// Clear: the letterbox bars.
+    Color color{};
+    /// RoundedRect: the bottom colour; Clear: the canvas background.
+    Color bottom{};
+    float radius = 0;
+    SDL_Texture* texture = nullptr;
+    int textureW = 0, textureH = 0;
+    /// Picture: the shown part in fractions of the picture, when `cropped`.
+    Rect src{};
+    bool cropped = false;
+    bool flipX = false;
+    /// Picture and RoundedRect: degrees clockwise on screen about the centre.
+    float angle = 0;
+
+    /// Rect, RoundedRect or Picture (not a clear or a clip).
+    bool drawsPixels() const { return kind == Kind::Rect || kind == Kind::RoundedRect || kind == Kind::Picture; }
+    constexpr bool operator==(const DrawCommand&) const = default;
+};
+
+/// A rectangle of target pixels from (x0, y0) up to, not including, (x1, y1).
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    long long area() const { return empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
+    bool overlaps(const PixelBox& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    void add(const PixelBox& o);
+    constexpr bool operator==(const PixelBox&) const = default;
+};
+
+class DrawList {
+public:
+    /// The pixels a command may touch.
+    using Bounds = std::function<PixelBox(const DrawCommand&)>;
+
+    /// Where this frame differs from `before`: the bounds of the commands added and dropped,
+    /// when every other command, every clip and the clear stay, in the same order (then
+    /// drawing this list inside the area gives the whole new frame). False when the frame
+    /// must be drawn whole.
+    bool changedArea(const DrawList& before, const Bounds& bounds, PixelBox& area) const;
+
+    void clear() { commands_.clear(); }
+    void add(const DrawCommand& c) { commands_.push_back(c); }
+    const std::vector<DrawCommand>& commands() const { return commands_; }
+    bool operator==(const DrawList& o) const { return commands_ == o.commands_; }
+    void swap(DrawList& o) { commands_.swap(o.commands_); }
+
+private:
+    std::vector<DrawCommand> commands_;
+};
+
+} // namespace eng

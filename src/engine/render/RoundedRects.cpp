@@ -1,0 +1,162 @@
+#include "engine/render/RoundedRects.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace eng {
+namespace {
+constexpr unsigned kKeepFrames = 120;
+
+unsigned packed(Color c) {
+    return (static_cast<unsigned>(c.a) << 24) | (static_cast<unsigned>(c.r) << 16) | (static_cast<unsigned>(c.g) << 8) |
+           c.b;
+}
+
+/// Whether the pixel (i, j) of a corner square of side r lies in the quarter disc round (r, r).
+bool inCorner(int i, int j, int r) {
+    const float dx = static_cast<float>(i) + 0.5f - static_cast<float>(r);
+    const float dy = static_cast<float>(j) + 0.5f - static_cast<float>(r);
+    return dx * dx + dy * dy <= static_cast<float>(r) * static_cast<float>(r);
+}
+
+SDL_Texture* textureOf(SDL_Renderer* renderer, int w, int h, const std::vector<Uint32>& pixels) {
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    return t;
+}
+
+template <class Map> void dropOlder(Map& pieces, unsigned before) {
+    for (auto it = pieces.begin(); it != pieces.end();) {
+        if (it->second.lastUsed < before) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = pieces.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+} // namespace
+
+RoundedRects::~RoundedRects() {
+    dropOlder(discs_, ~0u);
+    dropOlder(strips_, ~0u);
+}
+
+SDL_Texture* RoundedRects::disc(int radius) {
+    auto it = discs_.find(radius);
+    if (it != discs_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
+    }
+    const int side = 2 * radius;
+    std::vector<Uint32> px(static_cast<std::size_t>(side) * side, 0);
+    for (int j = 0; j < side; ++j)
+        for (int i = 0; i < side; ++i) {
+            // Each quadrant is the corner square of its side, mirrored.
+            const int ci = i < radius ? i : side - 1 - i, cj = j < radius ? j : side - 1 - j;
+            if (inCorner(ci, cj, radius)) px[static_cast<std::size_t>(j) * side + i] = 0xFFFFFFFFu;
+        }
+    Piece d{textureOf(renderer_, side, side, px), frame_};
+    discs_[radius] = d;
+    return d.texture;
+}
+
+SDL_Texture* RoundedRects::strip(int radius, int height, Color top, Color bottom) {
+    StripKey key{radius, height, packed(top), packed(bottom)};
+    auto it = strips_.find(key);
+    if (it != strips_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
+    }
+    // Left corners, one middle column, right corners; each row in the colour at its centre.
+    const int w = 2 * radius + 1;
+    std::vector<Uint32> px(static_cast<std::size_t>(w) * height, 0);
+    for (int j = 0; j < height; ++j) {
+        const float t = (static_cast<float>(j) + 0.5f) / static_cast<float>(height);
+        const Uint32 c = packed(Color::lerp(top, bottom, t));
+        for (int i = 0; i < w; ++i) {
+            const int ci = i <= radius ? i : w - 1 - i;
+            bool inside = ci >= radius || (j >= radius && j < height - radius);
+            if (!inside) inside = inCorner(ci, j < radius ? j : height - 1 - j, radius);
+            if (inside) px[static_cast<std::size_t>(j) * w + i] = c;
+        }
+    }
+    Piece s{textureOf(renderer_, w, height, px), frame_};
+    strips_[key] = s;
+    return s.texture;
+}
+
+void RoundedRects::copy(SDL_Texture* t, const SDL_Rect& src, const SDL_Rect& dst) {
+    if (dst.w > 0 && dst.h > 0) SDL_RenderCopy(renderer_, t, &src, &dst);
+}
+
+void RoundedRects::stretchColumn(SDL_Texture* t, int column, int height, const SDL_Rect& dst) {
+    // Clipped here rather than by SDL, which would shrink the one-pixel source with the clip.
+    SDL_Rect shown = dst;
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer_, &clip);
+        if (!SDL_IntersectRect(&dst, &clip, &shown)) return;
+    }
+    const int top = shown.y - dst.y;
+    if (top < 0 || top + shown.h > height) return;
+    copy(t, {column, top, 1, shown.h}, shown);
+}
+
+void RoundedRects::fillBox(const SDL_Rect& box, Color c) {
+    if (box.w <= 0 || box.h <= 0) return;
+    // A blended fill of an opaque colour writes what a plain one does, only slower.
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &box);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void RoundedRects::fill(float x, float y, float w, float h, float radius, Color top, Color bottom) {
+    const int x0 = static_cast<int>(std::ceil(x - 0.5f)), x1 = static_cast<int>(std::ceil(x + w - 0.5f));
+    const int y0 = static_cast<int>(std::ceil(y - 0.5f)), y1 = static_cast<int>(std::ceil(y + h - 0.5f));
+    const int W = x1 - x0, H = y1 - y0;
+    if (W <= 0 || H <= 0) return;
+    const int r = std::clamp(static_cast<int>(std::lround(radius)), 0, std::min(W, H) / 2);
+
+    if (top != bottom) {
+        SDL_Texture* t = strip(r, H, top, bottom);
+        if (!t) return;
+        const bool opaque = top.a == 255 && bottom.a == 255;
+        copy(t, {0, 0, r, H}, {x0, y0, r, H});
+        copy(t, {r + 1, 0, r, H}, {x1 - r, y0, r, H});
+        // The middle column stretched across; nothing to blend when it is opaque.
+        if (opaque) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        stretchColumn(t, r, H, {x0 + r, y0, W - 2 * r, H});
+        if (opaque) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    if (r > 0) {
+        if (SDL_Texture* d = disc(r)) {
+            SDL_SetTextureColorMod(d, top.r, top.g, top.b);
+            SDL_SetTextureAlphaMod(d, top.a);
+            copy(d, {0, 0, r, r}, {x0, y0, r, r});
+            copy(d, {r, 0, r, r}, {x1 - r, y0, r, r});
+            copy(d, {0, r, r, r}, {x0, y1 - r, r, r});
+            copy(d, {r, r, r, r}, {x1 - r, y1 - r, r, r});
+        }
+        fillBox({x0 + r, y0, W - 2 * r, r}, top);
+        fillBox({x0 + r, y1 - r, W - 2 * r, r}, top);
+    }
+    fillBox({x0, y0 + r, W, H - 2 * r}, top);
+}
+
+void RoundedRects::endFrame(unsigned frame) {
+    frame_ = frame;
+    if (frame % 60 != 0 || frame <= kKeepFrames) return;
+    dropOlder(discs_, frame - kKeepFrames);
+    dropOlder(strips_, frame - kKeepFrames);
+}
+
+} // namespace eng

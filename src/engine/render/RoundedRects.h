@@ -1,0 +1,48 @@
+// Rounded rectangles from cached pieces (a disc per radius for the corners, a strip per
+// gradient) and plain fills between them, instead of a triangle fan built on every draw.
+#pragma once
+#include <map>
+#include <tuple>
+
+#include "engine/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Rect;
+
+namespace eng {
+
+class RoundedRects {
+public:
+    explicit RoundedRects(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~RoundedRects();
+    RoundedRects(const RoundedRects&) = delete;
+    RoundedRects& operator=(const RoundedRects&) = delete;
+
+    /// Fills the pixels whose centres lie in the box (target pixels) with corners of `radius`
+    /// target pixels, from `top` to `bottom` down the box.
+    void fill(float x, float y, float w, float h, float radius, Color top, Color bottom);
+    /// A plain rectangle; opaque colours are written without blending.
+    void fillBox(const SDL_Rect& box, Color c);
+    /// Frees the gradient strips not drawn for a while; `frame` counts up.
+    void endFrame(unsigned frame);
+
+private:
+    SDL_Texture* disc(int radius);
+    SDL_Texture* strip(int radius, int height, Color top, Color bottom);
+    void copy(SDL_Texture* t, const SDL_Rect& src, const SDL_Rect& dst);
+    /// Draws column `column` of `t` (`height` rows) across `dst`, as wide as it is.
+    void stretchColumn(SDL_Texture* t, int column, int height, const SDL_Rect& dst);
+
+    SDL_Renderer* renderer_;
+    struct Piece {
+        SDL_Texture* texture = nullptr;
+        unsigned lastUsed = 0;
+    };
+    std::map<int, Piece> discs_;
+    using StripKey = std::tuple<int, int, unsigned, unsigned>;
+    std::map<StripKey, Piece> strips_;
+    unsigned frame_ = 0;
+};
+
+} // namespace eng

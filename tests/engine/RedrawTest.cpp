@@ -1,0 +1,136 @@
+// Frames that look like the last one are not drawn again, whatever changed them (setters or
+// fields written directly); and drawing only the changed area gives the frame a whole drawing
+// gives.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/UiFixture.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+
+using namespace eng;
+
+namespace {
+
+class RedrawTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        renderer = Renderer::offscreen(270, 480, 1080, 1920);
+        ASSERT_NE(renderer, nullptr);
+        back = &box("Back", nullptr, {40, 40, 1000, 1200}, Color::hex(0x3366CC));
+        Image& card = *back->getComponent<Image>();
+        card.setStyle({.color = Color::hex(0xFFEEAA), .bottom = Color::hex(0xFF9933), .radius = 60, .outline = 8,
+                       .shadow = 12});
+        front = &box("Front", nullptr, {300, 300, 400, 300}, Color{200, 40, 40, 180});
+        front->getComponent<Image>()->cornerRadius = 40;
+        coin = &widget("Coin", nullptr, {600, 200, 300, 300});
+        coin->addComponent<Image>().sprite = "Sprites/coin";
+        GameObject& t = widget("Title", nullptr, {100, 1400, 880, 200});
+        title = &t.addComponent<Label>();
+        title->text = "Merhaba";
+        title->fontSize = 120;
+        frames();
+    }
+    void TearDown() override {
+        renderer.reset();
+        Fonts::closeAll();
+    }
+    /// Draws a frame; true when it was drawn into the target.
+    bool draw() {
+        frames();
+        engine.render(*renderer);
+        return renderer->frameChanged();
+    }
+    /// The pixels of what `r` shows.
+    static std::string pixels(Renderer& r) {
+        const std::string file =
+            (std::filesystem::temp_directory_path() / ("numzo-redraw-" + std::to_string(getpid()) + ".png")).string();
+        EXPECT_TRUE(r.saveScreenshot(file));
+        SDL_Surface* s = IMG_Load(file.c_str());
+        std::filesystem::remove(file);
+        if (!s) return {};
+        std::string bytes(static_cast<const char*>(s->pixels), static_cast<std::size_t>(s->pitch) * s->h);
+        SDL_FreeSurface(s);
+        return bytes;
+    }
+    /// Whether the frame drawn so far equals the same frame drawn whole by a fresh renderer.
+    bool sameAsWholeDrawing() {
+        auto fresh = Renderer::offscreen(270, 480, 1080, 1920);
+        engine.render(*fresh);
+        return pixels(*renderer) == pixels(*fresh);
+    }
+
+    std::unique_ptr<Renderer> renderer;
+    GameObject* back = nullptr;
+    GameObject* front = nullptr;
+    GameObject* coin = nullptr;
+    Label* title = nullptr;
+};
+
+TEST_F(RedrawTest, AStillFrameIsNotDrawnAgainAndEveryVisibleChangeIs) {
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"a colour written directly", [&] { front->getComponent<Image>()->color = Color{20, 160, 60, 255}; }},
+        {"a label's text", [&] { title->text = "Merhaba!"; }},
+        {"a move", [&] { front->getComponent<RectTransform>()->setTopLeft(320, 300, 400, 300); }},
+        {"a picture turned", [&] { coin->setRotation(10); }},
+        {"a fill amount", [&] {
+             Image* i = front->getComponent<Image>();
+             i->fillMethod = Image::Fill::Horizontal;
+             i->setFillAmount(0.5f);
+         }},
+        {"a canvas group's alpha", [&] { back->addComponent<CanvasGroup>().alpha = 0.5f; }},
+        {"an object hidden", [&] { front->setActive(false); }},
+    };
+    ASSERT_TRUE(draw()) << "the first frame";
+    for (const Case& c : cases) {
+        const unsigned drawn = renderer->framesDrawn();
+        EXPECT_FALSE(draw()) << "nothing changed before " << c.change;
+        EXPECT_EQ(renderer->framesDrawn(), drawn);
+        c.apply();
+        EXPECT_TRUE(draw()) << c.change;
+    }
+}
+
+TEST_F(RedrawTest, DrawingOnlyTheChangedAreaGivesTheWholeFrame) {
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"a box moved over the card's edge", [&] { front->getComponent<RectTransform>()->setTopLeft(700, 900, 400, 300); }},
+        {"a colour under a label", [&] { back->getComponent<Image>()->colorBottom = Color::hex(0x33AA55); }},
+        {"a text", [&] { title->text = "Güle güle"; }},
+        {"a picture turned", [&] { coin->setRotation(30); }},
+        {"a picture grown", [&] { coin->getComponent<RectTransform>()->setTopLeft(560, 160, 380, 380); }},
+        {"the order of two widgets", [&] { back->setSiblingIndex(1); }},
+        {"a box gone", [&] { front->setActive(false); }},
+    };
+    ASSERT_TRUE(draw());
+    for (const Case& c : cases) {
+        c.apply();
+        ASSERT_TRUE(draw()) << c.change;
+        EXPECT_TRUE(sameAsWholeDrawing()) << c.change;
+    }
+}
+
+TEST_F(RedrawTest, ATargetThatLostItsPixelsIsDrawnAgain) {
+    ASSERT_TRUE(draw());
+    EXPECT_FALSE(draw());
+    renderer->invalidate();
+    EXPECT_TRUE(draw());
+}
+
+} // namespace
