@@ -70,6 +70,7 @@ struct Damage {
     // Turns the bytes of a good database file into a damaged one.
     std::string (*spoil)(const std::string& good);
 };
+void PrintTo(const Damage& d, std::ostream* out) { *out << d.name; }
 
 class DamagedFileTest : public ::testing::TestWithParam<Damage> {};
 
