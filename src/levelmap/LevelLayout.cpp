@@ -40,8 +40,8 @@ Image& faceImage(GameObject& face, const std::string& name, Color top, Color bot
     return img;
 }
 
-/// A locked level: its number, quieter, with a small lock on its corner, and the price with
-/// room between the coin and the digits.
+/// A locked level: its number, quieter, with a small lock in the tile's top corner clear of
+/// even three digits, and the price with room between the coin and the digits.
 void lockFace(GameObject& button) {
     GameObject& face = UiFactory::fill(button, "LockFace");
     faceImage(face, "LockImage", Color::hex(0xC9D6E6), Color::hex(0xA9BACF));
@@ -52,13 +52,13 @@ void lockFace(GameObject& button) {
                      {.size = 64, .color = SceneKit::Ink, .bestFit = true});
     UiFactory::picture(price.gameObject(), "PriceCoin", "Sprites/coin",
                        {.anchor = {0, 0.5f}, .size = {72, 72}, .offset = {46, 0}}, {.raycastTarget = false});
-    UiFactory::label(face, "LockNumber", "1", {.anchor = {0, 0.5f}, .size = {150, 170}, .offset = {95, 0}},
+    UiFactory::label(face, "LockNumber", "1", {.anchor = {0, 0.5f}, .size = {124, 150}, .offset = {108, 10}},
                      {.size = 96,
                       .color = Color::hex(0x61738C),
                       .bestFit = true,
                       .shadow = 4,
                       .shadowColor = Color{255, 255, 255, 160}});
-    UiFactory::picture(face, "LockIcon", "Sprites/lock", {.anchor = {0, 0.5f}, .size = {68, 68}, .offset = {134, 48}},
+    UiFactory::picture(face, "LockIcon", "Sprites/lock", {.anchor = {0, 0}, .size = {48, 48}, .offset = {46, 44}},
                        {.raycastTarget = false});
     face.setActive(false);
 }
