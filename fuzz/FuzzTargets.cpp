@@ -4,11 +4,13 @@
 
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/GameOptions.h"
 #include "app/Worksheet.h"
@@ -76,6 +78,31 @@ std::vector<const char*> argvOf(const char* program, const std::vector<std::stri
     return argv;
 }
 
+std::uint32_t crc32(const std::uint8_t* data, std::size_t size) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= data[i];
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+/// `png` with each whole chunk's checksum made right: libpng refuses a wrong one before it
+/// decodes anything, so without this almost every mutation ends at the first chunk.
+std::vector<std::uint8_t> withChunkChecksums(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::uint8_t> png(data, data + size);
+    std::size_t at = 8; // the signature
+    while (at + 12 <= png.size()) {
+        const std::size_t length = (std::size_t{png[at]} << 24) | (std::size_t{png[at + 1]} << 16) |
+                                   (std::size_t{png[at + 2]} << 8) | png[at + 3];
+        if (length > png.size() - at - 12) break;
+        const std::uint32_t crc = crc32(png.data() + at + 4, length + 4);
+        for (int i = 0; i < 4; ++i) png[at + 8 + length + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+        at += length + 12;
+    }
+    return png;
+}
+
 // A script may ask for a day of frames; a fuzzer run stops it after this many.
 constexpr int kFramesPerInput = 2000;
 
@@ -133,7 +160,8 @@ int FuzzTargets::preferences(const std::uint8_t* data, std::size_t size) {
 }
 
 int FuzzTargets::pixelMap(const std::uint8_t* data, std::size_t size) {
-    const std::string file = scratch().write("map.png", data, size);
+    const std::vector<std::uint8_t> png = withChunkChecksums(data, size);
+    const std::string file = scratch().write("map.png", png.data(), png.size());
     std::string why;
     eng::PixelMap map = eng::PixelMap::load(file, &why);
     unsigned opaque = 0;
