@@ -13,4 +13,7 @@ tools/deps.sh
 [ -f build/asan/build.ninja ] || cmake --preset asan > /dev/null
 cmake --build --preset asan
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-NUMZO_KILLS=$kills exec build/asan/tests/numzo_tests --gtest_filter='KillTest.*'
+# Workers side by side, each on its own folder: two thirds of the cores, at least three.
+workers=$(( $(nproc) * 2 / 3 ))
+[ "$workers" -ge 3 ] || workers=3
+NUMZO_KILLS=$kills NUMZO_KILL_WORKERS=$workers exec build/asan/tests/numzo_tests --gtest_filter='KillTest.*'

@@ -10,6 +10,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -233,7 +234,9 @@ Figures killLoop(int worker, int kills) {
                                           : g.answers - 1;
                 for (int k = 1; k <= stopAfter; ++k) d = player.answerRight(g, d, k);
                 JournalWatch watch(data);
-                player.tapRight(g, d);
+                // The moment after the answer before must be over, or the tap would not count and
+                // nothing would be written below.
+                player.tapRight(g, player.waitForTaps(g, d));
                 // Frames run only as the script asks: these carry the run to its result and past.
                 game.run("frames 300");
                 if (moment == Moment::AtTheWrite) {
@@ -260,7 +263,9 @@ Figures killLoop(int worker, int kills) {
 TEST(KillTest, AKillAtAnyMomentLeavesTheStateBeforeOrAfterTheRun) {
     const char* asked = std::getenv("NUMZO_KILLS");
     const int kills = asked && *asked ? std::max(1, std::atoi(asked)) : 30;
-    const int workers = std::min(kills, 3);
+    // Each worker plays on a folder of its own; the long form may run more side by side.
+    const char* side = std::getenv("NUMZO_KILL_WORKERS");
+    const int workers = std::clamp(side && *side ? std::atoi(side) : 3, 1, kills);
     std::vector<Figures> results(static_cast<std::size_t>(workers));
     std::vector<std::thread> threads;
     for (int w = 0; w < workers; ++w)
@@ -277,6 +282,10 @@ TEST(KillTest, AKillAtAnyMomentLeavesTheStateBeforeOrAfterTheRun) {
               << total.after << " times; " << total.hotJournals << " starts rolled a journal back\n";
     for (const std::string& failure : total.failures) ADD_FAILURE() << failure;
     EXPECT_EQ(total.kills, kills);
+    // A loop whose runs never reach their result would pass without proving anything.
+    if (kills >= 10) {
+        EXPECT_GT(total.after, 0) << "no kill came after a result was written";
+    }
 }
 
 } // namespace

@@ -205,6 +205,15 @@ json LevelPlayer::home() {
                    "the main menu");
 }
 
+json LevelPlayer::waitForTaps(const PlayedGame& g, const json& now) {
+    auto takes = [&](const json& d) {
+        if (!questionUp(g, d)) return false;
+        const json* button = findInDump(d, option(g, d, true));
+        return button && button->value("interactable", true);
+    };
+    return takes(now) ? now : waitFor(takes, "the answer buttons to take taps");
+}
+
 void LevelPlayer::tapRight(const PlayedGame& g, const json& now) { game_.run("tap " + option(g, now, true)); }
 
 json LevelPlayer::answerWrong(const PlayedGame& g, const json& now) {

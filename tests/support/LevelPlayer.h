@@ -52,6 +52,9 @@ public:
     /// From the result screen: the level map, then home, until the main menu is up.
     nlohmann::json home();
 
+    /// `now` once the right answer's button takes taps (the moment after an answer is over), or
+    /// the first screen after it where it does.
+    nlohmann::json waitForTaps(const PlayedGame& g, const nlohmann::json& now);
     /// Taps the right answer to what `now` shows, and returns at once.
     void tapRight(const PlayedGame& g, const nlohmann::json& now);
     /// Taps a wrong answer to what `now` shows, waits a moment and returns the screen.
