@@ -2,8 +2,10 @@
 // ended with SIGKILL again and again, most often while the result is being written. After every
 // kill the game starts again on the same folder, and the file must be healthy and hold either
 // the state before the interrupted run or the state after it, never half of one; the
-// preferences and the analytics lines must still parse. NUMZO_KILLS sets the number of kills
-// (30 here; tools/kill_test.sh runs the long form).
+// preferences and the analytics lines must still parse. A third of the kills land at an exact
+// call of the result's write (a library preloaded into the game ends it there), since a kill
+// from outside mostly comes after a sub-millisecond transaction. NUMZO_KILLS sets the number of
+// kills (30 here; tools/kill_test.sh runs the long form).
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -84,14 +87,16 @@ std::string dataFileProblem(const std::string& data) {
     return "";
 }
 
-enum class Moment { AtTheWrite, AroundTheResult, DuringTheRun, DuringTheStart, InTheOptions };
-const char* const kMomentNames[] = {"at the write", "around the result", "during the run", "during the start",
-                                    "in the options"};
+enum class Moment { AtACall, AtTheWrite, AroundTheResult, DuringTheRun, DuringTheStart, InTheOptions };
+constexpr int kMoments = 6;
+const char* const kMomentNames[kMoments] = {"at a call of the write", "as the journal appears", "around the result",
+                                            "during the run",         "during the start",       "in the options"};
 
 /// The kills lean on the moment the result is written.
 Moment drawMoment(std::mt19937& rng) {
     const int d = std::uniform_int_distribution<int>(0, 99)(rng);
-    if (d < 45) return Moment::AtTheWrite;
+    if (d < 30) return Moment::AtACall;
+    if (d < 50) return Moment::AtTheWrite;
     if (d < 65) return Moment::AroundTheResult;
     if (d < 85) return Moment::DuringTheRun;
     if (d < 93) return Moment::DuringTheStart;
@@ -100,7 +105,9 @@ Moment drawMoment(std::mt19937& rng) {
 
 struct Figures {
     int kills = 0, before = 0, after = 0, hotJournals = 0;
-    int moments[5] = {};
+    /// Kills the preloaded library made at the call it was given (the write had fewer calls otherwise).
+    int atTheCall = 0;
+    int moments[kMoments] = {};
     std::vector<std::string> failures;
 
     void add(const Figures& f) {
@@ -108,7 +115,8 @@ struct Figures {
         before += f.before;
         after += f.after;
         hotJournals += f.hotJournals;
-        for (int i = 0; i < 5; ++i) moments[i] += f.moments[i];
+        atTheCall += f.atTheCall;
+        for (int i = 0; i < kMoments; ++i) moments[i] += f.moments[i];
         failures.insert(failures.end(), f.failures.begin(), f.failures.end());
     }
 };
@@ -164,6 +172,10 @@ std::pair<PlayedGame, int> nextWarLevel(const Stored& s) {
     return {LevelPlayer::warPlus(), 0};
 }
 
+/// The calls a result's write makes on the database and its journal (23 here): the kill at a call
+/// picks one of them (a number past the last leaves the kill to the end of the frames).
+constexpr int kCallsOfAWrite = 24;
+
 /// One data folder, killed `kills` times.
 Figures killLoop(int worker, int kills) {
     Figures f;
@@ -178,10 +190,16 @@ Figures killLoop(int worker, int kills) {
     };
     while (f.failures.empty()) {
         const bool hot = fs::exists(file + "-journal") && fs::file_size(file + "-journal") > 0;
-        GameSession game(data, static_cast<unsigned>(rng() % 100000));
-        LevelPlayer player(game);
         const bool last = f.kills == kills;
         const Moment moment = drawMoment(rng);
+        GameSession::Launch launch;
+        if (moment == Moment::AtACall)
+            launch.environment = {"LD_PRELOAD=" NUMZO_KILL_AT_CALL_LIBRARY,
+                                  // The library comes before the sanitizer's runtime.
+                                  "ASAN_OPTIONS=verify_asan_link_order=0",
+                                  "NUMZO_KILL_AT_CALL=" + std::to_string(std::uniform_int_distribution<int>(1, kCallsOfAWrite)(rng))};
+        GameSession game(data, static_cast<unsigned>(rng() % 100000), {}, launch);
+        LevelPlayer player(game);
         try {
             if (!last && moment == Moment::DuringTheStart) {
                 std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 300000)(rng)));
@@ -236,7 +254,26 @@ Figures killLoop(int worker, int kills) {
                 JournalWatch watch(data);
                 // The moment after the answer before must be over, or the tap would not count and
                 // nothing would be written below.
-                player.tapRight(g, player.waitForTaps(g, d));
+                d = player.waitForTaps(g, d);
+                if (moment == Moment::AtACall) {
+                    // From here the library counts the calls of the write; the game ends at the chosen one.
+                    ::kill(game.pid(), SIGUSR1);
+                    bool ended = false;
+                    try {
+                        player.tapRight(g, d);
+                        game.run("frames 300");
+                        game.dump();
+                    } catch (const std::exception&) {
+                        // The game ended where it was told to; the next start tells what it left.
+                        ended = true;
+                    }
+                    game.kill();
+                    if (ended) ++f.atTheCall;
+                    ++f.kills;
+                    ++f.moments[static_cast<int>(moment)];
+                    continue;
+                }
+                player.tapRight(g, d);
                 // Frames run only as the script asks: these carry the run to its result and past.
                 game.run("frames 300");
                 if (moment == Moment::AtTheWrite) {
@@ -277,9 +314,10 @@ TEST(KillTest, AKillAtAnyMomentLeavesTheStateBeforeOrAfterTheRun) {
     for (const Figures& r : results) total.add(r);
 
     std::cout << "kill test: " << total.kills << " kills (";
-    for (int i = 0; i < 5; ++i) std::cout << (i ? ", " : "") << total.moments[i] << " " << kMomentNames[i];
-    std::cout << "); after a kill the file held the state before the run " << total.before << " times and after it "
-              << total.after << " times; " << total.hotJournals << " starts rolled a journal back\n";
+    for (int i = 0; i < kMoments; ++i) std::cout << (i ? ", " : "") << total.moments[i] << " " << kMomentNames[i];
+    std::cout << "; " << total.atTheCall << " of them inside the write); after a kill the file held the state before the run "
+              << total.before << " times and after it " << total.after << " times; " << total.hotJournals
+              << " starts rolled a journal back\n";
     for (const std::string& failure : total.failures) ADD_FAILURE() << failure;
     EXPECT_EQ(total.kills, kills);
     // A loop whose runs never reach their result would pass without proving anything.

@@ -65,7 +65,12 @@ GameSession::GameSession(const std::string& dataDir, unsigned seed, const std::v
     }
     env.push_back("SDL_VIDEODRIVER=dummy");
     env.push_back("SDL_AUDIODRIVER=dummy");
-    env.insert(env.end(), launch.environment.begin(), launch.environment.end());
+    // The launch's own values win over the caller's.
+    for (const std::string& own : launch.environment) {
+        const std::string name = own.substr(0, own.find('=') + 1);
+        std::erase_if(env, [&](const std::string& v) { return v.rfind(name, 0) == 0; });
+        env.push_back(own);
+    }
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);

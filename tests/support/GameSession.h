@@ -41,7 +41,8 @@ public:
     /// its exit code (-signal when killed).
     int close();
 
-    /// Ends the game at once with SIGKILL, wherever it is; true when it was still running.
+    /// Ends the game at once with SIGKILL, wherever it is; true when it ended by SIGKILL (now or
+    /// before, unless a read saw it end first).
     bool kill();
     /// The game's process id (-1 once it has ended).
     pid_t pid() const { return pid_; }
