@@ -153,12 +153,15 @@ bool Application::visibleDisplay() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return true; // the window's own start says why
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string chosen = driver ? driver : "";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     // SDL falls back to drivers that draw nowhere when there is no display; asked for by name
     // (SDL_VIDEODRIVER), they are what the caller wants.
     const bool invisible = chosen == "offscreen" || chosen == "dummy" || chosen == "evdev";
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    return !invisible || (asked && *asked);
+    const bool visible = !invisible || (asked && *asked);
+    // The window opens on this start of the video subsystem (SDL counts its starts): starting it
+    // again would connect to the display a second time, tens of milliseconds before the first frame.
+    if (!visible) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return visible;
 }
 
 int Application::run(const std::string& firstScene) {
