@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <vector>
 
@@ -28,9 +27,15 @@ std::map<std::string, std::vector<char>>& files() {
 const std::vector<char>& fileBytes(const std::string& path) {
     auto it = files().find(path);
     if (it != files().end()) return it->second;
-    std::ifstream in(path, std::ios::binary);
+    // One read of the whole file: a character at a time costs milliseconds before the first frame.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     std::vector<char> bytes;
-    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size > 0) {
+        bytes.resize(static_cast<std::size_t>(size));
+        in.seekg(0);
+        if (!in.read(bytes.data(), size)) bytes.clear();
+    }
     return files()[path] = std::move(bytes);
 }
 
