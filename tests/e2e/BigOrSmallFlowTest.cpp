@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <stdexcept>
 
 #include "storage/RawDatabase.h"
@@ -68,21 +67,10 @@ protected:
     void SetUp() override { data = freshTempDir("bigorsmall-flow"); }
     void TearDown() override { std::filesystem::remove_all(data); }
 
-    json waitFor(GameSession& game, const std::function<bool(const json&)>& ok, const std::string& what) {
-        json d;
-        for (int poll = 0; poll < 120; ++poll) {
-            d = game.dump();
-            if (ok(d)) return d;
-            game.run("frames 5");
-        }
-        throw std::runtime_error("timed out waiting for " + what + " (active scene " + d.value("activeScene", "?") +
-                                 ")\n--- game stderr ---\n" + game.errors());
-    }
-
     /// Waits until a question is up and its lever has stopped (a turn from one side to the
     /// other takes about ten seconds).
     json stillLever(GameSession& game) {
-        json before = waitFor(game, questionUp, "a question");
+        json before = game.waitFor(questionUp, "a question");
         for (int poll = 0; poll < 40; ++poll) {
             game.run("wait 0.5");
             json now = game.dump();
@@ -137,15 +125,15 @@ protected:
 
 TEST_F(BigOrSmallFlowTest, ARunWithoutAMistakeWinsThreeStarsAndOneWithAMistakeTwo) {
     GameSession game(data, 9);
-    waitFor(game, [](const json& d) { return d.value("activeScene", "") == "MainMenu"; }, "the main menu");
+    game.waitFor([](const json& d) { return d.value("activeScene", "") == "MainMenu"; }, "the main menu");
     for (int page = 0; page < 7; ++page) {
         game.run("tap NextPage");
         game.run("wait 0.4");
     }
     game.run("tap Card_BigOrSmallGame_None");
-    waitFor(game, [](const json& d) { return d["activeScene"] == "Level" && activeIn(d, "Level1"); }, "the level map");
+    game.waitFor([](const json& d) { return d["activeScene"] == "Level" && activeIn(d, "Level1"); }, "the level map");
     game.run("tap Level1");
-    waitFor(game, [](const json& d) { return textOf(d, "LevelText") == "1" && questionUp(d); }, "level 1");
+    game.waitFor([](const json& d) { return textOf(d, "LevelText") == "1" && questionUp(d); }, "level 1");
     expectResult(playFiveRight(game), 3);
     EXPECT_EQ(level("StarCount", 1), 3);
     EXPECT_EQ(level("BestScore", 1), 500);
@@ -154,7 +142,7 @@ TEST_F(BigOrSmallFlowTest, ARunWithoutAMistakeWinsThreeStarsAndOneWithAMistakeTw
 
     // Level 2 from the result screen, with one wrong answer on the way.
     game.run("tap NewGameButton");
-    waitFor(game, [](const json& d) { return textOf(d, "LevelText") == "2" && questionUp(d); }, "level 2");
+    game.waitFor([](const json& d) { return textOf(d, "LevelText") == "2" && questionUp(d); }, "level 2");
     json d = stillLever(game);
     const std::string before = textOf(d, "txt_Weight_1") + " " + textOf(d, "txt_Weight_2") + " " +
                                optionText(d, 0) + " " + optionText(d, 1);

@@ -116,14 +116,7 @@ protected:
     /// Dumps every few frames until `ok` holds; throws after `polls` polls of 10 frames.
     json waitFor(GameSession& game, const std::function<bool(const json&)>& ok, const std::string& what,
                  int polls = 200) {
-        json d;
-        for (int poll = 0; poll < polls; ++poll) {
-            d = game.dump();
-            if (ok(d)) return d;
-            game.run("frames 10");
-        }
-        throw std::runtime_error("timed out waiting for " + what + " (active scene " + d.value("activeScene", "?") +
-                                 ")\n--- game stderr ---\n" + game.errors());
+        return game.waitFor(ok, what, polls, 10);
     }
 
     /// From the main menu through the bubble game's page and level map into level 1.

@@ -65,14 +65,7 @@ protected:
     void TearDown() override { std::filesystem::remove_all(data); }
 
     json waitFor(GameSession& game, const std::function<bool(const json&)>& ok, const std::string& what) {
-        json d;
-        for (int poll = 0; poll < 200; ++poll) {
-            d = game.dump();
-            if (ok(d)) return d;
-            game.run("frames 3");
-        }
-        throw std::runtime_error("timed out waiting for " + what + " (active scene " + d.value("activeScene", "?") +
-                                 ")\n--- game stderr ---\n" + game.errors());
+        return game.waitFor(ok, what, 200, 3);
     }
 
     /// The name to `tap` for an object that is (`right`) or is not of the wanted kind: one

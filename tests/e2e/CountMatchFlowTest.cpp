@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <stdexcept>
 
@@ -67,22 +66,11 @@ protected:
     void SetUp() override { data = freshTempDir("countmatch-flow"); }
     void TearDown() override { std::filesystem::remove_all(data); }
 
-    json waitFor(GameSession& game, const std::function<bool(const json&)>& ok, const std::string& what) {
-        json d;
-        for (int poll = 0; poll < 120; ++poll) {
-            d = game.dump();
-            if (ok(d)) return d;
-            game.run("frames 5");
-        }
-        throw std::runtime_error("timed out waiting for " + what + " (active scene " + d.value("activeScene", "?") +
-                                 ")\n--- game stderr ---\n" + game.errors());
-    }
-
     /// Through the loading screen into a run of `number` with its first board up.
     json enterRun(GameSession& game, int number) {
         const std::string shownLevel = std::to_string(number);
-        return waitFor(
-            game, [&](const json& d) { return textOf(d, "LevelText") == shownLevel && judged(d).size() == 4; },
+        return game.waitFor(
+            [&](const json& d) { return textOf(d, "LevelText") == shownLevel && judged(d).size() == 4; },
             "the first board of level " + shownLevel);
     }
 
@@ -129,13 +117,13 @@ protected:
 
 TEST_F(CountMatchFlowTest, ARunWithoutAMistakeWinsThreeStarsAndOneWithAMistakeTwo) {
     GameSession game(data, 5);
-    waitFor(game, [](const json& d) { return d.value("activeScene", "") == "MainMenu"; }, "the main menu");
+    game.waitFor([](const json& d) { return d.value("activeScene", "") == "MainMenu"; }, "the main menu");
     for (int page = 0; page < 5; ++page) {
         game.run("tap NextPage");
         game.run("wait 0.4");
     }
     game.run("tap Card_MatchCountGame_None");
-    waitFor(game, [](const json& d) { return d["activeScene"] == "Level" && activeIn(d, "Level1"); }, "the level map");
+    game.waitFor([](const json& d) { return d["activeScene"] == "Level" && activeIn(d, "Level1"); }, "the level map");
     game.run("tap Level1");
     json d = enterRun(game, 1);
     expectResult(playFiveRight(game, d), 3);

@@ -43,21 +43,9 @@ protected:
     void SetUp() override { data = freshTempDir("english-flow"); }
     void TearDown() override { std::filesystem::remove_all(data); }
 
-    json waitFor(GameSession& game, const std::function<bool(const json&)>& ok, const std::string& what) {
-        json d;
-        for (int poll = 0; poll < 120; ++poll) {
-            d = game.dump();
-            if (ok(d)) return d;
-            game.run("frames 5");
-        }
-        throw std::runtime_error("timed out waiting for " + what + " (active scene " + d.value("activeScene", "?") +
-                                 ")\n--- game stderr ---\n" + game.errors());
-    }
-
     /// From the level map into the run, until the first number is being said.
     json enterAndListen(GameSession& game) {
-        return waitFor(
-            game,
+        return game.waitFor(
             [](const json& d) {
                 return d.value("activeScene", "") == "EnglishNumbers" && !findInDump(d, "LoadingCanvas") &&
                        voice(d).value("playing", false);
@@ -67,14 +55,14 @@ protected:
 
     /// From the main menu, the listening game's card, to level 1 with its first number said.
     json openFirstLevel(GameSession& game) {
-        waitFor(game, [](const json& d) { return d.value("activeScene", "") == "MainMenu"; }, "the main menu");
+        game.waitFor([](const json& d) { return d.value("activeScene", "") == "MainMenu"; }, "the main menu");
         for (int page = 0; page < 3; ++page) {
             game.run("tap NextPage");
             game.run("wait 0.5");
         }
         game.run("tap Card_EnglishNumbers_None");
-        waitFor(game, [](const json& d) { return d["activeScene"] == "Level" && activeIn(d, "Level1"); },
-                "the level map");
+        game.waitFor([](const json& d) { return d["activeScene"] == "Level" && activeIn(d, "Level1"); },
+                     "the level map");
         game.run("tap Level1");
         json d = enterAndListen(game);
         EXPECT_EQ(textOf(d, "LevelText"), "1");
@@ -86,7 +74,7 @@ protected:
     json tapNumber(GameSession& game, const std::string& number, const std::function<bool(const json&)>& counted,
                    const std::string& what) {
         game.run("tap number_" + number);
-        waitFor(game, counted, what);
+        game.waitFor(counted, what);
         game.run("wait 0.7");
         return game.dump();
     }
@@ -111,7 +99,7 @@ TEST_F(EnglishNumbersFlowTest, EightNumbersFoundByEarWinThreeStars) {
 
     // Not heard well: the speaker says it again.
     const std::string first = voice(d)["clip"];
-    waitFor(game, [](const json& now) { return !voice(now).value("playing", true); }, "the number to end");
+    game.waitFor([](const json& now) { return !voice(now).value("playing", true); }, "the number to end");
     game.run("tap ReplayButton");
     d = game.dump();
     EXPECT_EQ(voice(d)["clip"], first);

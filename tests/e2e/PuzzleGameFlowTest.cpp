@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -35,22 +34,10 @@ class PuzzleGameFlowTest : public ::testing::Test {
     void SetUp() override { data = freshTempDir("puzzle-flow"); }
     void TearDown() override { std::filesystem::remove_all(data); }
 
-    json waitFor(GameSession& game, const std::function<bool(const json&)>& ok, const std::string& what) {
-        json d;
-        for (int poll = 0; poll < 120; ++poll) {
-            d = game.dump();
-            if (ok(d)) return d;
-            game.run("frames 5");
-        }
-        throw std::runtime_error("timed out waiting for " + what + " (active scene " + d.value("activeScene", "?") +
-                                 ")\n--- game stderr ---\n" + game.errors());
-    }
-
     /// Through the loading screen until level `number` is up with its board of `pieces` slots
     /// mixed (the run before it stays on screen until the loading screen covers it).
     json enterRun(GameSession& game, int number, int pieces) {
-        waitFor(
-            game,
+        game.waitFor(
             [&](const json& now) {
                 const json* board = findInDump(now, "QuestionObjectParent");
                 return now.value("activeScene", "") == "PuzzleGame" && !findInDump(now, "LoadingCanvas") &&
@@ -66,9 +53,8 @@ class PuzzleGameFlowTest : public ::testing::Test {
     json place(GameSession& game, int i, int coins) {
         const std::string n = std::to_string(i);
         game.run("drag AnwersObjectParent/" + n + " QuestionObjectParent/" + n);
-        return waitFor(
-            game, [&](const json& d) { return textOf(d, "CoinText") == std::to_string(coins); },
-            "coins " + std::to_string(coins) + " after piece " + n);
+        return game.waitFor([&](const json& d) { return textOf(d, "CoinText") == std::to_string(coins); },
+                            "coins " + std::to_string(coins) + " after piece " + n);
     }
 
     /// Carries piece `i` to slot `j` of a one-line board from straight below it and lets go.
@@ -115,12 +101,10 @@ class PuzzleGameFlowTest : public ::testing::Test {
 
 TEST_F(PuzzleGameFlowTest, PuzzlesArePlayedFromTheMainMenuAndStoredWithStarsByMistakes) {
     GameSession game(data, 11);
-    waitFor(
-        game, [](const json& d) { return d.value("activeScene", "") == "MainMenu"; }, "the main menu");
+    game.waitFor([](const json& d) { return d.value("activeScene", "") == "MainMenu"; }, "the main menu");
     for (int p = 0; p < kMenuPagesBefore; ++p) game.run("tap NextPage\nwait 0.5");
     game.run("tap Card_PuzzleGame_None");
-    waitFor(
-        game, [](const json& d) { return d["activeScene"] == "Level" && activeIn(d, "Level1"); }, "the level map");
+    game.waitFor([](const json& d) { return d["activeScene"] == "Level" && activeIn(d, "Level1"); }, "the level map");
 
     // Level 1 without a mistake: three pieces, three stars.
     game.run("tap Level1");
@@ -136,9 +120,8 @@ TEST_F(PuzzleGameFlowTest, PuzzlesArePlayedFromTheMainMenuAndStoredWithStarsByMi
     game.run("tap NewGameButton");
     d = enterRun(game, 2, 3);
     misplace(game, d, 0, 2);
-    d = waitFor(
-        game, [](const json& now) { return findPathInDump(now, "PuzzleGame/GameCanvas/AnwersObjectParent/0"); },
-        "the piece back in the row");
+    d = game.waitFor([](const json& now) { return findPathInDump(now, "PuzzleGame/GameCanvas/AnwersObjectParent/0"); },
+                     "the piece back in the row");
     EXPECT_EQ(textOf(d, "CoinText"), "0");
     for (int i = 0; i < 3; ++i) place(game, i, 5 * (i + 1));
     d = settleResult(game);
@@ -148,8 +131,7 @@ TEST_F(PuzzleGameFlowTest, PuzzlesArePlayedFromTheMainMenuAndStoredWithStarsByMi
 
     // Level 5, two above the one due next, bought for 100: four pieces.
     game.run("tap LevelMapButton");
-    waitFor(
-        game, [](const json& now) { return now["activeScene"] == "Level" && activeIn(now, "Level5"); }, "the map");
+    game.waitFor([](const json& now) { return now["activeScene"] == "Level" && activeIn(now, "Level5"); }, "the map");
     game.run("tap Level5");
     enterRun(game, 5, 4);
     for (int i : {3, 0, 1, 2}) place(game, i, 5 * (i == 3 ? 1 : i + 2));

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -43,27 +42,15 @@ protected:
 
     /// Dumps every few frames until `ok` holds; throws (ending the test) after about 10 s of
     /// game time, with the last dump's scene and the game's log.
-    json waitFor(GameSession& game, const std::function<bool(const json&)>& ok, const std::string& what) {
-        json d;
-        for (int poll = 0; poll < 120; ++poll) {
-            d = game.dump();
-            if (ok(d)) return d;
-            game.run("frames 5");
-        }
-        throw std::runtime_error("timed out waiting for " + what + " (active scene " + d.value("activeScene", "?") +
-                                 ")\n--- game stderr ---\n" + game.errors());
-    }
 
     json waitForScene(GameSession& game, const std::string& scene) {
-        return waitFor(game, [&](const json& d) { return d.value("activeScene", "") == scene; }, "scene " + scene);
+        return game.waitFor([&](const json& d) { return d.value("activeScene", "") == scene; }, "scene " + scene);
     }
 
     /// Through the loading screen into a level run with its first question up.
     json enterRun(GameSession& game) {
-        return waitFor(
-            game,
-            [](const json& d) { return shownQuestion(d) && !findInDump(d, "LoadingCanvas"); },
-            "the first question after loading");
+        return game.waitFor([](const json& d) { return shownQuestion(d) && !findInDump(d, "LoadingCanvas"); },
+                            "the first question after loading");
     }
 
     /// Taps answer button `index` and lets its answer moment pass, so the next question shows.
@@ -82,8 +69,7 @@ protected:
         if (divisions && s->division) ++*divisions;
         tapAnswer(game, pick);
         const std::string score = std::to_string(100 * answered), coins = std::to_string(5 * answered);
-        return waitFor(
-            game,
+        return game.waitFor(
             [&](const json& d) {
                 return textOf(d, "ScoreText") == score && textOf(d, "CoinText") == coins &&
                        (answered == 5 || shownQuestion(d));
@@ -141,7 +127,7 @@ TEST_F(WarGameFlowTest, LevelsArePlayedSavedAndContinuedFromTheMainMenu) {
 
     // Level 1 of addition without a mistake: three stars.
     game.run("tap Card_WarGame_Plus");
-    waitFor(game, [](const json& d) { return d["activeScene"] == "Level" && activeIn(d, "Level1"); }, "the level map");
+    game.waitFor([](const json& d) { return d["activeScene"] == "Level" && activeIn(d, "Level1"); }, "the level map");
     game.run("tap Level1");
     json d = enterRun(game);
     EXPECT_EQ(textOf(d, "LevelText"), "1");
@@ -165,8 +151,7 @@ TEST_F(WarGameFlowTest, LevelsArePlayedSavedAndContinuedFromTheMainMenu) {
         ASSERT_GE(right, 0) << s->question;
         tapAnswer(game, (right + 1) % 4);
     }
-    d = waitFor(
-        game,
+    d = game.waitFor(
         [](const json& now) {
             const json* bar = findPathInDump(now, kHeroDamage);
             return bar && bar->value("fill", 0.0) > 0 && shownQuestion(now);
@@ -183,10 +168,10 @@ TEST_F(WarGameFlowTest, LevelsArePlayedSavedAndContinuedFromTheMainMenu) {
 
     // The level map, then home: the card offers level 3 next.
     game.run("tap LevelMapButton");
-    waitFor(game, [](const json& d) { return d["activeScene"] == "Level" && activeIn(d, "Level3"); }, "the level map");
+    game.waitFor([](const json& d) { return d["activeScene"] == "Level" && activeIn(d, "Level3"); }, "the level map");
     game.run("tap HomeButton");
-    d = waitFor(game, [](const json& d) { return d["activeScene"] == "MainMenu" && activeIn(d, "Card_WarGame_Plus"); },
-                "the main menu");
+    d = game.waitFor([](const json& d) { return d["activeScene"] == "MainMenu" && activeIn(d, "Card_WarGame_Plus"); },
+                     "the main menu");
     const json* card = findInDump(d, "Card_WarGame_Plus");
     ASSERT_NE(card, nullptr);
     const json* badge = child(*card, "LevelBadge");
@@ -197,8 +182,8 @@ TEST_F(WarGameFlowTest, LevelsArePlayedSavedAndContinuedFromTheMainMenu) {
 
     // Division after that: its questions come in the three-piece layout.
     game.run("tap Card_WarGame_DividedBy");
-    waitFor(game, [](const json& d) { return d["activeScene"] == "Level" && activeIn(d, "Level1"); },
-            "the division level map");
+    game.waitFor([](const json& d) { return d["activeScene"] == "Level" && activeIn(d, "Level1"); },
+                 "the division level map");
     game.run("tap Level1");
     d = enterRun(game);
     int divisions = 0;

@@ -101,13 +101,7 @@ protected:
     void TearDown() override { std::filesystem::remove_all(data); }
 
     json waitFor(GameSession& game, const std::function<bool(const json&)>& ok, const std::string& what) {
-        json d;
-        for (int poll = 0; poll < 150; ++poll) {
-            d = game.dump();
-            if (ok(d)) return d;
-            game.run("frames 5");
-        }
-        throw std::runtime_error("timed out waiting for " + what + "\n" + game.errors());
+        return game.waitFor(ok, what, 150, 5);
     }
 
     /// From the main menu into level 1 of addition on the road.

@@ -164,6 +164,18 @@ std::vector<std::string> GameSession::readUntil(const std::string& marker) {
     }
 }
 
+nlohmann::json GameSession::waitFor(const std::function<bool(const nlohmann::json&)>& ok, const std::string& what,
+                                    int polls, int framesPerPoll) {
+    nlohmann::json d;
+    for (int poll = 0; poll < polls; ++poll) {
+        d = dump();
+        if (ok(d)) return d;
+        run("frames " + std::to_string(framesPerPoll));
+    }
+    throw std::runtime_error("timed out waiting for " + what + " (active scene " + d.value("activeScene", "?") +
+                             ")\n--- game stderr ---\n" + errors());
+}
+
 nlohmann::json GameSession::dump() {
     const std::string marker = "--game-session-mark-" + std::to_string(++markers_) + "--";
     run("dump\necho " + marker);

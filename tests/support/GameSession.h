@@ -1,6 +1,7 @@
 // The game binary running headless under a test's control: script lines go in one at a time
 // and dumps come back as they happen, so a test can read the screen before its next move.
 #pragma once
+#include <functional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -37,6 +38,10 @@ public:
     /// marker after it go in one write. Throws, with the game's standard error, when the game
     /// ends or stays silent for `kReadTimeoutSeconds`.
     nlohmann::json dump();
+    /// Dumps every `framesPerPoll` frames until `ok` holds, at most `polls` times; throws, with
+    /// the active scene and the game's standard error, when it never does.
+    nlohmann::json waitFor(const std::function<bool(const nlohmann::json&)>& ok, const std::string& what,
+                           int polls = 120, int framesPerPoll = 5);
     /// Sends `quit` (unless the game has ended already), waits for the game to end and returns
     /// its exit code (-signal when killed).
     int close();

@@ -139,14 +139,7 @@ int LevelPlayer::nextLevel(const json& menu, const PlayedGame& g) {
 }
 
 json LevelPlayer::waitFor(const std::function<bool(const json&)>& ok, const std::string& what) {
-    json d;
-    for (int poll = 0; poll < 120; ++poll) {
-        d = game_.dump();
-        if (ok(d)) return d;
-        game_.run("frames 5");
-    }
-    throw std::runtime_error("timed out waiting for " + what + " (active scene " + d.value("activeScene", "?") +
-                             ")\n--- game stderr ---\n" + game_.errors());
+    return game_.waitFor(ok, what);
 }
 
 json LevelPlayer::waitForScene(const std::string& scene) {
