@@ -2,66 +2,31 @@
 // shows at once), with and without drawing into an offscreen phone-sized target.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "app/GameScenes.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/Paths.h"
 #include "engine/render/Renderer.h"
 #include "flow/GameManager.h"
 #include "games/bubble/BubbleGameManager.h"
-#include "model/GameLevel.h"
-#include "storage/GameTypeService.h"
+#include "support/BenchLevel.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kBubbles = 60;
 
-std::string makeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "numzo-bench-XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    return mkdtemp(name.data());
-}
-
 /// A bubble-game level run on a fresh data folder, with the screen full of bubbles.
-class BubbleField {
+class BubbleField : public BenchLevel {
 public:
-    BubbleField() : dir_(makeTempDir()) {
-        eng::Log::setSink([](const eng::Log::Line&) {});
-        eng::Paths::setDataDir(dir_);
-        eng::Random::seed(11);
-        GameManager().StartGame();
-        for (auto& t : GameTypeService().List())
-            if (t->GameTypeId == EnumGameType::BubbleGame) GameManager::ThisGameType = t;
-        auto level = std::make_shared<GameLevel>();
-        level->GameTypeId = EnumGameType::BubbleGame;
-        level->OperationTypeId = EnumOperationType::None;
-        level->Level = 40;
-        GameManager::GameLevel = level;
-
-        engine = std::make_unique<eng::Engine>();
-        GameScenes::registerAll(*engine);
-        engine->scenes().loadScene("Bubble");
+    BubbleField() : BenchLevel(EnumGameType::BubbleGame, EnumOperationType::None, 40) {
+        engine = load("Bubble");
         engine->step(kFrame);
         game_ = engine->find("BubbleGameManager")->getComponent<BubbleGameManager>();
         refill();
         engine->step(kFrame);
-    }
-
-    ~BubbleField() {
-        engine.reset();
-        eng::Log::setSink({});
-        std::filesystem::remove_all(dir_);
     }
 
     /// Keeps sixty bubbles on the screen: those that burst on their fourth bounce are made
@@ -85,7 +50,6 @@ public:
     std::unique_ptr<eng::Engine> engine;
 
 private:
-    std::string dir_;
     BubbleGameManager* game_ = nullptr;
 };
 

@@ -3,22 +3,12 @@
 // into an offscreen phone-sized target.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "app/GameScenes.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/platform/Paths.h"
 #include "engine/render/Renderer.h"
-#include "flow/GameManager.h"
-#include "model/GameLevel.h"
-#include "storage/GameTypeService.h"
+#include "support/BenchLevel.h"
 
 namespace {
 
@@ -26,39 +16,12 @@ constexpr float kFrame = 1.0f / 60;
 constexpr int kLevel = 100;
 constexpr float kSpawningSeconds = 30;
 
-std::string makeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "numzo-bench-XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    return mkdtemp(name.data());
-}
-
 /// A collect-game run on level 100 on a fresh data folder, 30 s in.
-class BusyField {
+class BusyField : public BenchLevel {
 public:
-    BusyField() : dir_(makeTempDir()) {
-        eng::Log::setSink([](const eng::Log::Line&) {});
-        eng::Paths::setDataDir(dir_);
-        eng::Random::seed(11);
-        GameManager().StartGame();
-        for (auto& t : GameTypeService().List())
-            if (t->GameTypeId == EnumGameType::CollectGame) GameManager::ThisGameType = t;
-        auto level = std::make_shared<GameLevel>();
-        level->GameTypeId = EnumGameType::CollectGame;
-        level->OperationTypeId = EnumOperationType::None;
-        level->Level = kLevel;
-        GameManager::GameLevel = level;
-
-        engine = std::make_unique<eng::Engine>();
-        GameScenes::registerAll(*engine);
-        engine->scenes().loadScene("Collect");
+    BusyField() : BenchLevel(EnumGameType::CollectGame, EnumOperationType::None, kLevel) {
+        engine = load("Collect");
         for (int i = 0; i < static_cast<int>(kSpawningSeconds / kFrame); ++i) engine->step(kFrame);
-    }
-
-    ~BusyField() {
-        engine.reset();
-        eng::Log::setSink({});
-        std::filesystem::remove_all(dir_);
     }
 
     /// Flying objects alive now.
@@ -71,7 +34,6 @@ public:
     std::unique_ptr<eng::Engine> engine;
 
 private:
-    std::string dir_;
 };
 
 // Launches and removals keep the field at its steady load while frames are measured.

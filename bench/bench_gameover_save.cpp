@@ -13,18 +13,12 @@
 #include "flow/GameManager.h"
 #include "storage/GameLevelService.h"
 #include "storage/UserInfoService.h"
+#include "support/BenchLevel.h"
 
 namespace {
 
-std::string makeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "numzo-bench-XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    return mkdtemp(name.data());
-}
-
 void BM_GameOverSave(benchmark::State& state) {
-    const std::string dir = makeTempDir();
+    const std::string dir = BenchLevel::freshFolder();
     eng::Paths::setDataDir(dir);
     eng::Paths::setAssetDir(dir + "/no-assets");
     eng::Log::setSink([](const eng::Log::Line&) {});

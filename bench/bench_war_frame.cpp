@@ -4,25 +4,15 @@
 // area) and drawn whole.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "app/GameScenes.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/Paths.h"
 #include "engine/render/Renderer.h"
-#include "flow/GameManager.h"
 #include "games/war/EnemyController.h"
 #include "games/war/WarEffects.h"
-#include "model/GameLevel.h"
-#include "storage/GameTypeService.h"
+#include "support/BenchLevel.h"
 
 namespace {
 
@@ -30,43 +20,15 @@ constexpr float kFrame = 1.0f / 60;
 constexpr int kEnemies = 10;
 constexpr int kBullets = 50;
 
-std::string makeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "numzo-bench-XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    return mkdtemp(name.data());
-}
-
 /// A war-game level run on a fresh data folder, with the field filled.
-class BusyField {
+class BusyField : public BenchLevel {
 public:
-    BusyField() : dir_(makeTempDir()) {
-        eng::Log::setSink([](const eng::Log::Line&) {});
-        eng::Paths::setDataDir(dir_);
-        eng::Random::seed(11);
-        GameManager().StartGame();
-        for (auto& t : GameTypeService().List())
-            if (t->GameTypeId == EnumGameType::WarGame && t->OperationTypeId == EnumOperationType::Plus)
-                GameManager::ThisGameType = t;
-        auto level = std::make_shared<GameLevel>();
-        level->GameTypeId = EnumGameType::WarGame;
-        level->OperationTypeId = EnumOperationType::Plus;
-        level->Level = 40;
-        GameManager::GameLevel = level;
-
-        engine = std::make_unique<eng::Engine>();
-        GameScenes::registerAll(*engine);
-        engine->scenes().loadScene("WarGame");
+    BusyField() : BenchLevel(EnumGameType::WarGame, EnumOperationType::Plus, 40) {
+        engine = load("WarGame");
         engine->step(kFrame);
         enemies_ = engine->find("enemyController")->getComponent<EnemyController>();
         while (enemies_->EnemyCount() < kEnemies) enemies_->CreateEnemy();
         engine->step(kFrame);
-    }
-
-    ~BusyField() {
-        engine.reset();
-        eng::Log::setSink({});
-        std::filesystem::remove_all(dir_);
     }
 
     /// Keeps fifty bullets flying across the middle of the screen; bullets that land or grow
@@ -86,7 +48,6 @@ public:
     std::unique_ptr<eng::Engine> engine;
 
 private:
-    std::string dir_;
     EnemyController* enemies_ = nullptr;
 };
 

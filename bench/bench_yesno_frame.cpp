@@ -2,59 +2,30 @@
 // along it through coins and obstacles, with and without drawing into an offscreen target.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "app/GameScenes.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/platform/Paths.h"
 #include "engine/render/Renderer.h"
-#include "flow/GameManager.h"
 #include "games/yesno/CarController.h"
 #include "games/yesno/YesNoLevelGenerator.h"
-#include "model/GameLevel.h"
-#include "storage/GameTypeService.h"
+#include "support/BenchLevel.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-std::string makeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "numzo-bench-XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    return mkdtemp(name.data());
-}
-
 /// A road-game run on the longest map. The car is moved by hand at cruising speed along the
 /// middle lane and through everything on it (its rules switched off, so nothing ends the run),
 /// and starts over at the beginning when it reaches the end.
-class LongestRoad {
+class LongestRoad : public BenchLevel {
 public:
-    LongestRoad() : dir_(makeTempDir()) {
-        eng::Log::setSink([](const eng::Log::Line&) {});
-        eng::Paths::setDataDir(dir_);
-        GameManager().StartGame();
-        for (auto& t : GameTypeService().List())
-            if (t->GameTypeId == EnumGameType::YesNoGame && t->OperationTypeId == EnumOperationType::Mixed)
-                GameManager::ThisGameType = t;
-        auto level = std::make_shared<GameLevel>();
-        level->GameTypeId = EnumGameType::YesNoGame;
-        level->OperationTypeId = EnumOperationType::Mixed;
-        level->Level = 40;
-        GameManager::GameLevel = level;
+    LongestRoad() : BenchLevel(EnumGameType::YesNoGame, EnumOperationType::Mixed, 40) {
         // The map is drawn at random: take the first seed that draws the longest one.
         for (unsigned seed = 1; seed < 200 && tiles == 0; ++seed) {
-            engine = std::make_unique<eng::Engine>();
-            GameScenes::registerAll(*engine);
             eng::Random::seed(seed);
-            engine->scenes().loadScene("YesNo");
+            engine = load("YesNo");
             engine->step(kFrame);
             auto* builder = engine->find("YesNoLevelGenerator")->getComponent<YesNoLevelGenerator>();
             if (builder->mapNumber == YesNoLevelGenerator::kMapCount) tiles = builder->gameObject().childCount();
@@ -63,12 +34,6 @@ public:
         car_->getComponent<CarController>()->enabled = false;
         start_ = car_->position();
         engine->step(kFrame);
-    }
-
-    ~LongestRoad() {
-        engine.reset();
-        eng::Log::setSink({});
-        std::filesystem::remove_all(dir_);
     }
 
     void frame() {
@@ -84,7 +49,6 @@ public:
 private:
     // The longest road is about 550 units long, its question gaps included.
     static constexpr float kLength = 560;
-    std::string dir_;
     eng::GameObject* car_ = nullptr;
     eng::Vec2 start_;
 };
