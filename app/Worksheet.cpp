@@ -2,10 +2,12 @@
 #include "app/Worksheet.h"
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -27,6 +29,8 @@ constexpr int kMaxLevel = 100;
 constexpr int kMaxCount = 10000;
 // A page of twenty: ten rows of two, digits still large.
 constexpr int kSheetCount = 20;
+// Draws in a row that bring no new question before a sheet is taken to hold all its level has.
+constexpr int kDrawsWithoutNew = 2000;
 
 const char* const kUsage =
     "Usage:\n"
@@ -114,9 +118,32 @@ std::string readFont() {
     return in ? bytes.str() : std::string();
 }
 
+/// What the questions hold, named as the menus name an operation: the one sign they all use,
+/// "Karışık İşlemler" for several, "Parantezli İşlemler" once brackets come in. Read from the
+/// printed questions, since some operations write questions of another's sign.
+std::string titleOf(const std::vector<WorksheetQuestion>& questions) {
+    std::set<EnumOperationType> signs;
+    bool brackets = false;
+    for (const WorksheetQuestion& q : questions) {
+        const std::string& t = q.question;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            const bool afterValue = i > 0 && (std::isdigit(static_cast<unsigned char>(t[i - 1])) || t[i - 1] == '?' ||
+                                              t[i - 1] == ')');
+            if (t[i] == '+') signs.insert(EnumOperationType::Plus);
+            else if (t[i] == '-' && afterValue) signs.insert(EnumOperationType::Minus);
+            else if (t[i] == 'X' || t[i] == 'x' || t[i] == '*') signs.insert(EnumOperationType::Multiply);
+            else if (t[i] == '/' || t.compare(i, 2, "\xC3\xB7") == 0) signs.insert(EnumOperationType::DividedBy);
+            else if (t[i] == '(') brackets = true;
+        }
+    }
+    if (brackets) return MenuCatalog::operationTitle(EnumOperationType::MixedAndBrackets);
+    if (signs.size() == 1) return MenuCatalog::operationTitle(*signs.begin());
+    return MenuCatalog::operationTitle(EnumOperationType::Mixed);
+}
+
 void printSheet(const Worksheet::Options& o, std::uint64_t seed, std::ostream& out) {
     auto generator = QuestionFactory::Make(*o.operation);
-    WorksheetSheet sheet{.operationTitle = MenuCatalog::operationTitle(*o.operation),
+    WorksheetSheet sheet{.operationTitle = "",
                          .level = static_cast<int>(*o.level),
                          .questions = {},
                          .reprintCommand = "Aynı sayfa yeniden: numzo-worksheet --html --operation " +
@@ -125,10 +152,22 @@ void printSheet(const Worksheet::Options& o, std::uint64_t seed, std::ostream& o
                                            " --seed " + std::to_string(seed),
                          .fontBytes = readFont()};
     if (sheet.fontBytes.empty()) std::cerr << "numzo-worksheet: no Quicksand font found; the browser picks one\n";
-    for (long long n = 1; n <= *o.count; ++n) {
+    // A child meets each question once on a sheet. Low levels hold few different questions
+    // (level 1 of Minus has 21), so the draws stop once so many in a row gave nothing new.
+    std::set<std::string> asked;
+    for (int misses = 0; static_cast<long long>(sheet.questions.size()) < *o.count && misses < kDrawsWithoutNew;) {
         const QuestionDto q = generator->GenerateQuestion(static_cast<int>(*o.level), kMaxLevel);
+        if (!asked.insert(q.Question).second) {
+            ++misses;
+            continue;
+        }
+        misses = 0;
         sheet.questions.push_back({.question = printable(q), .answer = q.CharAnwers()});
     }
+    if (static_cast<long long>(sheet.questions.size()) < *o.count)
+        std::cerr << "numzo-worksheet: level " << *o.level << " has only " << sheet.questions.size()
+                  << " different questions; the sheet holds those\n";
+    sheet.operationTitle = titleOf(sheet.questions);
     out << WorksheetPage::html(sheet);
 }
 

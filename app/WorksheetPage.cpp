@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -54,17 +55,108 @@ std::string points(double value) {
     return text;
 }
 
-/// Width in em of a question as questionHtml lays it out, with a box of `boxEm` for the "?".
-double questionEm(const std::string& question, double boxEm) {
+/// One place of a question on the page: a number, the answer box, a sign or a bracket.
+struct Cell {
+    enum class Kind { Value, Box, Sign };
+    Kind kind = Kind::Value;
+    std::string html;
     double em = 0;
+};
+
+/// A question cut into its places, each side of its "=" apart (the "=" starts the right side),
+/// so the page can stand the "=" of every question in one column.
+struct QuestionCells {
+    std::vector<Cell> left, right;
+};
+
+QuestionCells cellsOf(const std::string& question, double boxEm) {
+    QuestionCells q;
+    std::vector<Cell>* side = &q.left;
+    bool afterValue = false; // a number, "?" or ")" came last, so a "-" is a subtraction
+    bool inNumber = false;
+    const auto sign = [&](const char* symbol, double em) {
+        side->push_back({.kind = Cell::Kind::Sign, .html = symbol, .em = em});
+        afterValue = false;
+    };
     for (std::size_t i = 0; i < question.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(question[i]);
-        if (std::isdigit(c)) em += kDigitEm;
-        else if (c == '?') em += boxEm + 0.3;
-        else if (c == '(' || c == ')') em += 0.35;
-        else if (c < 0x80 || c == 0xC3) em += kOperatorEm; // 0xC3 starts the two bytes of ÷
+        const char c = question[i];
+        if (c == ' ') continue;
+        const bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
+        if (digit || (c == '-' && !afterValue)) {
+            // A number, with the minus sign of a negative one.
+            if (!inNumber) side->push_back({.kind = Cell::Kind::Value, .html = "", .em = 0});
+            side->back().html += digit ? std::string(1, c) : "\xE2\x88\x92";
+            side->back().em += kDigitEm; // the minus sign about as wide as a digit
+            inNumber = true;
+            afterValue = digit;
+            continue;
+        }
+        inNumber = false;
+        if (c == '?') {
+            side->push_back({.kind = Cell::Kind::Box, .html = "", .em = boxEm + 0.3});
+            afterValue = true;
+        } else if (c == '=') {
+            side = &q.right;
+            sign("=", kOperatorEm);
+        } else if (c == '-') sign("\xE2\x88\x92", kOperatorEm);
+        else if (c == '+') sign("+", kOperatorEm);
+        else if (c == 'X' || c == 'x' || c == '*') sign("\xC3\x97", kOperatorEm);
+        else if (c == '/') sign("\xC3\xB7", kOperatorEm);
+        else if (c == '\xC3' && i + 1 < question.size() && question[i + 1] == '\xB7') sign("\xC3\xB7", kOperatorEm), ++i;
+        else if (c == '(' || c == ')') {
+            side->push_back({.kind = Cell::Kind::Sign, .html = std::string(1, c), .em = 0.45});
+            afterValue = c == ')';
+        } else sign(escape(std::string(1, c)).c_str(), kOperatorEm);
     }
-    return em;
+    return q;
+}
+
+/// The page's columns: as many as the longest left and right sides, each as wide as its
+/// widest place; a shorter left side stands against the "=", a shorter right side after it.
+struct Columns {
+    std::size_t left = 0, right = 0;
+    std::vector<double> em;
+    double total() const {
+        double sum = 0;
+        for (double e : em) sum += e;
+        return sum;
+    }
+};
+
+Columns columnsOf(const std::vector<QuestionCells>& questions) {
+    Columns cols;
+    for (const QuestionCells& q : questions) {
+        cols.left = std::max(cols.left, q.left.size());
+        cols.right = std::max(cols.right, q.right.size());
+    }
+    cols.em.assign(cols.left + cols.right, 0.0);
+    for (const QuestionCells& q : questions) {
+        for (std::size_t k = 0; k < q.left.size(); ++k) {
+            double& em = cols.em[cols.left - q.left.size() + k];
+            em = std::max(em, q.left[k].em);
+        }
+        for (std::size_t k = 0; k < q.right.size(); ++k) cols.em[cols.left + k] = std::max(cols.em[cols.left + k], q.right[k].em);
+    }
+    return cols;
+}
+
+std::string rowHtml(const QuestionCells& q, const Columns& cols, const std::string& blank) {
+    std::string out = "<span class=\"q\">";
+    const auto cell = [&](const Cell* c) {
+        if (!c) {
+            out += "<span></span>";
+            return;
+        }
+        out += c->kind == Cell::Kind::Sign ? "<span class=\"s\">" : "<span class=\"v\">";
+        out += c->kind == Cell::Kind::Box ? blank : c->html;
+        out += "</span>";
+    };
+    for (std::size_t k = 0; k < cols.left; ++k) {
+        const std::size_t gap = cols.left - q.left.size();
+        cell(k < gap ? nullptr : &q.left[k - gap]);
+    }
+    for (std::size_t k = 0; k < cols.right; ++k) cell(k < q.right.size() ? &q.right[k] : nullptr);
+    return out + "</span>";
 }
 
 const char* const kStyle = R"(
@@ -90,7 +182,9 @@ ol { flex: 1; align-content: start; margin: 0; padding: 0; list-style: none; dis
   grid-template-columns: 1fr 1fr; column-gap: 10mm; }
 li { display: flex; align-items: center; white-space: nowrap; }
 li .n { flex: 0 0 12mm; font-size: 12pt; color: #6c757d; }
-.op { margin: 0 0.28em; }
+.q { display: grid; align-items: center; }
+.q .v { text-align: right; }
+.q .s { text-align: center; }
 .box { display: inline-block; height: 1.25em; border: 0.6mm solid #457b9d; border-radius: 2mm;
   vertical-align: middle; margin: 0 0.15em; text-align: center; line-height: 1.15em; }
 .key .box { border-color: #2a9d8f; color: #2a9d8f; }
@@ -100,32 +194,6 @@ footer { height: 8mm; display: flex; align-items: flex-end; font-size: 8.5pt; co
 
 } // namespace
 
-std::string WorksheetPage::questionHtml(const std::string& question, const std::string& blank) {
-    std::string out;
-    bool afterValue = false; // a number, "?" or ")" came last, so a "-" is a subtraction
-    for (std::size_t i = 0; i < question.size(); ++i) {
-        const char c = question[i];
-        if (c == ' ') continue;
-        const auto op = [&](const char* symbol) { out += std::string("<span class=\"op\">") + symbol + "</span>"; };
-        if (std::isdigit(static_cast<unsigned char>(c))) {
-            out += c;
-            afterValue = true;
-            continue;
-        }
-        if (c == '?') out += blank;
-        else if (c == '-' && !afterValue) out += "\xE2\x88\x92";
-        else if (c == '-') op("\xE2\x88\x92");
-        else if (c == '+') op("+");
-        else if (c == 'X' || c == 'x' || c == '*') op("\xC3\x97");
-        else if (c == '/') op("\xC3\xB7");
-        else if (c == '\xC3' && i + 1 < question.size() && question[i + 1] == '\xB7') op("\xC3\xB7"), ++i;
-        else if (c == '=') op("=");
-        else out += escape(std::string(1, c));
-        afterValue = c == '?' || c == ')';
-    }
-    return out;
-}
-
 std::string WorksheetPage::html(const WorksheetSheet& sheet) {
     const int count = static_cast<int>(sheet.questions.size());
     const int rows = std::max(1, (count + 1) / 2);
@@ -133,8 +201,10 @@ std::string WorksheetPage::html(const WorksheetSheet& sheet) {
     for (const WorksheetQuestion& q : sheet.questions) answerDigits = std::max(answerDigits, q.answer.size());
     // Every box is as wide as the longest answer, so its width gives nothing away.
     const double boxEm = 0.7 + kDigitEm * static_cast<double>(answerDigits);
-    double widestEm = 1;
-    for (const WorksheetQuestion& q : sheet.questions) widestEm = std::max(widestEm, questionEm(q.question, boxEm));
+    std::vector<QuestionCells> cells;
+    for (const WorksheetQuestion& q : sheet.questions) cells.push_back(cellsOf(q.question, boxEm));
+    const Columns cols = columnsOf(cells);
+    const double widestEm = std::max(1.0, cols.total());
     const double columnWidth = (kContentWidth - kColumnGap) / 2 - kNumberWidth;
     const double byWidth = columnWidth / widestEm * kPointsPerMm * 0.95;
     // Rows as tall as those of a full page, so a short sheet starts at the top with the same digits.
@@ -151,7 +221,10 @@ std::string WorksheetPage::html(const WorksheetSheet& sheet) {
     out << kStyle << "ol { grid-template-rows: repeat(" << rows << ", " << points(rowHeight) << "mm); }\n"
         << ".questions li { font-size: " << points(size) << "pt; }\n"
         << ".key li { font-size: " << points(std::min(size, 20.0)) << "pt; }\n"
-        << ".box { width: " << points(boxEm) << "em; }\n</style>\n</head>\n<body>\n";
+        << ".box { width: " << points(boxEm) << "em; }\n"
+        << ".q { grid-template-columns:";
+    for (double em : cols.em) out << ' ' << points(em) << "em";
+    out << "; }\n</style>\n</head>\n<body>\n";
 
     const auto page = [&](const char* kind, const std::string& title, const std::string& hint, bool answers) {
         out << "<section class=\"page " << kind << "\">\n<header><span class=\"brand\">Numzo</span><h1>"
@@ -163,7 +236,7 @@ std::string WorksheetPage::html(const WorksheetSheet& sheet) {
         for (int n = 0; n < count; ++n) {
             const WorksheetQuestion& q = sheet.questions[static_cast<std::size_t>(n)];
             const std::string blank = "<span class=\"box\">" + (answers ? escape(q.answer) : "") + "</span>";
-            out << "<li><span class=\"n\">" << n + 1 << ".</span>" << questionHtml(q.question, blank) << "</li>\n";
+            out << "<li><span class=\"n\">" << n + 1 << ".</span>" << rowHtml(cells[static_cast<std::size_t>(n)], cols, blank) << "</li>\n";
         }
         out << "</ol>\n<footer>" << escape(sheet.reprintCommand) << "</footer>\n</section>\n";
     };

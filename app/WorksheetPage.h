@@ -13,7 +13,7 @@ struct WorksheetQuestion {
 
 /// What a sheet shows.
 struct WorksheetSheet {
-    /// Turkish title of the operation ("Çıkarma").
+    /// Turkish title of what the questions are ("Çıkarma").
     std::string operationTitle;
     int level = 1;
     std::vector<WorksheetQuestion> questions;
@@ -31,10 +31,9 @@ public:
     static constexpr int kMaxQuestions = 30;
 
     /// The whole HTML document: the questions numbered down two columns, an empty box for
-    /// each "?", then the answer key on its own page.
+    /// each "?", then the answer key on its own page. The questions are written as a child
+    /// reads them (spaced out, with ×, ÷ and the minus sign −) in one grid of columns shared
+    /// by the whole page, so every "=", every number and every box of the same place in its
+    /// question stand one under the other.
     static std::string html(const WorksheetSheet& sheet);
-
-    /// HTML of a question as a child reads it: spaced out, with ×, ÷ and the minus sign −,
-    /// and `blank` in place of the "?".
-    static std::string questionHtml(const std::string& question, const std::string& blank);
 };

@@ -63,6 +63,8 @@ endforeach()
 install(FILES "${NUMZO_PACKAGING}/icons/numzo.svg" DESTINATION share/icons/hicolor/scalable/apps)
 
 # Man pages and the changelog go in compressed, without a time stamp, as Debian wants them.
+# Ninja makes an output's folder itself, Make does not.
+file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/packaging")
 set(NUMZO_GZIPPED "")
 foreach(source IN ITEMS man/numzo.6 man/numzo-worksheet.6 changelog)
   get_filename_component(name "${source}" NAME)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build and test (as root), or prints the command.
+#   tools/deps.sh [PACKAGE...]   also the packages a tool needs on top (tools/package.sh: lintian)
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
   # The installed font text falls back to, and an X server in memory for the windowed test.
   fonts-dejavu-core xvfb xauth
 )
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

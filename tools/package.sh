@@ -1,13 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package build/deb/numzo_VERSION_ARCH.deb: a release build with Debian's
 # hardening flags, installed under /usr by CPack, with dependencies from dpkg-shlibdeps; then
-# runs lintian on it when lintian is installed.
+# runs lintian on it. Installs what is missing (dpkg-dev, lintian) as tools/deps.sh does.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-tools/deps.sh
-for tool in dpkg-buildflags dpkg-shlibdeps; do
-  command -v "$tool" >/dev/null || { echo "$tool missing (dpkg-dev)" >&2; exit 1; }
-done
+tools/deps.sh dpkg-dev lintian
 
 out=build/deb
 # The flags every Debian package is built with (stack protector, fortify, relro, format checks).
@@ -21,8 +18,4 @@ deb=$(ls "$out"/numzo_*.deb)
 echo "made $deb ($(du -k "$deb" | cut -f1) KB)"
 dpkg-deb --field "$deb" Depends
 
-if command -v lintian >/dev/null; then
-  lintian --info --display-info --pedantic "$deb" || true
-else
-  echo "lintian is not installed: apt-get install lintian, then run lintian $deb"
-fi
+lintian --info --display-info --pedantic "$deb" || true

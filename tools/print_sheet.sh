@@ -3,15 +3,14 @@
 # headless to PDF, and every page of the PDF to PNG to look at.
 #   tools/print_sheet.sh OUT_DIR [numzo-worksheet options]
 #   tools/print_sheet.sh out/sheet --operation Minus --level 12 --count 20 --seed 1
-# Needs: chromium, poppler-utils, and a build (build/release or build/asan).
+# Installs chromium and poppler-utils when missing (as tools/deps.sh does); needs a build
+# (build/release or build/asan).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-[ $# -ge 1 ] || { sed -n '2,6p' "$0" >&2; exit 2; }
+[ $# -ge 1 ] || { sed -n '2,7p' "$0" >&2; exit 2; }
+"$root/tools/deps.sh" chromium poppler-utils
 out=$(mkdir -p "$1" && cd "$1" && pwd)
 shift
-for tool in chromium pdftoppm; do
-  command -v "$tool" >/dev/null || { echo "$tool missing (chromium, poppler-utils)" >&2; exit 1; }
-done
 sheet=""
 for candidate in "$root/build/release/numzo-worksheet" "$root/build/asan/numzo-worksheet"; do
   [ -x "$candidate" ] && { sheet=$candidate; break; }

@@ -19,9 +19,11 @@ public:
     eng::GameObject* OptionMenuPanel = nullptr;
 
     static constexpr const char* kSwipeKey = "IsSwipeControl";
-    /// What the volumes start at before the player ever stored one, decibels.
-    static constexpr float kFirstMusicDb = -45;
-    static constexpr float kFirstEffectDb = -30;
+    /// What the volumes start at before the player ever stored one, decibels. The voices are
+    /// made to peak near -3 dBFS and a child must hear them before a grown-up finds the
+    /// sliders, so effects start just under full and the music well under the voices.
+    static constexpr float kFirstMusicDb = -15;
+    static constexpr float kFirstEffectDb = -3;
 
     /// Restores the stored settings onto the controls and the mixer, then closes the panel.
     /// Does nothing until a DefaultSettings has set the shared mixer groups.

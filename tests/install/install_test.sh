@@ -38,6 +38,9 @@ done
 # The desktop entry's command, found on PATH as a menu would start it, from a folder of its own.
 command=$(sed -n 's/^Exec=//p' "$usr/share/applications/$app_id.desktop")
 [ -n "$command" ] || fail "the desktop entry has no Exec line"
+# SDL names the window's class after the program, so the menu ties the window to this entry.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$usr/share/applications/$app_id.desktop")
+[ "$wm_class" = "${command%% *}" ] || fail "StartupWMClass '$wm_class' is not the program '${command%% *}'"
 mkdir "$tmp/work" && cd "$tmp/work"
 cat >script.txt <<'EOF'
 wait 1

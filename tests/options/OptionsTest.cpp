@@ -14,6 +14,9 @@
 
 namespace {
 
+constexpr float kFirstMusic = OptionsController::kFirstMusicDb;
+constexpr float kFirstEffect = OptionsController::kFirstEffectDb;
+
 class OptionsTest : public MenuFixture {
 protected:
     void openMenu() {
@@ -39,12 +42,12 @@ protected:
     bool panelShown() const { return engine->scenes().activeScene()->find("OptionMenuPanel", true)->activeSelf(); }
 };
 
-TEST_F(OptionsTest, FirstStartSetsMusicTo45AndEffectsTo30DecibelsBelowFull) {
+TEST_F(OptionsTest, FirstStartPutsTheFirstVolumesOnTheSlidersAndTheMixer) {
     openMenu();
-    EXPECT_FLOAT_EQ(slider("SliderChangeMusicLevel").value(), -45);
-    EXPECT_FLOAT_EQ(slider("SliderChangeSoundLevel").value(), -30);
-    EXPECT_FLOAT_EQ(mixer("Music"), -45);
-    EXPECT_FLOAT_EQ(mixer("Effect"), -30);
+    EXPECT_FLOAT_EQ(slider("SliderChangeMusicLevel").value(), kFirstMusic);
+    EXPECT_FLOAT_EQ(slider("SliderChangeSoundLevel").value(), kFirstEffect);
+    EXPECT_FLOAT_EQ(mixer("Music"), kFirstMusic);
+    EXPECT_FLOAT_EQ(mixer("Effect"), kFirstEffect);
     EXPECT_FALSE(toggle().isOn());
     EXPECT_FALSE(panelShown());
 }
@@ -80,7 +83,7 @@ TEST_F(OptionsTest, OnlyTheMusicMovedOnTheFirstStartIsStillRestored) {
     slider("SliderChangeMusicLevel").setValue(-5);
     restart();
     EXPECT_FLOAT_EQ(slider("SliderChangeMusicLevel").value(), -5);
-    EXPECT_FLOAT_EQ(slider("SliderChangeSoundLevel").value(), -30);
+    EXPECT_FLOAT_EQ(slider("SliderChangeSoundLevel").value(), kFirstEffect);
 }
 
 TEST_F(OptionsTest, StoredEffectsWithoutMusicLeaveTheMusicAtFullVolume) {
@@ -101,8 +104,8 @@ TEST_F(OptionsTest, SwipeToggleSurvivesARestartAndLeavesTheVolumesAlone) {
 
     restart();
     EXPECT_TRUE(toggle().isOn());
-    EXPECT_FLOAT_EQ(mixer("Music"), -45);
-    EXPECT_FLOAT_EQ(mixer("Effect"), -30);
+    EXPECT_FLOAT_EQ(mixer("Music"), kFirstMusic);
+    EXPECT_FLOAT_EQ(mixer("Effect"), kFirstEffect);
 
     tap("SettingsButton");
     tap("IsSwipeControl");

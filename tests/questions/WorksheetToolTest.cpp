@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -130,7 +131,12 @@ TEST(WorksheetToolTest, TheHtmlSheetIsOnePageOfQuestionsAndAKeyThatMatchesThem) 
         const ToolRun html = run("--html " + args + " --seed 4");
         ASSERT_EQ(html.status, 0) << args;
         const Sheet sheet = readSheet(html.out);
-        const auto json = jsonLines(run("--json --count 20 --seed 4 " + args).out);
+        // The same draws, with the questions already on the sheet left out.
+        std::vector<nlohmann::json> json;
+        std::set<std::string> seen;
+        for (const nlohmann::json& q : jsonLines(run("--json --count 400 --seed 4 " + args).out))
+            if (seen.insert(q.at("Question").get<std::string>()).second) json.push_back(q);
+        ASSERT_GE(json.size(), 20u) << args;
         ASSERT_EQ(sheet.questions.size(), 20u) << args; // twenty by default
         ASSERT_EQ(sheet.key.size(), 20u);
         ASSERT_EQ(sheet.answers.size(), 20u);
@@ -153,6 +159,100 @@ TEST(WorksheetToolTest, TheHtmlSheetIsSelfContainedA4WithTurkishHeadings) {
     for (const char* outside : {"http:", "https:", "<link", "<script", "<img", "url(/", "url(file"})
         EXPECT_EQ(r.out.find(outside), std::string::npos) << outside;
     EXPECT_EQ(readSheet(r.out).questions.size(), 7u);
+}
+
+TEST(WorksheetToolTest, ASheetNeverAsksTheSameQuestionTwice) {
+    struct Case {
+        const char* args;
+        std::size_t questions; // what the level holds, when fewer than asked
+    };
+    // Level 1 of subtraction holds 21 different questions (a - b with 0 <= b <= a <= 5).
+    for (const Case c : {Case{"--operation Minus --level 1 --count 30", 21}, Case{"--operation Plus --level 1 --count 30", 30},
+                         Case{"--operation DividedBy --level 2 --count 30", 30},
+                         Case{"--operation Multiply --level 3 --count 30", 30}}) {
+        for (const char* seed : {"1", "2", "3"}) {
+            const std::string args = std::string("--html ") + c.args + " --seed " + seed;
+            const ToolRun r = run(args, true);
+            ASSERT_EQ(r.status, 0) << args;
+            const Sheet sheet = readSheet(r.out);
+            EXPECT_EQ(sheet.questions.size(), c.questions) << args;
+            const std::set<std::string> distinct(sheet.questions.begin(), sheet.questions.end());
+            EXPECT_EQ(distinct.size(), sheet.questions.size()) << args;
+            // A shorter sheet says why.
+            EXPECT_EQ(r.out.find("has only 21 different questions") != std::string::npos, c.questions < 30) << args;
+        }
+    }
+}
+
+TEST(WorksheetToolTest, TheTitleNamesWhatTheSheetHolds) {
+    struct Case {
+        const char* operation;
+        int level;
+        const char* title;
+    };
+    // Three operations write divisions with "/" only, so their sheets are division sheets.
+    for (const Case c : {Case{"Minus", 12, "Çıkarma"}, Case{"DividedBy", 40, "Bölme"}, Case{"Mixed", 30, "Karışık İşlemler"},
+                         Case{"MixedAndBrackets", 90, "Bölme"}, Case{"DividedByOperation", 50, "Bölme"},
+                         Case{"Equation", 100, "Bölme"}}) {
+        const ToolRun r = run(std::string("--html --seed 5 --operation ") + c.operation + " --level " + std::to_string(c.level));
+        ASSERT_EQ(r.status, 0) << c.operation;
+        EXPECT_NE(r.out.find(std::string("<h1>") + c.title + "</h1>"), std::string::npos) << c.operation;
+        EXPECT_NE(r.out.find(std::string("<title>Numzo: ") + c.title + ","), std::string::npos) << c.operation;
+        EXPECT_NE(r.out.find(std::string(c.title) + " sayfasının cevapları"), std::string::npos) << c.operation;
+    }
+}
+
+/// The cells of each question row, as the classes of the grid's children ("v" a number or a
+/// box, "s" a sign, "" an empty place) with what they show, box as "?".
+std::vector<std::vector<std::string>> rowsOf(const std::string& html) {
+    std::vector<std::vector<std::string>> rows;
+    const std::regex row("<span class=\"q\">(.*)</span></li>"),
+        cell("<span(?: class=\"([vs])\")?>((?:<span class=\"box\">[^<]*</span>)|[^<]*)</span>");
+    const std::size_t keyStart = html.find("<section class=\"page key\">");
+    for (std::sregex_iterator r(html.begin(), html.end(), row), end; r != end; ++r) {
+        if (static_cast<std::size_t>(r->position()) > keyStart) break;
+        std::vector<std::string> cells;
+        const std::string text = (*r)[1];
+        for (std::sregex_iterator c(text.begin(), text.end(), cell); c != end; ++c) {
+            const std::string shown = (*c)[2];
+            cells.push_back(std::string((*c)[1]) + ":" + (shown.find("box") != std::string::npos ? "?" : shown));
+        }
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+TEST(WorksheetToolTest, EveryRowStandsInTheSameColumnsSoBoxesLineUp) {
+    struct Case {
+        const char* args;
+        std::size_t columns;
+    };
+    // Level 25 has all three places of the box; Mixed mixes the four signs.
+    for (const Case c : {Case{"--operation Plus --level 25", 5}, Case{"--operation Mixed --level 40", 5},
+                         Case{"--operation DividedBy --level 60", 5}}) {
+        const ToolRun r = run(std::string("--html --count 30 --seed 8 ") + c.args);
+        ASSERT_EQ(r.status, 0) << c.args;
+        std::smatch tmpl;
+        ASSERT_TRUE(std::regex_search(r.out, tmpl, std::regex("\\.q \\{ grid-template-columns:((?: [0-9.]+em)+); \\}")))
+            << c.args;
+        std::istringstream widths(tmpl[1].str());
+        std::size_t templateColumns = 0;
+        for (std::string w; widths >> w;) ++templateColumns;
+        EXPECT_EQ(templateColumns, c.columns) << c.args;
+        const auto rows = rowsOf(r.out);
+        ASSERT_EQ(rows.size(), 30u) << c.args;
+        std::set<std::size_t> boxColumns;
+        for (const auto& cells : rows) {
+            ASSERT_EQ(cells.size(), c.columns) << c.args;
+            EXPECT_EQ(cells[3], "s:=") << c.args << ": the \"=\" of every row in one column";
+            for (std::size_t k = 0; k < cells.size(); ++k) {
+                if (cells[k] == "v:?") boxColumns.insert(k);
+                // Numbers and boxes in the value columns, signs between them.
+                EXPECT_EQ(cells[k][0], k % 2 == 0 ? 'v' : 's') << c.args << " column " << k << ": " << cells[k];
+            }
+        }
+        EXPECT_FALSE(boxColumns.empty());
+    }
 }
 
 } // namespace
