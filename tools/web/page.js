@@ -100,15 +100,33 @@ Module['numzoScript'] = function (line) {
   return text;
 };
 
-// Page load to the first frame drawn, milliseconds.
+// Page load to the first frame drawn, milliseconds. The loading screen goes, and only now is the
+// service worker registered: on a first visit its copy of the files must not race the game's own.
 Module['numzoFirstFrame'] = function () {
   Module['numzoFirstFrameMs'] = performance.now();
   numzoLog('first frame ' + Math.round(performance.now()) + ' ms after the page began to load');
+  var loading = document.getElementById('loading');
+  if (loading) loading.classList.add('done');
+  numzoRegisterWorker();
 };
 
+// The worker keeps every file of this build for offline starts and fetches a newer build in the
+// background; index.html hands over to that one at the next start.
+function numzoRegisterWorker() {
+  var workers = navigator.serviceWorker;
+  if (!workers || !window.isSecureContext) return;
+  workers.register('sw.js').then(function (registration) {
+    Module['numzoWorker'] = registration;
+  }, function (err) {
+    numzoLog('no offline copy: the service worker did not register (' + err + ')');
+  });
+}
+
 // The page's back button is the game's back key. An entry of our own in the history catches it;
-// it is added on the first touch, as browsers skip entries a page adds before any.
-var numzoBack = { guarded: false };
+// it is added on the first touch, as browsers skip entries a page adds before any. A reload keeps
+// the entry it stood on, so the page then stands on its own entry already and adds none: one
+// entry of ours whatever the number of reloads.
+var numzoBack = { guarded: Boolean(history.state && history.state.numzo) };
 function numzoGuard() {
   if (numzoBack.guarded) return;
   numzoBack.guarded = true;
