@@ -31,7 +31,8 @@ for (const file of cached) {
 const version = hash.digest('hex').slice(0, 16);
 const worker = readFileSync(template, 'utf8')
   .replace('@VERSION@', version)
-  .replace('@FILES@', JSON.stringify(['./', ...cached]));
+  .replace('@FILES@', JSON.stringify(['./', ...cached]))
+  .replace('@BIG@', JSON.stringify(compressed));
 writeFileSync(path.join(site, 'sw.js'), worker);
 
 const newer = (a, b) => !existsSync(b) || statSync(a).mtimeMs > statSync(b).mtimeMs;

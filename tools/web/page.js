@@ -100,8 +100,8 @@ Module['numzoScript'] = function (line) {
   return text;
 };
 
-// Page load to the first frame drawn, milliseconds. The loading screen goes, and only now is the
-// service worker registered: on a first visit its copy of the files must not race the game's own.
+// Page load to the first frame drawn, milliseconds. The loading screen goes, and only now does
+// the service worker look for a newer build, so that download never races the game's own.
 Module['numzoFirstFrame'] = function () {
   Module['numzoFirstFrameMs'] = performance.now();
   numzoLog('first frame ' + Math.round(performance.now()) + ' ms after the page began to load');
@@ -111,7 +111,8 @@ Module['numzoFirstFrame'] = function () {
 };
 
 // The worker keeps every file of this build for offline starts and fetches a newer build in the
-// background; index.html hands over to that one at the next start.
+// background; index.html registers it first on a first visit, and hands over to a newer build at
+// the next start.
 function numzoRegisterWorker() {
   var workers = navigator.serviceWorker;
   if (!workers || !window.isSecureContext) return;

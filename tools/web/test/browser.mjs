@@ -21,7 +21,7 @@ export function serve(folder = site) {
     stdio: ['ignore', 'pipe', 'pipe'],
   });
   let log = '';
-  server.stderr.on('data', (d) => { log += d; });
+  server.stderr.on("data", (d) => { log += d; if (process.env.NUMZO_WEB_LOG) process.stderr.write(d); });
   return new Promise((resolve, reject) => {
     const timer = setTimeout(() => reject(new Error('the page server did not start:\n' + log)), 10000);
     server.stdout.on('data', (d) => {
