@@ -130,7 +130,7 @@ describe('the page on a phone', () => {
     await page.context().close();
   });
 
-  test('sound starts again on a touch when the browser holds it back', limit, async () => {
+  test('sound plays through an AudioWorklet, and starts again on a touch when the browser holds it back', limit, async () => {
     const page = await openGame(browser, server.url);
     const state = () => page.evaluate(() => Module.SDL2?.audioContext?.state);
     await page.waitForFunction(() => Module.SDL2?.audioContext);
@@ -142,6 +142,9 @@ describe('the page on a phone', () => {
     assert.equal(await state(), 'suspended');
     await touch(page, d, 'Level1');
     await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, { timeout: 5000 });
+    // Played through an AudioWorklet, which keeps asking the game for samples.
+    await page.waitForFunction(() => Module.numzoAudio?.kind === 'worklet' && Module.numzoAudio.fills > 10, null,
+      { timeout: 5000 });
     await page.context().close();
   });
 
