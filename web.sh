@@ -26,7 +26,7 @@ build() {
       web_fail "configuring failed (whole log: $out/configure.log)"
     }
   fi
-  emmake cmake --build "$out" --target numzo
+  emmake cmake --build "$out" --target numzo-site
   [ -f "$out/numzo.wasm" ] || web_fail "the build left no $out/numzo.wasm"
   web_say "built $out: numzo.js $(size_of "$out/numzo.js"), numzo.wasm $(size_of "$out/numzo.wasm")," \
     "assets $(size_of "$out/numzo.data")"
@@ -60,7 +60,7 @@ run_node() {
 page_test() {
   build
   node_packages
-  run_node 600 --test tools/web/test/page.test.mjs || web_fail "the browser test failed (screenshots in $out/shots)"
+  run_node 900 --test tools/web/test/page.test.mjs tools/web/test/app.test.mjs || web_fail "the browser test failed (screenshots in $out/shots)"
   web_say "browser test passed; its screenshots are in $out/shots"
 }
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Draws the application icon: four toy blocks with +, −, × and ÷, written as SVG to
-# packaging/icons/numzo.svg and rasterised to numzo-SIZE.png at every size the desktop installs.
+# packaging/icons/numzo.svg and rasterised to numzo-SIZE.png at every size the desktop installs,
+# and the web app's icons into tools/web/icons/: 192 and 512 px, and a maskable 512 px one (the
+# blocks inside the middle 80 % on a full sky square, so a phone's round or squircle mask keeps them).
 # Needs: librsvg2-bin.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -47,4 +49,13 @@ SVG
 for size in $SIZES; do
   rsvg-convert -w "$size" -h "$size" "$OUT/numzo.svg" -o "$OUT/numzo-$size.png"
 done
-echo "made $OUT/numzo.svg and numzo-{${SIZES// /,}}.png"
+WEB=tools/web/icons
+mkdir -p "$WEB"
+for size in 192 512; do
+  rsvg-convert -w "$size" -h "$size" "$OUT/numzo.svg" -o "$WEB/icon-$size.png"
+done
+# The mask's safe zone is a circle of 40 % of the side around the middle: the blocks, scaled to 70 %,
+# fit inside it.
+sed -e 's|<svg \([^>]*\)>|<svg \1><rect width="512" height="512" fill="#8FD6FF"/><g transform="translate(76.8 76.8) scale(0.7)">|' \
+  -e 's|</svg>|</g></svg>|' "$OUT/numzo.svg" | rsvg-convert -w 512 -h 512 -o "$WEB/icon-maskable-512.png"
+echo "made $OUT/numzo.svg, numzo-{${SIZES// /,}}.png and $WEB/icon-{192,512,maskable-512}.png"

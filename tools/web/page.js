@@ -100,15 +100,34 @@ Module['numzoScript'] = function (line) {
   return text;
 };
 
-// Page load to the first frame drawn, milliseconds.
+// Page load to the first frame drawn, milliseconds. The loading screen goes, and only now does
+// the service worker look for a newer build, so that download never races the game's own.
 Module['numzoFirstFrame'] = function () {
   Module['numzoFirstFrameMs'] = performance.now();
   numzoLog('first frame ' + Math.round(performance.now()) + ' ms after the page began to load');
+  var loading = document.getElementById('loading');
+  if (loading) loading.classList.add('done');
+  numzoRegisterWorker();
 };
 
+// The worker keeps every file of this build for offline starts and fetches a newer build in the
+// background; index.html registers it first on a first visit, and hands over to a newer build at
+// the next start.
+function numzoRegisterWorker() {
+  var workers = navigator.serviceWorker;
+  if (!workers || !window.isSecureContext) return;
+  workers.register('sw.js').then(function (registration) {
+    Module['numzoWorker'] = registration;
+  }, function (err) {
+    numzoLog('no offline copy: the service worker did not register (' + err + ')');
+  });
+}
+
 // The page's back button is the game's back key. An entry of our own in the history catches it;
-// it is added on the first touch, as browsers skip entries a page adds before any.
-var numzoBack = { guarded: false };
+// it is added on the first touch, as browsers skip entries a page adds before any. A reload keeps
+// the entry it stood on, so the page then stands on its own entry already and adds none: one
+// entry of ours whatever the number of reloads.
+var numzoBack = { guarded: Boolean(history.state && history.state.numzo) };
 function numzoGuard() {
   if (numzoBack.guarded) return;
   numzoBack.guarded = true;
@@ -138,3 +157,92 @@ function numzoWake() {
 });
 document.addEventListener('touchmove', function (e) { if (e.touches.length > 1) e.preventDefault(); }, { passive: false });
 addEventListener('wheel', function (e) { if (e.ctrlKey) e.preventDefault(); }, { passive: false });
+
+// Sound through an AudioWorklet where the browser has one: SDL asks its context for a
+// ScriptProcessorNode, which is deprecated and stutters on phones, so that request gets a node
+// of the same shape whose samples an AudioWorklet plays. The worklet keeps three of SDL's
+// buffers queued and asks the page for the next one as it plays; SDL fills it exactly as it fills
+// a ScriptProcessorNode's. A browser without worklets, or one that refuses the module, gets
+// the real ScriptProcessorNode.
+var numzoWorkletSource = [
+  'class NumzoOutput extends AudioWorkletProcessor {',
+  '  constructor(options) {',
+  '    super();',
+  '    this.chunk = options.processorOptions.chunk;',
+  '    this.queue = []; this.at = 0; this.queued = 0; this.asked = 0;',
+  '    this.port.onmessage = (e) => { this.queue.push(e.data); this.queued += e.data[0].length; --this.asked; };',
+  '    this.ask();',
+  '  }',
+  '  ask() {',
+  '    while (this.queued + this.asked * this.chunk < 3 * this.chunk) { ++this.asked; this.port.postMessage(0); }',
+  '  }',
+  '  process(inputs, outputs) {',
+  '    const out = outputs[0], n = out[0].length;',
+  '    for (let i = 0; i < n && this.queue.length;) {',
+  '      const head = this.queue[0], take = Math.min(head[0].length - this.at, n - i);',
+  '      for (let c = 0; c < out.length; ++c) out[c].set(head[Math.min(c, head.length - 1)].subarray(this.at, this.at + take), i);',
+  '      i += take; this.at += take; this.queued -= take;',
+  '      if (this.at >= head[0].length) { this.queue.shift(); this.at = 0; }',
+  '    }',
+  '    this.ask();',
+  '    return true;',
+  '  }',
+  '}',
+  "registerProcessor('numzo-output', NumzoOutput);",
+].join('\n');
+var numzoWorkletUrl = null;
+
+function numzoWorkletOutput(context, bufferSize, channels, makeScriptProcessor) {
+  var node = { onaudioprocess: null, kind: 'starting', fills: 0, target: null, real: null };
+  // One buffer of SDL's, filled through the event a ScriptProcessorNode would give it.
+  var fill = function () {
+    var data = [];
+    for (var c = 0; c < channels; ++c) data.push(new Float32Array(bufferSize));
+    var buffer = { numberOfChannels: channels, length: bufferSize, sampleRate: context.sampleRate,
+      getChannelData: function (c) { return data[c]; } };
+    if (node.onaudioprocess) node.onaudioprocess({ outputBuffer: buffer });
+    ++node.fills;
+    return data;
+  };
+  var use = function (real, kind) {
+    node.real = real;
+    node.kind = kind;
+    if (node.target) real.connect(node.target);
+  };
+  node.connect = function (target) {
+    node.target = target;
+    if (node.real) node.real.connect(target);
+  };
+  node.disconnect = function () {
+    node.target = null;
+    node.onaudioprocess = null;
+    if (node.real) node.real.disconnect();
+  };
+  if (!numzoWorkletUrl) numzoWorkletUrl = URL.createObjectURL(new Blob([numzoWorkletSource], { type: 'text/javascript' }));
+  context.audioWorklet.addModule(numzoWorkletUrl).then(function () {
+    var worklet = new AudioWorkletNode(context, 'numzo-output', { numberOfInputs: 0, numberOfOutputs: 1,
+      outputChannelCount: [channels], processorOptions: { chunk: bufferSize } });
+    worklet.port.onmessage = function () {
+      var data = fill();
+      worklet.port.postMessage(data, data.map(function (a) { return a.buffer; }));
+    };
+    use(worklet, 'worklet');
+  }, function (err) {
+    numzoLog('sound through a ScriptProcessorNode: the AudioWorklet did not load (' + err + ')');
+    var real = makeScriptProcessor.call(context, bufferSize, 0, channels);
+    real.onaudioprocess = function (e) { if (node.onaudioprocess) node.onaudioprocess(e); ++node.fills; };
+    use(real, 'script-processor');
+  });
+  Module['numzoAudio'] = node;
+  return node;
+}
+
+(function () {
+  var Context = typeof AudioContext != 'undefined' ? AudioContext : null;
+  if (!Context || typeof AudioWorkletNode != 'function' || !('audioWorklet' in Context.prototype)) return;
+  var makeScriptProcessor = Context.prototype.createScriptProcessor;
+  Context.prototype.createScriptProcessor = function (bufferSize, inputs, outputs) {
+    if (inputs === 0 && this.audioWorklet) return numzoWorkletOutput(this, bufferSize, outputs, makeScriptProcessor);
+    return makeScriptProcessor.apply(this, arguments);
+  };
+})();

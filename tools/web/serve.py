@@ -1,7 +1,15 @@
 #!/usr/bin/python3
-"""Serves the built page on loopback only, with no caching, so a reload always gets the latest build."""
+"""Serves the built page on loopback only.
+
+Every response asks the browser to check back before reusing it (Cache-Control: no-cache with
+an ETag), so a reload always gets the latest build, and the service worker's copy of a file
+the page has just loaded costs a 304 instead of the file again. A file with a precompressed copy
+beside it (numzo.wasm.br, numzo.wasm.gz) is sent as that copy when the browser accepts it, with
+Content-Encoding and the original's type. Each response's body size goes to the log, which the
+benchmark adds up."""
 import functools
 import http.server
+import os
 import sys
 
 
@@ -10,11 +18,64 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         **http.server.SimpleHTTPRequestHandler.extensions_map,
         ".wasm": "application/wasm",  # lets the browser compile the module while it downloads
         ".data": "application/octet-stream",
+        ".webmanifest": "application/manifest+json",
+        ".js": "text/javascript",
+        ".mjs": "text/javascript",
     }
+    encodings = (("br", ".br"), ("gzip", ".gz"))
+
+    def accepted(self):
+        header = self.headers.get("Accept-Encoding", "")
+        return {part.split(";")[0].strip() for part in header.split(",")}
+
+    def send_head(self):
+        self.body_bytes = None  # a kept-alive connection serves several requests
+        path = self.translate_path(self.path)
+        if os.path.isdir(path) and self.path.split("?")[0].endswith("/"):
+            path = os.path.join(path, "index.html")
+        if not os.path.isfile(path):
+            return super().send_head()
+        chosen, encoding = path, None
+        accepted = self.accepted()
+        for name, suffix in self.encodings:
+            if name in accepted and os.path.isfile(path + suffix):
+                chosen, encoding = path + suffix, name
+                break
+        try:
+            f = open(chosen, "rb")
+        except OSError:
+            self.send_error(404, "File not found")
+            return None
+        stat = os.fstat(f.fileno())
+        # A tag of the exact file (size and nanosecond time): a file rebuilt within the same second
+        # as it was last sent is never answered "not modified", as a date alone would be.
+        tag = '"%x-%x%s"' % (stat.st_size, stat.st_mtime_ns, encoding or "")
+        if tag in (t.strip() for t in self.headers.get("If-None-Match", "").split(",")):
+            f.close()
+            self.body_bytes = 0
+            self.send_response(304)
+            self.send_header("ETag", tag)
+            self.send_header("Vary", "Accept-Encoding")
+            self.end_headers()
+            return None
+        self.body_bytes = stat.st_size if self.command != "HEAD" else 0
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        if encoding:
+            self.send_header("Content-Encoding", encoding)
+        self.send_header("Vary", "Accept-Encoding")
+        self.send_header("Content-Length", str(stat.st_size))
+        self.send_header("ETag", tag)
+        self.end_headers()
+        return f
 
     def end_headers(self):
-        self.send_header("Cache-Control", "no-store")
+        self.send_header("Cache-Control", "no-cache")
         super().end_headers()
+
+    def log_request(self, code="-", size="-"):
+        sent = getattr(self, "body_bytes", None)
+        self.log_message('"%s" %s %s', self.requestline, str(code), "-" if sent is None else str(sent))
 
     def log_message(self, format, *args):
         sys.stderr.write("web: %s %s\n" % (self.address_string(), format % args))

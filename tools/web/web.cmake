@@ -132,6 +132,21 @@ function(_numzo_web_finish)
     # Debian's emscripten finds its JavaScript tools only through NODE_PATH, also in a plain cmake --build.
     RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
   configure_file("${_numzo_web_dir}/index.html" "${CMAKE_BINARY_DIR}/index.html" COPYONLY)
+  configure_file("${_numzo_web_dir}/manifest.webmanifest" "${CMAKE_BINARY_DIR}/manifest.webmanifest" COPYONLY)
   configure_file("${CMAKE_SOURCE_DIR}/packaging/icons/numzo-256.png" "${CMAKE_BINARY_DIR}/icon.png" COPYONLY)
+  foreach(icon icon-192.png icon-512.png icon-maskable-512.png)
+    configure_file("${_numzo_web_dir}/icons/${icon}" "${CMAKE_BINARY_DIR}/icons/${icon}" COPYONLY)
+  endforeach()
+
+  # The installable, offline page: the service worker stamped with this build's version, and
+  # precompressed copies of the big files. numzo-site is what ./web.sh builds.
+  set(site_inputs "${CMAKE_BINARY_DIR}/numzo.js" "${CMAKE_BINARY_DIR}/index.html"
+    "${CMAKE_BINARY_DIR}/manifest.webmanifest" "${_numzo_web_dir}/sw.js" "${_numzo_web_dir}/finish.mjs")
+  add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/sw.js"
+    COMMAND node "${_numzo_web_dir}/finish.mjs" "${CMAKE_BINARY_DIR}" "${_numzo_web_dir}/sw.js"
+    DEPENDS numzo ${site_inputs}
+    COMMENT "Stamping the service worker and compressing the page's files"
+    VERBATIM)
+  add_custom_target(numzo-site ALL DEPENDS "${CMAKE_BINARY_DIR}/sw.js")
 endfunction()
 cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL _numzo_web_finish)

@@ -1,40 +1,82 @@
-// Size and speed of the page: the download compressed, the time from page load to the first frame,
-// and the main thread's time per frame of the war game, in Debian's chromium on loopback.
+// Size and speed of the page: the download compressed, the time from page load to the first frame
+// (on loopback, on a middling phone connection, and offline from the service worker), the bytes a
+// first visit transfers, and the main thread's time per frame of the war game, in Debian's chromium.
 //   node tools/web/test/bench.mjs        (./web.sh bench builds first)
-import { readFileSync } from 'node:fs';
+import { existsSync, statSync } from 'node:fs';
 import path from 'node:path';
-import { gzipSync } from 'node:zlib';
 
-import { activeIn, dump, launch, openGame, script, serve, site, solve, textOf, touch, waitFor } from './browser.mjs';
+import { activeIn, dump, launch, load, openGame, phone, script, serve, site, solve, textOf, touch, waitFor } from './browser.mjs';
 
-const loads = 7;
+const loads = 5;
 const frames = 240;
 
 const kb = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
-const gz = (file) => gzipSync(readFileSync(path.join(site, file)), { level: 9 }).length;
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const quantile = (xs, q) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor(xs.length * q))];
 const ms = (x) => `${x.toFixed(2)} ms`;
 
+/** Each big file as built and as sent (the precompressed copies finish.mjs made). */
 function sizes() {
-  const code = gz('numzo.wasm') + gz('numzo.js');
-  const assets = readFileSync(path.join(site, 'numzo.data')).length;
-  console.log(`numzo.wasm + numzo.js, gzip -9: ${kb(gz('numzo.wasm'))} + ${kb(gz('numzo.js'))} = ${kb(code)}` +
-    ` (${(code / 1e6).toFixed(2)} MB; budget 1.5 MB)`);
-  console.log(`numzo.data (the assets): ${kb(assets)} (${(assets / 1e6).toFixed(2)} MB; budget 4 MB),` +
-    ` ${kb(gz('numzo.data'))} gzip`);
+  const size = (file) => (existsSync(path.join(site, file)) ? statSync(path.join(site, file)).size : NaN);
+  console.log('| file | built | gzip | brotli (sent) |\n|---|---|---|---|');
+  for (const file of ['numzo.wasm', 'numzo.js', 'numzo.data'])
+    console.log(`| ${file} | ${kb(size(file))} | ${kb(size(file + '.gz'))} | ${kb(size(file + '.br'))} |`);
+  console.log();
 }
 
-/** Page load to the first frame drawn, in fresh browser contexts (nothing cached, saves empty). */
-async function firstFrames(browser, url) {
-  const times = [];
-  for (let i = 0; i < loads; ++i) {
-    const page = await openGame(browser, url);
-    times.push(await page.evaluate(() => Module.numzoFirstFrameMs));
-    await page.context().close();
+const budgets = [];
+/** One row of the closing table: what, the median measured, the budget, in the unit given. */
+function row(what, figure, budget, unit, show = (x) => x.toFixed(unit === 'MB' ? 2 : 0)) {
+  budgets.push({ what, figure: `${show(figure)} ${unit}`, budget: `${show(budget)} ${unit}`, ok: figure <= budget });
+}
+
+/** A first visit in a fresh context: page load to the first frame, and the bytes the server sent
+ *  until the service worker holds the build (its copy costs only revalidations). With `slow`, a
+ *  middling phone: 10 Mbit/s both ways, 40 ms latency, the CPU four times slower. */
+async function firstVisit(browser, server, slow) {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  if (slow) {
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions',
+      { offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8 });
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
   }
-  console.log(`first frame after page load, ${loads} loads: median ${ms(median(times))},` +
-    ` slowest ${ms(Math.max(...times))} (budget 1500 ms)`);
+  const before = server.sent();
+  await load(page, () => page.goto(server.url));
+  const first = await page.evaluate(() => Module.numzoFirstFrameMs);
+  await page.waitForFunction(() => Module.numzoWorker?.active?.state === 'activated', null,
+    { timeout: 120000, polling: 200 });
+  // The worker's last revalidation is logged as it ends; give the log a moment.
+  await new Promise((r) => setTimeout(r, 300));
+  const bytes = server.sent() - before;
+  let offline = null;
+  if (!slow) {
+    await context.setOffline(true);
+    await load(page, () => page.reload());
+    offline = await page.evaluate(() => Module.numzoFirstFrameMs);
+  }
+  await context.close();
+  return { first, bytes, offline };
+}
+
+async function firstFrames(browser, server) {
+  const fast = [], slow = [];
+  for (let i = 0; i < loads; ++i) {
+    fast.push(await firstVisit(browser, server, false));
+    slow.push(await firstVisit(browser, server, true));
+  }
+  const pick = (xs, key) => xs.map((x) => x[key]);
+  console.log(`first frame after page load, ${loads} first visits each (interleaved):`);
+  console.log(`  loopback: median ${ms(median(pick(fast, 'first')))}, slowest ${ms(Math.max(...pick(fast, 'first')))}`);
+  console.log(`  10 Mbit/s, 40 ms, CPU x4: median ${ms(median(pick(slow, 'first')))},` +
+    ` slowest ${ms(Math.max(...pick(slow, 'first')))}`);
+  console.log(`  again offline, from the service worker: median ${ms(median(pick(fast, 'offline')))}`);
+  row('transferred by a first visit', median(pick(fast, 'bytes')) / 1e6, 2.0, 'MB');
+  row('first frame, 10 Mbit/s, 40 ms, CPU x4', median(pick(slow, 'first')), 2500, 'ms');
+  row('first frame on loopback', median(pick(fast, 'first')), 350, 'ms');
+  row('first frame offline (a repeat visit)', median(pick(fast, 'offline')), 500, 'ms');
 }
 
 /** Frame times inside the page, each frame timed on its own (`frames 1` through the script
@@ -86,6 +128,7 @@ async function warFrames(browser, url) {
     return info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : gl ? 'WebGL' : 'no WebGL';
   });
   const line = (xs) => `median ${ms(median(xs))}, 95th percentile ${ms(quantile(xs, 0.95))}, slowest ${ms(Math.max(...xs))}`;
+  row('war-game frame, the page\'s thread', median(main), 4, 'ms', (x) => x.toFixed(2));
   console.log(`war-game frame on the page, ${main.length} frames (budget 4 ms):`);
   console.log(`  the page's thread (step and drawing commands): ${line(main)}`);
   console.log(`  with the drawing done on the graphics side (${renderer}): ${line(whole)}`);
@@ -96,9 +139,11 @@ sizes();
 const server = await serve();
 const browser = await launch();
 try {
-  await firstFrames(browser, server.url);
+  await firstFrames(browser, server);
   await warFrames(browser, server.url);
 } finally {
   await browser.close();
   server.stop();
 }
+console.log('\n| budget | median | at most | |\n|---|---|---|---|');
+for (const b of budgets) console.log(`| ${b.what} | ${b.figure} | ${b.budget} | ${b.ok ? 'within' : 'OVER'} |`);

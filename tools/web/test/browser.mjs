@@ -14,20 +14,22 @@ export const shots = path.join(site, 'shots');
 // A phone: 412 x 915 CSS pixels, touch, the pixel ratio of a common Android phone.
 export const phone = { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, hasTouch: true, isMobile: true };
 
-/** Serves the built page on 127.0.0.1 at a free port; resolves to { url, stop }. */
-export function serve() {
-  const server = spawn('/usr/bin/python3', [path.join(root, 'tools/web/serve.py'), site, '0'], {
+/** Serves a built page (build/web unless told) on 127.0.0.1 at a free port; resolves to
+ *  { url, stop, sent }, where sent() adds up the bytes of the bodies sent so far. */
+export function serve(folder = site) {
+  const server = spawn('/usr/bin/python3', [path.join(root, 'tools/web/serve.py'), folder, '0'], {
     stdio: ['ignore', 'pipe', 'pipe'],
   });
   let log = '';
-  server.stderr.on('data', (d) => { log += d; });
+  server.stderr.on("data", (d) => { log += d; if (process.env.NUMZO_WEB_LOG) process.stderr.write(d); });
   return new Promise((resolve, reject) => {
     const timer = setTimeout(() => reject(new Error('the page server did not start:\n' + log)), 10000);
     server.stdout.on('data', (d) => {
       const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(d));
       if (!m) return;
       clearTimeout(timer);
-      resolve({ url: m[0], stop: () => server.kill() });
+      const sent = () => [...log.matchAll(/" \d{3} (\d+)$/gm)].reduce((sum, x) => sum + Number(x[1]), 0);
+      resolve({ url: m[0], stop: () => server.kill(), sent });
     });
     server.on('exit', (code) => reject(new Error(`the page server stopped (${code}):\n${log}`)));
   });
@@ -35,6 +37,16 @@ export function serve() {
 
 /** Debian's chromium from PATH, never a browser of Playwright's own. */
 export function launch() {
+  return chromium.launch(launchOptions());
+}
+
+/** A browser with a profile on disk (a fresh one in `dir`), as a phone's is: Chromium offers to
+ *  install a page only outside incognito, which every context of `launch` is. */
+export function launchPersistent(dir) {
+  return chromium.launchPersistentContext(dir, { ...launchOptions(), ...phone });
+}
+
+function launchOptions() {
   let executablePath;
   try {
     executablePath = execFileSync('/bin/sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
@@ -44,12 +56,13 @@ export function launch() {
   const args = ['--autoplay-policy=user-gesture-required']; // as on a phone: no sound before a touch
   // Chromium's sandbox refuses to start as root; as anyone else it stays on.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return chromium.launch({ executablePath, args, timeout: 30000 });
+  return { executablePath, args, timeout: 30000 };
 }
 
-/** A page of the game in a fresh browser context, its console kept in `page.logs`. */
+/** A page of the game in a fresh browser context (or in `options.persistent`, a context of
+ *  launchPersistent), its console kept in `page.logs`. */
 export async function openGame(browser, url, options = {}) {
-  const context = await browser.newContext({ ...phone, ...options.context });
+  const context = options.persistent || await browser.newContext({ ...phone, ...options.context });
   if (options.init) await context.addInitScript(options.init);
   const page = await context.newPage();
   page.logs = [];
@@ -169,4 +182,51 @@ export async function shot(page, name) {
   const file = path.join(shots, name + '.png');
   await page.screenshot({ path: file });
   return file;
+}
+
+export const inLevelMap = (d) => d.activeScene === 'Level' && activeIn(d, 'Level1');
+
+/** The question on the war game's card and its four options, once a question is up. */
+export function question(d) {
+  if (d.activeScene !== 'WarGame' || activeIn(d, 'LoadingCanvas') || !activeIn(d, 'TextQuestion')) return null;
+  const options = [0, 1, 2, 3].map((i) => textOf(d, 'Options' + i));
+  const text = textOf(d, 'TextQuestion');
+  return text && options.every(Boolean) ? { text, options } : null;
+}
+
+/** From the main menu into level 1 of the war game's addition, by touch, to its first question. */
+export async function enterFirstWarLevel(page) {
+  await touch(page, await dump(page), 'Card_WarGame_Plus');
+  await touch(page, await waitFor(page, inLevelMap, 'the level map'), 'Level1');
+  return waitFor(page, question, 'the first question');
+}
+
+/** Level 1 of the war game from the main menu to its result, five right answers by touch; calls
+ *  `during(answered, dump)` after each answer. Returns the dump of the result screen. */
+export async function winFirstWarLevel(page, during = async () => {}) {
+  let d = await enterFirstWarLevel(page);
+  for (let answered = 1; answered <= 5; ++answered) {
+    const q = question(d);
+    const pick = solve(q.text, q.options);
+    if (pick < 0) throw new Error(`no one right option for ${q.text} among ${q.options}`);
+    await touch(page, d, 'OptionButton' + pick);
+    const score = String(100 * answered);
+    d = await waitFor(page, (x) => textOf(x, 'ScoreText') === score, `score ${score} after ${q.text}`);
+    await during(answered, d);
+    if (answered === 5) break;
+    // The answer stays on show for a moment, and taps wait until the next question is up.
+    await script(page, 'wait 0.7');
+    d = await waitFor(page, question, `the question after ${q.text}`);
+  }
+  await script(page, 'wait 2.5');
+  return dump(page);
+}
+
+/** The stars shown on level 1 of the level map and the gold, from the main menu. */
+export async function firstLevelOnTheMap(page) {
+  await touch(page, await waitFor(page, (x) => x.activeScene === 'MainMenu', 'the main menu'), 'Card_WarGame_Plus');
+  const d = await waitFor(page, inLevelMap, 'the level map');
+  const level1 = find(d, 'Level1');
+  const stars = ['Star0', 'Star1', 'Star2'].filter((s) => activeIn(find(level1, 'OldFace'), s)).length;
+  return { d, stars, gold: textOf(d, 'CoinText') };
 }

@@ -4,7 +4,10 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { activeIn, dump, find, launch, load, openGame, script, serve, shot, solve, textOf, touch, waitFor } from './browser.mjs';
+import {
+  activeIn, dump, enterFirstWarLevel, find, firstLevelOnTheMap, inLevelMap, launch, load, openGame, question, script, serve,
+  shot, textOf, touch, waitFor, winFirstWarLevel,
+} from './browser.mjs';
 
 let server, browser;
 before(async () => {
@@ -19,46 +22,16 @@ after(async () => {
 // A test stuck in the page (a script line that never ends) fails after this long instead of hanging.
 const limit = { timeout: 180000 };
 
-const inLevelMap = (d) => d.activeScene === 'Level' && activeIn(d, 'Level1');
-
-/** The question on the war game's card and its four options, once a question is up. */
-function question(d) {
-  if (d.activeScene !== 'WarGame' || activeIn(d, 'LoadingCanvas') || !activeIn(d, 'TextQuestion')) return null;
-  const options = [0, 1, 2, 3].map((i) => textOf(d, 'Options' + i));
-  const text = textOf(d, 'TextQuestion');
-  return text && options.every(Boolean) ? { text, options } : null;
-}
-
-/** From the main menu into level 1 of the war game's addition, by touch, to its first question. */
-async function enterFirstWarLevel(page) {
-  await touch(page, await dump(page), 'Card_WarGame_Plus');
-  await touch(page, await waitFor(page, inLevelMap, 'the level map'), 'Level1');
-  return waitFor(page, question, 'the first question');
-}
-
 describe('the page on a phone', () => {
   test('plays level 1 of the war game to its result by touch, and keeps it across a reload', limit, async () => {
     const page = await openGame(browser, server.url);
     let d = await waitFor(page, (x) => x.activeScene === 'MainMenu', 'the main menu');
     await shot(page, 'menu');
 
-    d = await enterFirstWarLevel(page);
-    assert.equal(textOf(d, 'LevelText'), '1');
-    for (let answered = 1; answered <= 5; ++answered) {
-      const q = question(d);
-      const pick = solve(q.text, q.options);
-      assert.ok(pick >= 0, `one right option for ${q.text} among ${q.options}`);
-      await touch(page, d, 'OptionButton' + pick);
-      const score = String(100 * answered);
-      await waitFor(page, (x) => textOf(x, 'ScoreText') === score, `score ${score} after ${q.text}`);
-      if (answered === 5) break;
-      // The answer stays on show for a moment, and taps wait until the next question is up.
-      await script(page, 'wait 0.7');
-      d = await waitFor(page, question, `the question after ${q.text}`);
+    d = await winFirstWarLevel(page, async (answered, x) => {
+      if (answered === 1) assert.equal(textOf(x, 'LevelText'), '1');
       if (answered === 2) await shot(page, 'war-game');
-    }
-    await script(page, 'wait 2.5');
-    d = await dump(page);
+    });
     assert.ok(activeIn(d, 'GameCompletePanel'), 'the result screen is up');
     assert.equal(find(d, 'GameCompletePanelCard')?.state, '3', 'three stars');
     assert.equal(textOf(d, 'ResultCoinText'), '25');
@@ -69,13 +42,11 @@ describe('the page on a phone', () => {
     await page.waitForFunction(() => !Module.numzoSaves.pending());
     assert.ok(await page.evaluate(() => Module.numzoSaves.kept), 'saves are kept in IndexedDB');
     await load(page, () => page.reload());
-    await touch(page, await waitFor(page, (x) => x.activeScene === 'MainMenu', 'the main menu again'), 'Card_WarGame_Plus');
-    d = await waitFor(page, inLevelMap, 'the level map after the reload');
-    const level1 = find(d, 'Level1');
-    const stars = ['Star0', 'Star1', 'Star2'].filter((s) => activeIn(find(level1, 'OldFace'), s));
-    assert.equal(stars.length, 3, 'level 1 shows its three stars');
+    const map = await firstLevelOnTheMap(page);
+    d = map.d;
+    assert.equal(map.stars, 3, 'level 1 shows its three stars');
     assert.ok(activeIn(find(d, 'Level2'), 'CurrentFace'), 'level 2 is the one to play');
-    assert.equal(textOf(d, 'CoinText'), '125', '100 gold to start with and 25 won');
+    assert.equal(map.gold, '125', '100 gold to start with and 25 won');
     await shot(page, 'level-map-after-reload');
     const trouble = page.logs.filter((l) => /page error|Failed to load|\[error\]/.test(l));
     assert.deepEqual(trouble, [], 'no missing file, script error or game error on the way');
@@ -159,7 +130,7 @@ describe('the page on a phone', () => {
     await page.context().close();
   });
 
-  test('sound starts again on a touch when the browser holds it back', limit, async () => {
+  test('sound plays through an AudioWorklet, and starts again on a touch when the browser holds it back', limit, async () => {
     const page = await openGame(browser, server.url);
     const state = () => page.evaluate(() => Module.SDL2?.audioContext?.state);
     await page.waitForFunction(() => Module.SDL2?.audioContext);
@@ -171,6 +142,9 @@ describe('the page on a phone', () => {
     assert.equal(await state(), 'suspended');
     await touch(page, d, 'Level1');
     await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, { timeout: 5000 });
+    // Played through an AudioWorklet, which keeps asking the game for samples.
+    await page.waitForFunction(() => Module.numzoAudio?.kind === 'worklet' && Module.numzoAudio.fills > 10, null,
+      { timeout: 5000 });
     await page.context().close();
   });
 

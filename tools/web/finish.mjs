@@ -1,0 +1,54 @@
+// Finishes the built page: the service worker with the build's version and file list, and
+// brotli and gzip copies of the big files for servers that send them precompressed.
+//   node tools/web/finish.mjs SITE_FOLDER SW_TEMPLATE
+// The version is a hash of every file the worker caches, so any change to any of them is a new
+// version, and the same build always gives the same one.
+import { createHash } from 'node:crypto';
+import { readFileSync, writeFileSync, statSync, existsSync } from 'node:fs';
+import path from 'node:path';
+import { brotliCompressSync, gzipSync, constants } from 'node:zlib';
+
+const [site, template] = process.argv.slice(2);
+if (!site || !template) {
+  console.error('usage: node finish.mjs SITE_FOLDER SW_TEMPLATE');
+  process.exit(2);
+}
+
+// Everything the page loads; './' is how the page itself is asked for when the app opens.
+export const cached = ['index.html', 'manifest.webmanifest', 'icon.png', 'icons/icon-192.png', 'icons/icon-512.png',
+  'icons/icon-maskable-512.png', 'numzo.js', 'numzo.wasm', 'numzo.data'];
+const compressed = ['numzo.js', 'numzo.wasm', 'numzo.data'];
+
+const hash = createHash('sha256');
+for (const file of cached) {
+  const at = path.join(site, file);
+  if (!existsSync(at)) {
+    console.error(`finish.mjs: ${at} is missing`);
+    process.exit(1);
+  }
+  hash.update(file + '\0').update(readFileSync(at)).update('\0');
+}
+const version = hash.digest('hex').slice(0, 16);
+const worker = readFileSync(template, 'utf8')
+  .replace('@VERSION@', version)
+  .replace('@FILES@', JSON.stringify(['./', ...cached]))
+  .replace('@BIG@', JSON.stringify(compressed));
+writeFileSync(path.join(site, 'sw.js'), worker);
+
+const newer = (a, b) => !existsSync(b) || statSync(a).mtimeMs > statSync(b).mtimeMs;
+for (const file of compressed) {
+  const at = path.join(site, file);
+  const data = readFileSync(at);
+  if (newer(at, at + '.br')) {
+    writeFileSync(at + '.br', brotliCompressSync(data, {
+      params: {
+        [constants.BROTLI_PARAM_QUALITY]: 11,
+        [constants.BROTLI_PARAM_LGWIN]: 24,
+        [constants.BROTLI_PARAM_SIZE_HINT]: data.length,
+        [constants.BROTLI_PARAM_MODE]: file.endsWith('.js') ? constants.BROTLI_MODE_TEXT : constants.BROTLI_MODE_GENERIC,
+      },
+    }));
+  }
+  if (newer(at, at + '.gz')) writeFileSync(at + '.gz', gzipSync(data, { level: 9 }));
+}
+console.log(`web: page version ${version}`);

@@ -1,0 +1,155 @@
+// The page as a phone's app: Chromium's install criteria, an offline start that plays and keeps a
+// level, a new build taken over once at the next start with the saves kept, the files sent
+// precompressed, and one history entry of ours whatever the number of reloads.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { appendFileSync, cpSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import {
+  activeIn, dump, find, firstLevelOnTheMap, launch, launchPersistent, load, openGame, root, serve, shot, site, touch, waitFor,
+  winFirstWarLevel,
+} from './browser.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+const limit = { timeout: 240000 };
+
+/** Waits until the service worker of this build controls the page and holds its files. */
+async function offlineReady(page) {
+  // (A predicate here must not be async: a promise counts as true at once.)
+  await page.waitForFunction(() => Boolean(navigator.serviceWorker.controller &&
+    Module.numzoWorker?.active?.state === 'activated'), null, { timeout: 60000, polling: 200 });
+}
+
+const numzoCaches = (page) => page.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith('numzo-')));
+
+describe('the page as an app', () => {
+  test('meets the install criteria: a manifest of the right type, its icons, a service worker', limit, async () => {
+    const server = await serve();
+    const profile = mkdtempSync(path.join(tmpdir(), 'numzo-profile-'));
+    const context = await launchPersistent(profile);
+    try {
+      const page = await openGame(browser, server.url, { persistent: context });
+      await offlineReady(page);
+      const cdp = await page.context().newCDPSession(page);
+      const manifest = await cdp.send('Page.getAppManifest');
+      assert.deepEqual(manifest.errors, [], JSON.stringify(manifest.errors));
+      const parsed = JSON.parse(manifest.data);
+      assert.equal(parsed.short_name, 'Numzo');
+      assert.equal(parsed.display, 'standalone');
+      assert.equal(parsed.orientation, 'portrait');
+      assert.ok(parsed.icons.some((i) => i.purpose === 'maskable'), 'a maskable icon');
+      const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+      assert.deepEqual(installabilityErrors, [], JSON.stringify(installabilityErrors));
+
+      const types = await page.evaluate(async () => {
+        const type = async (file) => (await fetch(file, { cache: 'no-store' })).headers.get('content-type');
+        return { manifest: await type('manifest.webmanifest'), icon: await type('icons/icon-maskable-512.png') };
+      });
+      assert.equal(types.manifest, 'application/manifest+json');
+      assert.equal(types.icon, 'image/png');
+    } finally {
+      await context.close();
+      server.stop();
+      rmSync(profile, { recursive: true, force: true });
+    }
+  });
+
+  test('sends the big files precompressed, as the browser accepts them', limit, async () => {
+    const server = await serve();
+    try {
+      const context = await browser.newContext();
+      const page = await context.newPage();
+      const encodings = {};
+      page.on('response', (r) => {
+        const file = new URL(r.url()).pathname.slice(1);
+        if (['numzo.js', 'numzo.wasm', 'numzo.data'].includes(file)) encodings[file] = r.headers()['content-encoding'];
+      });
+      await load(page, () => page.goto(server.url));
+      assert.deepEqual(encodings, { 'numzo.js': 'br', 'numzo.wasm': 'br', 'numzo.data': 'br' });
+      await context.close();
+    } finally {
+      server.stop();
+    }
+  });
+
+  test('opens offline, plays a level and keeps it; takes a new build once, at its next start, saves kept', limit, async () => {
+    // A copy of the build, so the test can put a newer one in its place on the same address.
+    const folder = mkdtempSync(path.join(tmpdir(), 'numzo-site-'));
+    cpSync(site, folder, { recursive: true, filter: (f) => !f.includes(`${path.sep}shots`) });
+    const server = await serve(folder);
+    try {
+      const page = await openGame(browser, server.url);
+      await offlineReady(page);
+      const [first] = await numzoCaches(page);
+
+      await page.context().setOffline(true);
+      await load(page, () => page.reload());
+      const d = await winFirstWarLevel(page);
+      assert.equal(find(d, 'GameCompletePanelCard')?.state, '3', 'three stars, offline');
+      await page.waitForFunction(() => !Module.numzoSaves.pending());
+      await load(page, () => page.reload());
+      assert.equal((await firstLevelOnTheMap(page)).stars, 3, 'the offline result is kept');
+      await shot(page, 'offline-level-map');
+      await page.context().setOffline(false);
+
+      // The next build: one file changed, its worker stamped again.
+      appendFileSync(path.join(folder, 'numzo.js'), '\nvar numzoBuildMark = "next";\n');
+      execFileSync('node', [path.join(root, 'tools/web/finish.mjs'), folder, path.join(root, 'tools/web/sw.js')]);
+
+      // This start still plays the build it has, and fetches the next one behind it.
+      await load(page, () => page.reload());
+      assert.equal(await page.evaluate(() => window.numzoBuildMark), undefined, 'no file of the next build yet');
+      await page.waitForFunction(() => Boolean(Module.numzoWorker?.waiting), null, { timeout: 60000, polling: 200 });
+
+      // The next start hands over, loads once more, and from then on plays the next build.
+      let loads = 0;
+      page.on('load', () => ++loads);
+      await load(page, () => page.reload());
+      await page.waitForFunction(() => window.numzoBuildMark === 'next', null, { timeout: 30000 });
+      await page.waitForFunction(() => Module.numzoFirstFrameMs > 0);
+      assert.equal(loads, 2, 'one start and one hand-over');
+      const caches = await numzoCaches(page);
+      assert.equal(caches.length, 1, `one build kept: ${caches}`);
+      assert.notEqual(caches[0], first, 'the cache of the next build');
+      loads = 0;
+      await load(page, () => page.reload());
+      assert.equal(loads, 1, 'no hand-over at the start after');
+      assert.equal(await page.evaluate(() => window.numzoBuildMark), 'next');
+      const map = await firstLevelOnTheMap(page);
+      assert.equal(map.stars, 3, 'the saves outlive the update');
+      assert.equal(map.gold, '125');
+      await page.context().close();
+    } finally {
+      server.stop();
+      rmSync(folder, { recursive: true, force: true });
+    }
+  });
+
+  test('one history entry of ours whatever the number of reloads; back on the main menu leaves once', limit, async () => {
+    const server = await serve();
+    try {
+      const page = await openGame(browser, server.url);
+      const before = await page.evaluate(() => history.length);
+      for (let i = 0; i < 4; ++i) {
+        await touch(page, await dump(page), 'NextPage'); // a touch, which lets the page catch the back button
+        await load(page, () => page.reload());
+      }
+      await touch(page, await dump(page), 'NextPage');
+      assert.equal(await page.evaluate(() => history.length), before + 1, 'the page and one entry of ours');
+      const d = await waitFor(page, (x) => x.activeScene === 'MainMenu' && activeIn(x, 'NextPage'), 'the main menu');
+      assert.ok(find(d, 'NextPage'));
+      await page.keyboard.press('Escape');
+      await page.waitForURL('about:blank');
+      assert.equal(page.logs.filter((l) => l.includes('The game asked to end')).length, 1, page.logs.join('\n'));
+      await page.context().close();
+    } finally {
+      server.stop();
+    }
+  });
+});
