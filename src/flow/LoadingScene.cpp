@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/LinkCheck.h"
 #include "engine/Log.h"
+#include "engine/platform/AssetPacks.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -33,9 +34,24 @@ void LoadingScene::start() {
         SceneOperation::GoScene(engine(), EnumSceneManager::Level);
         return;
     }
-    asyncOperation = engine().scenes().loadSceneAdditiveAsync(index);
+    const std::string scene = toString(GameManager::ThisGameType->SceneId);
+    if (eng::AssetPacks::ready(scene))
+        load(index);
+    else
+        startRoutine(LoadWhenFilesAreThere(index, scene));
     startRoutine(LoadingScenes());
     loadingCount = 0.02f;
+}
+
+eng::Routine LoadingScene::LoadWhenFilesAreThere(int index, std::string scene) {
+    // The game reads its files as its scene is built, so the build waits for them.
+    while (!eng::AssetPacks::ready(scene)) co_await eng::NextFrame();
+    load(index);
+}
+
+void LoadingScene::load(int index) {
+    asyncOperation = engine().scenes().loadSceneAdditiveAsync(index);
+    loadStarted_ = true;
 }
 
 eng::Routine LoadingScene::LoadingScenes() {
@@ -59,7 +75,7 @@ void LoadingScene::Finish() {
 }
 
 eng::Routine LoadingScene::ActivateWhenLoaded() {
-    while (asyncOperation && !asyncOperation->isDone()) co_await eng::NextFrame();
+    while (!loadStarted_ || (asyncOperation && !asyncOperation->isDone())) co_await eng::NextFrame();
     if (asyncOperation && asyncOperation->scene()) engine().scenes().setActiveScene(asyncOperation->scene());
     startRoutine(FadeLoadingScreen(0, 0.5f));
 }

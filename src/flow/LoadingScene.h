@@ -1,6 +1,8 @@
-// The loading screen: a timed bar from 0 to 98 %, the game scene loaded beside it, then a fade.
+// The loading screen: a timed bar from 0 to 98 %, the game scene loaded beside it (once the files
+// only that game needs are there), then a fade.
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -32,5 +34,9 @@ public:
     eng::Routine FadeLoadingScreen(float targetValue, float duration);
 
 private:
+    eng::Routine LoadWhenFilesAreThere(int index, std::string scene);
     eng::Routine ActivateWhenLoaded();
+    void load(int index);
+
+    bool loadStarted_ = false;
 };

@@ -16,8 +16,10 @@ if (!site || !template) {
 
 // Everything the page loads; './' is how the page itself is asked for when the app opens.
 export const cached = ['index.html', 'manifest.webmanifest', 'icon.png', 'icons/icon-192.png', 'icons/icon-512.png',
-  'icons/icon-maskable-512.png', 'numzo.js', 'numzo.wasm', 'numzo.data'];
-const compressed = ['numzo.js', 'numzo.wasm', 'numzo.data'];
+  'icons/icon-maskable-512.png', 'numzo.js', 'numzo.wasm', 'numzo.data', 'voices.js', 'voices.data'];
+// The worker keeps these as the page loads them, never fetching them behind its back.
+const big = ['numzo.js', 'numzo.wasm', 'numzo.data', 'voices.js', 'voices.data'];
+const compressed = big;
 
 const hash = createHash('sha256');
 for (const file of cached) {
@@ -32,7 +34,7 @@ const version = hash.digest('hex').slice(0, 16);
 const worker = readFileSync(template, 'utf8')
   .replace('@VERSION@', version)
   .replace('@FILES@', JSON.stringify(['./', ...cached]))
-  .replace('@BIG@', JSON.stringify(compressed));
+  .replace('@BIG@', JSON.stringify(big));
 writeFileSync(path.join(site, 'sw.js'), worker);
 
 const newer = (a, b) => !existsSync(b) || statSync(a).mtimeMs > statSync(b).mtimeMs;

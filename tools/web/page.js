@@ -91,6 +91,57 @@ function numzoLoadSaves() {
 }
 Module['preRun'] = [].concat(Module['preRun'] || [], numzoLoadSaves);
 
+// Files only one game needs come when that game is first entered, not with the first download:
+// the loading screen asks (AssetPacks::ready) and waits while the pack arrives. A pack is the
+// file packager's NAME.data with its loader NAME.js; the page fetches the data itself, so a
+// failure is seen, and hands it to the loader, which puts the files in place at once. A pack
+// that cannot come is said once and counts as there: the game plays without it, and the next
+// entry tries again.
+var numzoPacks = {
+  scenes: { EnglishNumbers: ['voices'] },
+  state: {}, // pack name: 'loading', 'ready' or 'failed'
+};
+Module['numzoPacks'] = numzoPacks;
+
+function numzoLoadPack(name) {
+  numzoPacks.state[name] = 'loading';
+  var failed = function (why) {
+    numzoLog('the ' + name + ' pack did not load (' + why + '): the game plays without it');
+    numzoPacks.state[name] = 'failed';
+  };
+  fetch(name + '.data').then(function (response) {
+    if (!response.ok) throw new Error('HTTP ' + response.status);
+    return response.arrayBuffer();
+  }).then(function (data) {
+    var before = Module['getPreloadedPackage'];
+    Module['getPreloadedPackage'] = function (file, size) {
+      if (file === name + '.data') return data;
+      return before ? before(file, size) : null;
+    };
+    var loader = document.createElement('script');
+    loader.src = name + '.js';
+    loader.onload = function () { numzoPacks.state[name] = 'ready'; };
+    loader.onerror = function () { failed(name + '.js did not come'); };
+    document.head.appendChild(loader);
+  }).catch(function (err) { failed(String(err)); });
+}
+
+Module['numzoPackReady'] = function (scene) {
+  var packs = numzoPacks.scenes[scene] || [];
+  var ready = 1;
+  packs.forEach(function (name) {
+    var state = numzoPacks.state[name];
+    if (state === 'ready') return;
+    if (state === 'failed') {
+      delete numzoPacks.state[name]; // counts as there this time; asked for again next time
+      return;
+    }
+    if (!state) numzoLoadPack(name);
+    ready = 0;
+  });
+  return ready;
+};
+
 // One line of the automation script language, run at once; returns what it printed and throws
 // the "line N: ..." message when it fails.
 Module['numzoScript'] = function (line) {

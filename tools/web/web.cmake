@@ -116,8 +116,11 @@ function(_numzo_web_finish)
   # The game looks for assets/ beside its program, which is the root of the page's file system.
   set(assets "${CMAKE_SOURCE_DIR}/assets")
   file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${assets}/*")
+  # The listening game's voices are a pack of their own (voices.data with its loader voices.js),
+  # fetched when that game is first entered: a first visit downloads about a megabyte less.
   target_link_options(numzo PRIVATE
     "SHELL:--preload-file ${assets}@/assets"
+    "SHELL:--exclude-file */Sounds/Numbers"
     -sUSE_SDL=0 # SDL comes from the cache, never from emscripten's own JavaScript SDL or its ports
     # JavaScript helpers that SDL's audio calls; emscripten adds them by itself only for its own SDL port.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${_numzo_web_dir}/sdl-js-functions.txt"
@@ -140,7 +143,22 @@ function(_numzo_web_finish)
 
   # The installable, offline page: the service worker stamped with this build's version, and
   # precompressed copies of the big files. numzo-site is what ./web.sh builds.
+  file(GLOB voice_files CONFIGURE_DEPENDS "${assets}/Sounds/Numbers/*")
+  set(packager "${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py")
+  if(NOT EXISTS "${packager}")
+    message(FATAL_ERROR "tools/web/web.cmake: emscripten's file packager is not at ${packager}")
+  endif()
+  add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/voices.data" "${CMAKE_BINARY_DIR}/voices.js"
+    COMMAND "${CMAKE_COMMAND}" -E env NODE_PATH=/usr/share/nodejs
+      python3 "${packager}" "${CMAKE_BINARY_DIR}/voices.data"
+      --preload "${assets}/Sounds/Numbers@/assets/Sounds/Numbers" "--js-output=${CMAKE_BINARY_DIR}/voices.js"
+      # (the program has the file system already: it loads its own pack the same way)
+    DEPENDS ${voice_files}
+    COMMENT "Packing the listening game's voices"
+    VERBATIM)
+
   set(site_inputs "${CMAKE_BINARY_DIR}/numzo.js" "${CMAKE_BINARY_DIR}/index.html"
+    "${CMAKE_BINARY_DIR}/voices.data" "${CMAKE_BINARY_DIR}/voices.js"
     "${CMAKE_BINARY_DIR}/manifest.webmanifest" "${_numzo_web_dir}/sw.js" "${_numzo_web_dir}/finish.mjs")
   add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/sw.js"
     COMMAND node "${_numzo_web_dir}/finish.mjs" "${CMAKE_BINARY_DIR}" "${_numzo_web_dir}/sw.js"

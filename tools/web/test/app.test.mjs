@@ -9,8 +9,8 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  activeIn, dump, find, firstLevelOnTheMap, launch, launchPersistent, load, openGame, root, serve, shot, site, touch, waitFor,
-  winFirstWarLevel,
+  activeIn, dump, find, firstLevelOnTheMap, inLevelMap, launch, launchPersistent, load, openGame, root, script, serve, shot, site,
+  touch, waitFor, winFirstWarLevel,
 } from './browser.mjs';
 
 let browser;
@@ -25,6 +25,11 @@ async function offlineReady(page) {
   await page.waitForFunction(() => Boolean(navigator.serviceWorker.controller &&
     Module.numzoWorker?.active?.state === 'activated'), null, { timeout: 60000, polling: 200 });
 }
+
+const onScreen = (d, name) => {
+  const r = find(d, name)?.rect;
+  return r && r.x >= 0 && r.x + r.w <= 1080;
+};
 
 const numzoCaches = (page) => page.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith('numzo-')));
 
@@ -128,6 +133,33 @@ describe('the page as an app', () => {
     } finally {
       server.stop();
       rmSync(folder, { recursive: true, force: true });
+    }
+  });
+
+  test('the listening game\'s voices come when that game is first entered, not with the first download', limit, async () => {
+    const server = await serve();
+    try {
+      const page = await openGame(browser, server.url);
+      await offlineReady(page);
+      assert.ok(!server.asked().some((p) => p.startsWith('/voices.')), `first visit: ${server.asked()}`);
+      let d = await dump(page);
+      for (let turns = 0; !onScreen(d, 'Card_EnglishNumbers_None'); ++turns) {
+        assert.ok(turns < 8, 'the listening game on one of the menu\'s pages');
+        await touch(page, d, 'NextPage');
+        await script(page, 'wait 0.6');
+        d = await dump(page);
+      }
+      await touch(page, d, 'Card_EnglishNumbers_None');
+      await touch(page, await waitFor(page, inLevelMap, 'the level map'), 'Level1');
+      await waitFor(page, (x) => x.activeScene === 'EnglishNumbers' && !activeIn(x, 'LoadingCanvas'), 'the listening game');
+      assert.ok(server.asked().includes('/voices.data'), 'the voices, fetched on the way in');
+      assert.equal(await page.evaluate(() => Module.numzoPacks.state.voices), 'ready');
+      assert.ok(await page.evaluate(() => FS.analyzePath('/assets/Sounds/Numbers/7.ogg').exists));
+      const trouble = page.logs.filter((l) => /page error|\[error\]|did not load/.test(l));
+      assert.deepEqual(trouble, [], 'every number can be said');
+      await page.context().close();
+    } finally {
+      server.stop();
     }
   });
 

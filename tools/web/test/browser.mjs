@@ -15,7 +15,8 @@ export const shots = path.join(site, 'shots');
 export const phone = { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, hasTouch: true, isMobile: true };
 
 /** Serves a built page (build/web unless told) on 127.0.0.1 at a free port; resolves to
- *  { url, stop, sent }, where sent() adds up the bytes of the bodies sent so far. */
+ *  { url, stop, sent, asked }: sent() adds up the bytes of the bodies sent so far, asked() lists
+ *  the paths asked for. */
 export function serve(folder = site) {
   const server = spawn('/usr/bin/python3', [path.join(root, 'tools/web/serve.py'), folder, '0'], {
     stdio: ['ignore', 'pipe', 'pipe'],
@@ -29,7 +30,8 @@ export function serve(folder = site) {
       if (!m) return;
       clearTimeout(timer);
       const sent = () => [...log.matchAll(/" \d{3} (\d+)$/gm)].reduce((sum, x) => sum + Number(x[1]), 0);
-      resolve({ url: m[0], stop: () => server.kill(), sent });
+      const asked = () => [...log.matchAll(/"GET (\S+) /g)].map((x) => x[1]);
+      resolve({ url: m[0], stop: () => server.kill(), sent, asked });
     });
     server.on('exit', (code) => reject(new Error(`the page server stopped (${code}):\n${log}`)));
   });

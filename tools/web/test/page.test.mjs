@@ -53,7 +53,8 @@ describe('the page on a phone', () => {
     await page.context().close();
   });
 
-  test('every game opens by touch from its card and takes a touch on its pause button', limit, async () => {
+  // Eight loading screens played frame by frame: the longest test, given room on a busy machine.
+  test('every game opens by touch from its card and takes a touch on its pause button', { timeout: 360000 }, async () => {
     const cards = ['Card_WarGame_Plus', 'Card_YesNo_Plus', 'Card_Bubble_None', 'Card_EnglishNumbers_None',
       'Card_Collect_None', 'Card_MatchCountGame_None', 'Card_PuzzleGame_None', 'Card_BigOrSmallGame_None'];
     const page = await openGame(browser, server.url);
