@@ -1,5 +1,5 @@
-// The balance game played through the real binary from the main menu, as a patient child plays
-// it: wait until the lever is still, see which pan hangs lower, pick the number that fits.
+// The balance game played through the real binary from the main menu, as a quick child plays
+// it: the moment the buttons take taps, see which pan hangs lower and pick the number that fits.
 // A run without a mistake, one with a mistake, their stored rows.
 #include <gtest/gtest.h>
 
@@ -67,30 +67,29 @@ protected:
     void SetUp() override { data = freshTempDir("bigorsmall-flow"); }
     void TearDown() override { std::filesystem::remove_all(data); }
 
-    /// Waits until a question is up and its lever has stopped (a turn from one side to the
-    /// other takes about ten seconds).
-    json stillLever(GameSession& game) {
-        json before = game.waitFor(questionUp, "a question");
-        for (int poll = 0; poll < 40; ++poll) {
-            game.run("wait 0.5");
-            json now = game.dump();
-            if (heightOf(now, "PanLeft") == heightOf(before, "PanLeft") &&
-                heightOf(now, "PanLeft") != heightOf(now, "PanRight"))
-                return now;
-            before = now;
-        }
-        throw std::runtime_error("the lever never came to rest\n--- game stderr ---\n" + game.errors());
+    /// Waits until a question is up and both its buttons take taps.
+    json takingAnswers(GameSession& game) {
+        return game.waitFor(
+            [](const json& d) {
+                if (!questionUp(d)) return false;
+                for (int k = 0; k < 2; ++k) {
+                    const json* o = findInDump(d, "Options" + std::to_string(k));
+                    if (!o || !o->value("interactable", false)) return false;
+                }
+                return true;
+            },
+            "a question taking answers");
     }
 
     /// Taps a button and waits out the moment after the answer, when the next one is taken.
     void answer(GameSession& game, const json& now, bool right) {
         game.run("tap Options" + std::to_string(pick(now, right)));
-        game.run("wait 0.7");
+        game.run("wait 0.1");
     }
 
     json playFiveRight(GameSession& game) {
         for (int k = 1; k <= 5; ++k) {
-            answer(game, stillLever(game), true);
+            answer(game, takingAnswers(game), true);
             const json d = game.dump();
             EXPECT_EQ(textOf(d, "ScoreText"), std::to_string(100 * k));
             EXPECT_EQ(textOf(d, "CoinText"), std::to_string(5 * k));
@@ -143,7 +142,7 @@ TEST_F(BigOrSmallFlowTest, ARunWithoutAMistakeWinsThreeStarsAndOneWithAMistakeTw
     // Level 2 from the result screen, with one wrong answer on the way.
     game.run("tap NewGameButton");
     game.waitFor([](const json& d) { return textOf(d, "LevelText") == "2" && questionUp(d); }, "level 2");
-    json d = stillLever(game);
+    json d = takingAnswers(game);
     const std::string before = textOf(d, "txt_Weight_1") + " " + textOf(d, "txt_Weight_2") + " " +
                                optionText(d, 0) + " " + optionText(d, 1);
     answer(game, d, false);

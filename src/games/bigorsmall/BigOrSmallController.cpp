@@ -1,6 +1,7 @@
 // The balance game's questions, answers, lever and end of the level run.
 #include "games/bigorsmall/BigOrSmallController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,12 +21,11 @@ constexpr int kCoinsPerAnswer = 5;
 constexpr int kScorePerAnswer = 100;
 constexpr float kProgressPerAnswer = 0.2f;
 
-// The lever turns 3 degrees a second; a new question first spends 20 frames turning it
-// towards level, then it settles about 15 degrees down on the heavier side.
-constexpr float kLeverDegreesPerSecond = 3;
-constexpr int kResetFrames = 20;
-constexpr float kResetTurnsBackBelow = 19;
 constexpr float kRestTilt = 15;
+// The buttons light this long after the lever has come to its lean: nothing moves under a finger.
+constexpr float kLitAfterLean = 0.05f;
+
+float signedTilt(float z) { return z > 180 ? z - 360 : z; }
 
 eng::Label* numberLabel(eng::GameObject* option) {
     return option && option->childCount() > 0 ? option->child(0)->getComponent<eng::Label>() : nullptr;
@@ -58,8 +58,6 @@ void BigOrSmallController::start() {
     answerMoment->Seconds = AnswerPause;
     answerMoment->Bind(std::vector<eng::GameObject*>(Options.begin(), Options.end()), [this](int k) { CheckAnwers(k); });
     GenerateQuestion();
-    // The first question finds the lever level: no reset.
-    IsChangeQuestion = kResetFrames;
 }
 
 void BigOrSmallController::GenerateQuestion() {
@@ -86,7 +84,11 @@ void BigOrSmallController::present(const BigOrSmallQuestion& q) {
         numberLabel(Options[k])->text = std::to_string(q.option(k));
     shownWeight_1_ = q.Weight_1;
     shownWeight_2_ = q.Weight_2;
-    IsChangeQuestion = 0;
+    swingFrom_ = signedTilt(LeverAngle());
+    swingTime_ = 0;
+    swinging_ = true;
+    // A lever already leaning this way has nothing to show first.
+    if (std::fabs(RestTilt() - swingFrom_) > 0.01f) answerMoment->HoldOff(LeanSeconds + kLitAfterLean);
 }
 
 void BigOrSmallController::CheckAnwers(int index) {
@@ -122,22 +124,23 @@ float BigOrSmallController::LeverAngle() const {
     return z < 0 ? z + 360 : z;
 }
 
+float BigOrSmallController::RestTilt() const {
+    return shownWeight_1_ < shownWeight_2_ ? kRestTilt : -kRestTilt;
+}
+
 void BigOrSmallController::turnLever() {
     // Scaled time: a paused lever keeps its place.
-    const float step = kLeverDegreesPerSecond * engine().time().deltaTime();
-    const float z = LeverAngle();
-    float turn = 0;
-    if (IsChangeQuestion < kResetFrames) {
-        ++IsChangeQuestion;
-        turn = z < kResetTurnsBackBelow ? -step : step;
-    } else {
-        const bool settling = z < kRestTilt || z > 360 - kRestTilt;
-        if (shownWeight_1_ < shownWeight_2_ && settling) turn = step;
-        else if (shownWeight_1_ > shownWeight_2_ && settling) turn = -step;
-    }
-    if (turn == 0) return;
-    const float next = std::fmod(z + turn, 360.0f);
-    Kaldirac->setLocalRotation(next < 0 ? next + 360 : next);
+    if (!swinging_) return;
+    swingTime_ += engine().time().deltaTime();
+    const float t = LeanSeconds > 0 ? std::min(1.0f, swingTime_ / LeanSeconds) : 1.0f;
+    swinging_ = t < 1;
+    // Eased out: quick to show the way, gentle where it stops.
+    const float eased = 1 - (1 - t) * (1 - t);
+    setTilt(swingFrom_ + (RestTilt() - swingFrom_) * eased);
+}
+
+void BigOrSmallController::setTilt(float degrees) {
+    Kaldirac->setLocalRotation(degrees < 0 ? degrees + 360 : degrees);
 }
 
 void BigOrSmallController::play(eng::AudioClip* clip) {

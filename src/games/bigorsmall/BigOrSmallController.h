@@ -1,7 +1,8 @@
 // The balance game's rules: a lever with two different weights, one hidden behind "?", tilts
-// towards the heavier side; of two numbers the child picks the hidden weight. A right answer
-// brings the next pair, then pays 100 points and 5 coins and fills a fifth of the progress; a
-// wrong one only sounds. The fifth right answer ends the run, with stars by the wrong answers.
+// towards the heavier side, swinging there as the pair shows; of two numbers, each on either
+// button by chance, the child picks the hidden weight. A right answer brings the next pair,
+// then pays 100 points and 5 coins and fills a fifth of the progress; a wrong one only sounds.
+// The fifth right answer ends the run, with stars by the wrong answers.
 #pragma once
 #include <array>
 #include <optional>
@@ -39,8 +40,9 @@ public:
     int Weight_1 = 0;
     int Weight_2 = 0;
     int anwers = 0;
-    /// Frames since the question on the lever was shown; below 20 the lever is resetting.
-    int IsChangeQuestion = 0;
+    /// Seconds the lever takes to swing to the lean of a pair newly shown; the buttons take no
+    /// taps until it has (and a little after), so a child who reads the lever reads this pair.
+    float LeanSeconds = 0.25f;
     /// The moment after an answer: the judged button shows its colour and further taps are
     /// not taken; the next question drawn by a right answer comes up when it ends.
     AnswerMoment* answerMoment = nullptr;
@@ -62,6 +64,9 @@ public:
     int Mistakes() const { return mistakes_; }
     /// The lever's tilt, 0 to 360 degrees counter-clockwise.
     float LeverAngle() const;
+    /// The tilt the lever swings to for the pair on it: 15 degrees down on the heavier side,
+    /// signed (positive counter-clockwise, the second weight's side down).
+    float RestTilt() const;
 
     void start() override;
     void update() override;
@@ -71,6 +76,7 @@ private:
     void presentDrawn();
     void present(const BigOrSmallQuestion& q);
     void turnLever();
+    void setTilt(float degrees);
     void play(eng::AudioClip* clip);
 
     // The weights on the lever as shown: the lever follows what the child sees, also in the
@@ -79,5 +85,9 @@ private:
     int shownWeight_2_ = 0;
     eng::Label* hiddenLabel_ = nullptr;
     int mistakes_ = 0;
+    // The swing to the pair's lean: where it began (signed degrees) and the game time since.
+    bool swinging_ = false;
+    float swingFrom_ = 0;
+    float swingTime_ = 0;
     std::optional<BigOrSmallQuestion> drawn_;
 };

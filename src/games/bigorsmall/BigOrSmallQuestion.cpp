@@ -13,6 +13,7 @@ BigOrSmallQuestion BigOrSmallQuestion::Draw(int level) {
     q.hidden = eng::Random::range(0, 2);
     const int shown = q.hidden == 0 ? q.Weight_2 : q.Weight_1;
     q.wrong = Wrong(q.anwers(), shown);
+    q.rightButton = eng::Random::range(0, 2);
     return q;
 }
 

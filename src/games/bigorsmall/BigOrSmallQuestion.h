@@ -1,6 +1,6 @@
 // One question of the balance game: two different weights, one of them hidden, and the two
 // numbers offered for the hidden one: the weight itself and one that would tip the lever the
-// other way.
+// other way, each on either button by chance.
 #pragma once
 #include <array>
 #include <string>
@@ -13,8 +13,12 @@ struct BigOrSmallQuestion {
     /// The wrong option: lighter than the shown weight when the hidden one is heavier, and
     /// heavier than both together when it is lighter.
     int wrong = 0;
+    /// The button that shows the right answer, 0 or 1; drawn apart from the hidden side, so the
+    /// pan with the "?" never tells which button is right.
+    int rightButton = 0;
 
-    /// Weights from 0 to 2 x level + 3, drawn again until they differ; the hidden side 50/50.
+    /// Weights from 0 to 2 x level + 3, drawn again until they differ; the hidden side and the
+    /// right answer's button 50/50 each.
     static BigOrSmallQuestion Draw(int level);
     /// A wrong option for `hiddenWeight` beside `shownWeight`: 0 to shown - 1 (0 when shown is
     /// 0) when the hidden one is heavier, hidden + shown + 2 to hidden + shown + 99 when lighter.
@@ -22,8 +26,8 @@ struct BigOrSmallQuestion {
 
     /// The right answer: the hidden weight.
     int anwers() const { return hidden == 0 ? Weight_1 : Weight_2; }
-    /// What answer button `index` shows: the right answer sits on the hidden side's button.
-    int option(int index) const { return index == hidden ? anwers() : wrong; }
+    /// What answer button `index` shows.
+    int option(int index) const { return index == rightButton ? anwers() : wrong; }
     /// What the label of weight `side` (0 or 1) shows: the number, or "?" when hidden.
     std::string weightText(int side) const;
 };

@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "flow/GameManager.h"
 #include "games/bigorsmall/BigOrSmallController.h"
+#include "kit/AnswerMoment.h"
 #include "storage/GameLevelService.h"
 #include "storage/GameTypeService.h"
 
@@ -15,6 +16,11 @@ void BigOrSmallFixture::SetUp() {
 }
 
 void BigOrSmallFixture::enter(int level) {
+    open(level);
+    pause();
+}
+
+void BigOrSmallFixture::open(int level) {
     for (auto& t : GameTypeService().List())
         if (t->GameTypeId == EnumGameType::BigOrSmallGame) GameManager::ThisGameType = t;
     auto record = std::make_shared<GameLevel>();
@@ -42,7 +48,11 @@ void BigOrSmallFixture::answer(bool right) {
     pause();
 }
 
-void BigOrSmallFixture::pause() { wait(game->AnswerPause + 0.05f); }
+void BigOrSmallFixture::pause() {
+    frames(1);
+    // The moment after the answer, then the lever's swing to the next pair.
+    for (int i = 0; i < 120 && game->answerMoment->Busy(); ++i) frames(1);
+}
 
 std::string BigOrSmallFixture::shown() const {
     return game->txt_Weight_1->text + " " + game->txt_Weight_2->text + " | " + optionText(0) + " " + optionText(1);

@@ -14,15 +14,18 @@ class BigOrSmallFixture : public GameFixture {
 protected:
     void SetUp() override;
 
-    /// Opens the BigOrSmallGame scene on `level` and runs its first frame.
+    /// Opens the BigOrSmallGame scene on `level` and runs until the first answer is taken.
     void enter(int level = 1);
+    /// Opens it and runs only its first frame.
+    void open(int level);
     /// What answer button `k` shows.
     std::string optionText(int k) const;
     /// The button showing the right answer, or the other one.
     int option(bool right) const;
     /// Answers, then waits until the next answer is taken.
     void answer(bool right);
-    /// Waits out the pause after an answer.
+    /// Waits until the buttons take taps again: the moment after an answer and the lever's
+    /// swing to a new pair.
     void pause();
     /// The weights and buttons as shown, as one line ("? 3 | 1 60").
     std::string shown() const;

@@ -1,20 +1,21 @@
-// The lever of the balance game: its speed, its reset after a new question, where it comes to
-// rest, that a pause holds it, and that the see-saw reads at every angle: pans upright, the
-// heavier one lower, nothing overlapping.
+// The lever of the balance game: it shows each pair's lean before that pair's answer is taken
+// and never rests on the wrong side, a pause holds it, and the see-saw reads at every angle:
+// pans upright, the heavier one lower, nothing overlapping.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/GameController.h"
+#include "flow/GameManager.h"
 #include "games/bigorsmall/BigOrSmallController.h"
 #include "games/bigorsmall/BigOrSmallFixture.h"
 
 namespace {
-
-constexpr float kStep = 3.0f / 60.0f; // degrees a frame at 60 frames a second
 
 class BigOrSmallLeverTest : public BigOrSmallFixture {
 protected:
@@ -23,67 +24,76 @@ protected:
         const float z = game->LeverAngle();
         return z > 180 ? z - 360 : z;
     }
-    /// Where the lever rests for the weights the rules hold.
-    float restTilt() const { return game->Weight_1 < game->Weight_2 ? 15.0f : -15.0f; }
+    /// The tilt that fits the pair on screen, the "?" read as the right answer.
+    float fitting() const {
+        const auto weight = [this](eng::Label* l) { return l->text == "?" ? game->anwers : std::stoi(l->text); };
+        return weight(game->txt_Weight_1) < weight(game->txt_Weight_2) ? 15.0f : -15.0f;
+    }
+    /// The number found stands in place of "?".
+    bool revealed() const { return game->txt_Weight_1->text != "?" && game->txt_Weight_2->text != "?"; }
+    bool taking() const {
+        for (eng::GameObject* o : game->Options)
+            if (!o->getComponent<eng::Button>()->interactable) return false;
+        return true;
+    }
     eng::Rect rectOf(const std::string& name) const { return eng::objectCanvasRect(*find(name)); }
     eng::Rect blockOf(eng::Label* weight) const { return eng::objectCanvasRect(*weight->gameObject().parent()); }
-    /// Runs frames until the question drawn by the last answer is on the lever.
-    void untilShown() {
-        for (int i = 0; i < 120 && game->IsChangeQuestion >= 20; ++i) frames(1);
-        ASSERT_LT(game->IsChangeQuestion, 20) << "no new question came up";
-    }
 };
 
-TEST_F(BigOrSmallLeverTest, TheLeverTurnsThreeDegreesASecondAndRestsFifteenDegreesDownOnTheHeavierSide) {
-    enter(8);
-    EXPECT_EQ(game->IsChangeQuestion, 20) << "the first question finds the lever level";
-    EXPECT_NEAR(tilt(), 0, kStep * 3);
-    wait(1);
-    EXPECT_NEAR(std::fabs(tilt()), 3, kStep * 3);
-    EXPECT_EQ(tilt() > 0, game->Weight_1 < game->Weight_2);
-
+TEST_F(BigOrSmallLeverTest, EachPairsLeanShowsBeforeItsAnswerIsTakenAndTheLeverNeverRestsOnTheWrongSide) {
+    // Levels whose runs change the heavier side often, a wrong answer now and then.
     std::set<float> rests;
-    for (int q = 0; q < 5; ++q) {
-        if (q > 0) answer(true);
-        // From one side to the other takes about ten seconds.
-        wait(11);
-        EXPECT_NEAR(tilt(), restTilt(), kStep) << "question " << q + 1;
-        rests.insert(restTilt());
-        const float before = tilt();
-        wait(2);
-        EXPECT_EQ(tilt(), before) << "at rest it stays";
+    int changes = 0;
+    for (int level : {1, 2, 50}) {
+        open(level);
+        std::optional<float> last;
+        for (int q = 0; !GameManager::IsGameOver; ++q) {
+            SCOPED_TRACE("level " + std::to_string(level) + ", question " + std::to_string(q + 1));
+            // From the frame the pair shows until its buttons take taps: well under a second.
+            int waited = 0;
+            while (!taking() && waited < 120) {
+                frames(1);
+                ++waited;
+            }
+            ASSERT_TRUE(taking());
+            EXPECT_LE(waited, 20) << "frames before the answer is taken";
+            EXPECT_FLOAT_EQ(tilt(), fitting()) << "the lever when the buttons light";
+            changes += last && tilt() != *last;
+            rests.insert(tilt());
+            if (q % 2 == 1) {
+                game->CheckAnwers(option(false));
+                pause();
+                EXPECT_FLOAT_EQ(tilt(), fitting()) << "after a wrong answer";
+            }
+            // The right answer in place of "?": the lever still leans for that pair, which
+            // stays until the moment ends.
+            game->CheckAnwers(option(true));
+            last = tilt();
+            for (int f = 0; f < 60 && !GameManager::IsGameOver && revealed(); ++f) {
+                ASSERT_FLOAT_EQ(tilt(), fitting()) << "under the number found";
+                frames(1);
+            }
+        }
     }
-    EXPECT_EQ(rests.size(), 2u) << "both sides down at least once";
+    EXPECT_EQ(rests, (std::set<float>{-15.0f, 15.0f}));
+    EXPECT_GE(changes, 3) << "the heavier side changed between pairs";
 }
 
-TEST_F(BigOrSmallLeverTest, ANewQuestionFirstTurnsTheLeverTowardsLevelForTwentyFrames) {
-    enter(10);
-    wait(6);
-    const float rest = tilt();
-    ASSERT_NEAR(std::fabs(rest), 15, kStep);
-    game->CheckAnwers(option(true));
-    untilShown();
-    const int done = game->IsChangeQuestion;
-    const float start = tilt();
-    EXPECT_NEAR(start, rest, kStep * 2) << "the lever waits for the new question";
-    frames(20 - done);
-    EXPECT_EQ(game->IsChangeQuestion, 20);
-    EXPECT_NEAR(std::fabs(start) - std::fabs(tilt()), (20 - done) * kStep, 0.01f) << "towards level";
-    wait(11);
-    EXPECT_NEAR(tilt(), restTilt(), kStep);
-}
-
-TEST_F(BigOrSmallLeverTest, APauseHoldsTheLeverWhereItIs) {
-    enter(4);
-    wait(2);
+TEST_F(BigOrSmallLeverTest, APauseHoldsTheLeverMidSwingAndItsAnswerWaitsToo) {
+    open(4);
+    frames(5);
+    const float held = tilt();
+    ASSERT_GT(std::fabs(held), 0.5f);
+    ASSERT_LT(std::fabs(held), 14.5f) << "mid-swing";
     auto* gc = find("GameController")->getComponent<GameController>();
     gc->PauseToogle();
-    const float held = tilt();
-    wait(3);
+    wait(2);
     EXPECT_EQ(tilt(), held);
+    EXPECT_FALSE(taking());
     gc->PauseToogle();
-    wait(1);
-    EXPECT_NEAR(std::fabs(tilt()), std::fabs(held) + 3, kStep * 3);
+    wait(0.5f);
+    EXPECT_FLOAT_EQ(tilt(), fitting());
+    EXPECT_TRUE(taking());
 }
 
 TEST_F(BigOrSmallLeverTest, AtEveryAngleThePansHangUprightInsideTheCardTheHeavierOneLower) {

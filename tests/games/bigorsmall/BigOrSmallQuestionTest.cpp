@@ -1,5 +1,5 @@
 // The balance draw over many questions: the weights by level, the wrong option that tips the
-// lever the other way, and where the right answer sits.
+// lever the other way, and the right answer on either button whichever pan is hidden.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -57,25 +57,31 @@ TEST_F(BigOrSmallQuestionTest, TheWrongOptionWouldTipTheLeverTheOtherWay) {
     }
 }
 
-TEST_F(BigOrSmallQuestionTest, TheRightAnswerSitsOnTheHiddenSidesButtonAndTheOtherNeverFitsTheTilt) {
-    std::set<int> rightButtons;
+TEST_F(BigOrSmallQuestionTest, TheRightAnswerSitsOnEitherButtonWhicheverPanIsHiddenAndTheOtherNeverFitsTheTilt) {
+    // Times the right answer was on button k with the "?" on side h: [h][k].
+    int seen[2][2] = {};
+    const int draws = 50 * 80;
     for (int level = 1; level <= 50; ++level)
         for (int i = 0; i < 80; ++i) {
             const BigOrSmallQuestion q = BigOrSmallQuestion::Draw(level);
             const int hiddenWeight = q.hidden == 0 ? q.Weight_1 : q.Weight_2;
             const int shownWeight = q.hidden == 0 ? q.Weight_2 : q.Weight_1;
             EXPECT_EQ(q.anwers(), hiddenWeight);
-            EXPECT_EQ(q.option(q.hidden), hiddenWeight);
-            EXPECT_EQ(q.option(1 - q.hidden), q.wrong);
             EXPECT_EQ(q.weightText(q.hidden), "?");
             EXPECT_EQ(q.weightText(1 - q.hidden), std::to_string(shownWeight));
-            rightButtons.insert(q.hidden);
+            ASSERT_NE(q.option(0) == hiddenWeight, q.option(1) == hiddenWeight) << "the answer on one button";
+            const int right = q.option(0) == hiddenWeight ? 0 : 1;
+            EXPECT_EQ(q.option(1 - right), q.wrong);
+            ++seen[q.hidden][right];
             // Put in place of "?", the wrong number never tips the lever the same way.
             EXPECT_NE(q.wrong > shownWeight, hiddenWeight > shownWeight) << "level " << level;
             EXPECT_NE(q.wrong, hiddenWeight);
             EXPECT_GE(q.wrong, 0);
         }
-    EXPECT_EQ(rightButtons, (std::set<int>{0, 1}));
+    // Neither the hidden pan nor the button tells: each pairing about a quarter of the draws.
+    for (int h = 0; h < 2; ++h)
+        for (int k = 0; k < 2; ++k)
+            EXPECT_NEAR(seen[h][k], draws / 4, draws / 20) << "\"?\" on side " << h << ", right on button " << k;
 }
 
 } // namespace

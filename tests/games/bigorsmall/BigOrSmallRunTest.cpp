@@ -1,5 +1,6 @@
 // Whole balance level runs: what right and wrong answers pay and sound, the stars by mistakes,
-// answers while paused or just after another answer, and what the child sees around an answer.
+// answers while paused, just after another answer or as a quick correction, and what the child
+// sees around an answer.
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSystem.h"
@@ -82,8 +83,8 @@ TEST_F(BigOrSmallRunTest, ARightAnswerShowsTheNumberFoundThenTheNextPairTheRules
     EXPECT_EQ((firstHidden ? game->txt_Weight_2 : game->txt_Weight_1)->text,
               std::to_string(firstHidden ? game->Weight_2 : game->Weight_1));
     EXPECT_EQ(game->anwers, firstHidden ? game->Weight_1 : game->Weight_2);
-    EXPECT_EQ(optionText(firstHidden ? 0 : 1), std::to_string(game->anwers))
-        << "right answer on the hidden side's button";
+    EXPECT_NE(optionText(0) == std::to_string(game->anwers), optionText(1) == std::to_string(game->anwers))
+        << "the right answer on one button";
 }
 
 TEST_F(BigOrSmallRunTest, TheJudgedButtonFlashesAndMovesInTheFrameOfTheTapAndThenComesToRest) {
@@ -100,6 +101,24 @@ TEST_F(BigOrSmallRunTest, TheJudgedButtonFlashesAndMovesInTheFrameOfTheTapAndThe
         EXPECT_EQ(o.localPosition(), (eng::Vec2{0, 0}));
         EXPECT_EQ(o.getComponent<eng::Image>()->color, rest);
     }
+}
+
+TEST_F(BigOrSmallRunTest, AQuickCorrectionIsTakenOnceTheWrongButtonHasShakenTheOtherDimmedUntilThen) {
+    enter(7);
+    const int wrong = option(false), right = option(true);
+    const auto veiled = [this](int k) {
+        const eng::GameObject* v = game->Options[k]->findChild("Veil");
+        return v && v->activeInHierarchy();
+    };
+    tap("Options" + std::to_string(wrong));
+    EXPECT_TRUE(veiled(right)) << "the button that takes no tap looks it";
+    EXPECT_FALSE(veiled(wrong)) << "the red one stays bright";
+    // The shake lasts about a third of a second; the child's second try comes just after.
+    wait(0.4f);
+    EXPECT_FALSE(veiled(right));
+    tap("Options" + std::to_string(right));
+    EXPECT_EQ(text("ScoreText"), "100");
+    EXPECT_EQ(game->Mistakes(), 1);
 }
 
 TEST_F(BigOrSmallRunTest, StarsFollowTheWrongAnswersOfTheRun) {

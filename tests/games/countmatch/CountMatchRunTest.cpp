@@ -132,7 +132,7 @@ TEST_F(CountMatchRunTest, AnswersWhilePausedOnlyRewriteTheCoinAndScoreLabels) {
     EXPECT_EQ(text("ScoreText"), "200") << "play goes on after the pause";
 }
 
-TEST_F(CountMatchRunTest, TapsJustAfterAnAnswerAreNotTaken) {
+TEST_F(CountMatchRunTest, TapsJustAfterAnAnswerAreNotTakenButAQuickCorrectionIs) {
     enter(3);
     const int right = option(true);
     // A double tap: the second lands three frames later, when the next question is drawn.
@@ -154,6 +154,13 @@ TEST_F(CountMatchRunTest, TapsJustAfterAnAnswerAreNotTaken) {
     pause();
     EXPECT_EQ(game->Mistakes(), 1);
     EXPECT_EQ(text("ScoreText"), "200");
+
+    // The board stays after a wrong tap, so a correction once the red option has shaken counts.
+    game->CheckAnwers(option(false));
+    wait(0.4f);
+    game->CheckAnwers(option(true));
+    EXPECT_EQ(game->Mistakes(), 2);
+    EXPECT_EQ(text("ScoreText"), "300");
 }
 
 TEST_F(CountMatchRunTest, TheAnsweredBoardStaysUntilThePauseEndsThenTheNextOneShows) {

@@ -143,7 +143,7 @@ TEST_F(EnglishNumbersRunTest, APausedRunEndsAtTheFirstAnswerAfterPlayGoesOn) {
     EXPECT_EQ(UserInfoService().Get(0)->Gold, 145);
 }
 
-TEST_F(EnglishNumbersRunTest, TapsBeforeTheFirstNumberIsHeardAreNoAnswerAndADoubleTapIsOne) {
+TEST_F(EnglishNumbersRunTest, TapsBeforeTheFirstNumberIsHeardAreNoAnswerADoubleTapIsOneAndAQuickCorrectionCounts) {
     enter(1);
     wait(0.5f);
     tap("number_" + std::to_string(asked()));
@@ -159,6 +159,10 @@ TEST_F(EnglishNumbersRunTest, TapsBeforeTheFirstNumberIsHeardAreNoAnswerAndADoub
     wait(0.4f);
     tap("number_" + std::to_string(other()));
     EXPECT_EQ(game->FailAnwersCount, 1) << "a later tap is an answer again";
+    // A miss keeps the number asked: the correction is taken once the red button has shaken.
+    wait(0.4f);
+    tap("number_" + std::to_string(asked()));
+    EXPECT_EQ(game->TrueAnwersCount, 2) << "a quick correction";
 }
 
 } // namespace
