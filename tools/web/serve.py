@@ -6,11 +6,44 @@ an ETag), so a reload always gets the latest build, and the service worker's cop
 the page has just loaded costs a 304 instead of the file again. A file with a precompressed copy
 beside it (numzo.wasm.br, numzo.wasm.gz) is sent as that copy when the browser accepts it, with
 Content-Encoding and the original's type. Each response's body size goes to the log, which the
-benchmark adds up."""
+benchmark adds up.
+
+NUMZO_WEB_THROTTLE=RATE,LATENCY (bytes a second, milliseconds) makes it a slow link: every
+response waits LATENCY before it starts, and all bodies together leave at RATE. The benchmark
+throttles here rather than in the browser, whose throttling misses what a service worker fetches."""
 import functools
 import http.server
 import os
+import shutil
 import sys
+import threading
+import time
+
+
+class Link:
+    """One shared slow link: a body's chunks leave no faster than the rate allows, across threads."""
+
+    def __init__(self, setting):
+        rate, latency = (float(x) for x in setting.split(","))
+        self.rate, self.latency = rate, latency / 1000.0
+        self.lock = threading.Lock()
+        self.free = time.monotonic()  # when the link is next free
+
+    def send(self, source, out):
+        while True:
+            chunk = source.read(16 * 1024)
+            if not chunk:
+                return
+            with self.lock:
+                start = max(self.free, time.monotonic())
+                self.free = start + len(chunk) / self.rate
+                wait = self.free - time.monotonic()
+            if wait > 0:
+                time.sleep(wait)
+            out.write(chunk)
+
+
+LINK = Link(os.environ["NUMZO_WEB_THROTTLE"]) if os.environ.get("NUMZO_WEB_THROTTLE") else None
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -28,8 +61,16 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         header = self.headers.get("Accept-Encoding", "")
         return {part.split(";")[0].strip() for part in header.split(",")}
 
+    def copyfile(self, source, outputfile):
+        if LINK:
+            LINK.send(source, outputfile)
+        else:
+            shutil.copyfileobj(source, outputfile)
+
     def send_head(self):
         self.body_bytes = None  # a kept-alive connection serves several requests
+        if LINK:
+            time.sleep(LINK.latency)
         path = self.translate_path(self.path)
         if os.path.isdir(path) and self.path.split("?")[0].endswith("/"):
             path = os.path.join(path, "index.html")

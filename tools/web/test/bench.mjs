@@ -31,20 +31,18 @@ function row(what, figure, budget, unit, show = (x) => x.toFixed(unit === 'MB' ?
 }
 
 /** A first visit in a fresh context: page load to the first frame, and the bytes the server sent
- *  until the service worker holds the build (its copy costs only revalidations). With `slow`, a
- *  middling phone: 10 Mbit/s both ways, 40 ms latency, the CPU four times slower. */
+ *  until the service worker holds the build. With `slow`, a middling phone: the server sends at
+ *  10 Mbit/s after 40 ms (the browser's own throttling would miss the worker's fetches) and the
+ *  page's CPU runs four times slower. */
 async function firstVisit(browser, server, slow) {
   const context = await browser.newContext(phone);
   const page = await context.newPage();
   if (slow) {
     const cdp = await context.newCDPSession(page);
-    await cdp.send('Network.enable');
-    await cdp.send('Network.emulateNetworkConditions',
-      { offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8 });
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
   }
   const before = server.sent();
-  await load(page, () => page.goto(server.url));
+  await load(page, () => page.goto(server.url), 120000);
   const first = await page.evaluate(() => Module.numzoFirstFrameMs);
   await page.waitForFunction(() => Module.numzoWorker?.active?.state === 'activated', null,
     { timeout: 120000, polling: 200 });
@@ -61,11 +59,11 @@ async function firstVisit(browser, server, slow) {
   return { first, bytes, offline };
 }
 
-async function firstFrames(browser, server) {
+async function firstFrames(browser, server, slowServer) {
   const fast = [], slow = [];
   for (let i = 0; i < loads; ++i) {
     fast.push(await firstVisit(browser, server, false));
-    slow.push(await firstVisit(browser, server, true));
+    slow.push(await firstVisit(browser, slowServer, true));
   }
   const pick = (xs, key) => xs.map((x) => x[key]);
   console.log(`first frame after page load, ${loads} first visits each (interleaved):`);
@@ -137,13 +135,15 @@ async function warFrames(browser, url) {
 
 sizes();
 const server = await serve();
+const slowServer = await serve(site, { NUMZO_WEB_THROTTLE: `${10e6 / 8},40` });
 const browser = await launch();
 try {
-  await firstFrames(browser, server);
+  await firstFrames(browser, server, slowServer);
   await warFrames(browser, server.url);
 } finally {
   await browser.close();
   server.stop();
+  slowServer.stop();
 }
 console.log('\n| budget | median | at most | |\n|---|---|---|---|');
 for (const b of budgets) console.log(`| ${b.what} | ${b.figure} | ${b.budget} | ${b.ok ? 'within' : 'OVER'} |`);

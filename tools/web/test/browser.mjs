@@ -14,12 +14,13 @@ export const shots = path.join(site, 'shots');
 // A phone: 412 x 915 CSS pixels, touch, the pixel ratio of a common Android phone.
 export const phone = { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, hasTouch: true, isMobile: true };
 
-/** Serves a built page (build/web unless told) on 127.0.0.1 at a free port; resolves to
+/** Serves a built page (build/web unless told; `env` may set NUMZO_WEB_THROTTLE) on 127.0.0.1
+ *  at a free port; resolves to
  *  { url, stop, sent, asked }: sent() adds up the bytes of the bodies sent so far, asked() lists
  *  the paths asked for. */
-export function serve(folder = site) {
+export function serve(folder = site, env = {}) {
   const server = spawn('/usr/bin/python3', [path.join(root, 'tools/web/serve.py'), folder, '0'], {
-    stdio: ['ignore', 'pipe', 'pipe'],
+    stdio: ['ignore', 'pipe', 'pipe'], env: { ...process.env, ...env },
   });
   let log = '';
   server.stderr.on("data", (d) => { log += d; if (process.env.NUMZO_WEB_LOG) process.stderr.write(d); });
@@ -76,12 +77,12 @@ export async function openGame(browser, url, options = {}) {
 }
 
 /** Runs `navigate` (goto, reload) and waits for the game's first frame. */
-export async function load(page, navigate) {
+export async function load(page, navigate, timeout = 30000) {
   await navigate();
   try {
-    await page.waitForFunction(() => window.Module && Module.numzoFirstFrameMs > 0, null, { timeout: 30000 });
+    await page.waitForFunction(() => window.Module && Module.numzoFirstFrameMs > 0, null, { timeout });
   } catch (e) {
-    throw new Error('the game drew no frame; the page said:\n' + page.logs.slice(-20).join('\n'));
+    throw new Error('the game drew no frame; the page said:\n' + (page.logs || []).slice(-20).join('\n'));
   }
 }
 
