@@ -161,6 +161,22 @@ TEST_F(YesNoAnswerTest, EachQuestionLowersTheBarByAFifth) {
     }
 }
 
+TEST_F(YesNoAnswerTest, EveryDivisionStatementFillsItsThreeBoxesNegativeNumbersAndAll) {
+    // Level 1's false statements often show a negative wrong option, in any of the three places.
+    enter(EnumOperationType::DividedBy, 1);
+    int negative = 0;
+    for (int i = 0; i < 200; ++i) {
+        ask();
+        const std::string boxes[] = {game->dividedBy_1->text, game->dividedBy_2->text, game->dividedBy_3->text};
+        for (const std::string& b : boxes) EXPECT_FALSE(b.empty()) << game->questionDto.Question;
+        negative += game->questionDto.Question.find("--") != std::string::npos ||
+                    game->questionDto.Question.find("=-") != std::string::npos || game->questionDto.Question[0] == '-';
+        EXPECT_EQ(QuestionSolver::holds(statement()), game->questionDto.Anwers == 1)
+            << game->questionDto.Question << " shown as " << statement();
+    }
+    EXPECT_GT(negative, 0);
+}
+
 TEST_F(YesNoAnswerTest, DivisionStatementsStandInThreeBoxesThatGoWithTheNextAnswerOrQuestion) {
     enter(EnumOperationType::DividedBy, 30);
     ask();
