@@ -56,7 +56,8 @@ bool RoadSolver::hits(float carX, float carY, const RoadBox& b, float margin) co
 
 std::optional<std::vector<LaneChange>> RoadSolver::plan(float margin) const {
     if (finishX_ < 0) return std::nullopt;
-    // A state: lane row, key held, and the lock the car is passing through (opened), or -1.
+    // A state: lane row, key held, and a piece of the gate the car is passing through (opened),
+    // or -1.
     using State = std::tuple<int, bool, int>;
     struct Came {
         int step;
@@ -82,7 +83,9 @@ std::optional<std::vector<LaneChange>> RoadSolver::plan(float margin) const {
             if (b.x < x - 4 || !hits(x, y, b, margin)) continue;
             if (b.kind == "QuestionStart") std::get<1>(s) = true;
             else if (b.kind == "lock") {
-                if (std::get<2>(s) == i) continue;
+                // The key opens the whole gate: every piece at the place of the one opened.
+                if (const int opened = std::get<2>(s); opened >= 0 && std::fabs(boxes_[static_cast<std::size_t>(opened)].x - b.x) < 0.5f)
+                    continue;
                 if (!std::get<1>(s)) return false;
                 std::get<1>(s) = false;
                 std::get<2>(s) = i;

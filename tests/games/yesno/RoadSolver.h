@@ -1,6 +1,6 @@
 // Whether a road can be driven to its finish, and how: a car that cruises, changes one lane at a
 // time along the game's straight line, answers every statement right and so holds a key at each
-// gate, and never touches an obstacle or a lock without a key.
+// gate (which opens the whole gate), and never touches an obstacle or a lock without a key.
 #pragma once
 #include <optional>
 #include <string>

@@ -1,6 +1,8 @@
 // Whole road-game runs: the stars at the finish, crashes into an obstacle and into a lock without
-// a key with what they leave stored, a key opening a lock, and coins picked up on the way.
+// a key with what they leave stored, a key opening a whole gate, and coins picked up on the way.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "engine/anim/Animator.h"
 #include "engine/ui/Label.h"
@@ -111,6 +113,43 @@ TEST_F(YesNoRunTest, AKeyOpensOneLockAndTheNextLockWithoutAKeyCrashes) {
     auto user = UserInfoService().Get(0);
     EXPECT_EQ(user->Gold, 100);
     EXPECT_EQ(user->TotalScore, 200);
+}
+
+TEST_F(YesNoRunTest, AKeyOpensTheWholeGateForACarChangingLaneThroughIt) {
+    struct Case {
+        const char* what;
+        bool key;
+        int lanes; // -1 up, 1 down, 0 none
+        bool crash;
+    };
+    const Case cases[] = {
+        {"up through the gate", true, -1, false},
+        {"down through the gate", true, 1, false},
+        {"straight through", true, 0, false},
+        {"up without a key", false, -1, true},
+    };
+    for (const Case& c : cases) {
+        enter();
+        if (c.key) rightAnswerThenScore();
+        eng::GameObject* lock = ahead("Lock", 2);
+        ASSERT_NE(lock, nullptr);
+        const float gateX = lock->position().x;
+        // Half way between the lanes as it passes the gate: it touches the middle lane's piece
+        // first and then the next lane's.
+        car->gameObject().setPosition({gateX - 1, lock->position().y});
+        car->target = car->gameObject().position();
+        if (c.lanes < 0) car->UpButton();
+        if (c.lanes > 0) car->DownButton();
+        until([&] { return GameManager::IsGameOver || car->gameObject().position().x > gateX + 2; }, 120);
+        EXPECT_EQ(GameManager::IsGameOver, c.crash) << c.what;
+        int pieces = 0;
+        for (auto& o : builder->gameObject().children())
+            pieces += o->name == "Lock" && !o->isDestroyed() && std::fabs(o->position().x - gateX) < 0.5f;
+        EXPECT_EQ(pieces, c.crash ? 3 : 0) << c.what << ": the gate opens whole or not at all";
+        if (!c.crash) {
+            EXPECT_EQ(count("OpenLockEffect"), 1) << c.what;
+        }
+    }
 }
 
 TEST_F(YesNoRunTest, AQuestionTriggerOpensAStatement) {
