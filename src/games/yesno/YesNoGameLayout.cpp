@@ -137,8 +137,14 @@ void answerPanel(GameObject& canvas, YesNoGameController& game) {
     Image& card = UiFactory::box(canvas, "AnswerPanel", {.anchor = {0.5f, 0}, .size = {1000, 590}, .offset = {0, 620}},
                                  {.color = kCard, .radius = 60, .outline = 10, .outlineColor = SceneKit::Orange, .shadow = 14});
     GameObject& panel = card.gameObject();
-    UiFactory::label(panel, "QuestionCaption", "Doğru mu?", {.anchor = {0.5f, 0}, .size = {800, 80}, .offset = {0, 70}},
-                     {.size = 60, .color = SceneKit::Orange});
+    game.QuestionCaption = &UiFactory::label(panel, "QuestionCaption", "Doğru mu?",
+                                             {.anchor = {0.5f, 0}, .size = {800, 80}, .offset = {0, 70}},
+                                             {.size = 60, .color = SceneKit::Orange})
+                                .gameObject();
+    game.QuestionTick = &UiFactory::picture(panel, "QuestionTick", "Sprites/yes",
+                                            {.anchor = {0.5f, 1}, .size = {170, 170}, .offset = {0, -150}},
+                                            {.raycastTarget = false})
+                             .gameObject();
     game.TextQuestion = &UiFactory::label(panel, "TextQuestion", "", {.size = {900, 200}, .offset = {0, -70}},
                                           {.size = 140, .color = SceneKit::Ink, .bestFit = true, .minSize = 96});
     // Options0 calls the statement false, Options1 true.
@@ -152,8 +158,11 @@ void answerPanel(GameObject& canvas, YesNoGameController& game) {
         .addState(panelClip("Open", 0.35f, {{0, kPanelAway}, {0.35f, {0, 0}}}))
         // The judged buttons show their colours a moment before the panel leaves.
         .addState(panelClip("Close", 0.7f, {{0, {0, 0}}, {0.4f, {0, 0}}, {0.7f, kPanelAway}}))
+        // Answered right: it stays down with the statement until the next sign.
+        .addState(panelClip("Answered", 0.1f, {{0, {0, 0}}}))
         .transitionWhenInteger(Animator::AnyState, "Open", "Status", 1)
         .transitionWhenInteger("Open", "Close", "Status", 0)
+        .transitionWhenInteger("Open", "Answered", "Status", 2)
         .transitionOnEnd("Close", "Closed");
     game.AnwersOpenClose = &anim;
 
