@@ -33,8 +33,6 @@ using namespace eng;
 
 namespace {
 constexpr int kCarOrder = 8;
-// The car stands this far left of the screen's middle, so the road ahead is in sight.
-constexpr float kCameraAhead = 3;
 constexpr const char* kIconFont = "FontAwesome";
 constexpr const char* kArrowUp = "\xEF\x81\xA2";
 constexpr const char* kArrowDown = "\xEF\x81\xA3";
@@ -187,7 +185,8 @@ Button& glyphButton(GameObject& canvas, const std::string& name, const char* gly
 }
 
 void drivingButtons(GameObject& canvas, CarController& carController) {
-    constexpr float y = -190;
+    // Low enough to leave the road's lower kerb in sight.
+    constexpr float y = -165;
     glyphButton(canvas, "UpButton", kArrowUp, {.anchor = {0, 1}, .size = {210, 210}, .offset = {150, y}}, SceneKit::Blue)
         .addListener([&carController] { carController.UpButton(); });
     glyphButton(canvas, "DownButton", kArrowDown, {.anchor = {0, 1}, .size = {210, 210}, .offset = {390, y}}, SceneKit::Blue)
@@ -218,7 +217,8 @@ Template YesNoGameLayout::divisionBoxes() {
 }
 
 void YesNoGameLayout::build(Scene& scene) {
-    GameObject& camera = SceneKit::camera(scene, RoadScenery::kSky);
+    GameObject& camera = SceneKit::camera(scene, RoadScenery::kSky, kCameraHalfHeight);
+    camera.setPosition({0, kCameraY});
     CameraFollowObject& follow = camera.addComponent<CameraFollowObject>();
     follow.offset = {kCameraAhead, 0};
     SceneKit::settings(scene);

@@ -27,7 +27,10 @@ RoadSolver::RoadSolver(const std::vector<RoadTile>& tiles) : carX_(startOnMap())
         // The builder's placement, relative to the builder.
         const float x = 1.3f * static_cast<float>(t.column + 1) + static_cast<float>(t.column + gap);
         const float y = 2.0f * static_cast<float>(t.row);
-        if (t.kind == "QuestionStart") gap += 50;
+        if (t.kind == "QuestionStart") {
+            gap += 50;
+            questionGaps_ += 50;
+        }
         using T = RoadTiles;
         if (t.kind == "QuestionStart" || t.kind == "finish")
             boxes_.push_back({t.kind, x, y, T::kAcrossRoad.x / 2, T::kAcrossRoad.y / 2});
@@ -131,4 +134,32 @@ std::optional<std::vector<LaneChange>> RoadSolver::plan(float margin) const {
         }
     }
     return std::nullopt;
+}
+
+std::optional<RoadDifficulty> RoadSolver::difficulty(float sightAhead, float margin) const {
+    const auto changes = plan(margin);
+    if (!changes) return std::nullopt;
+    RoadDifficulty d;
+    const float seconds = (finishX_ - carX_ - questionGaps_) / CarController::kCruiseSpeed;
+    d.changesPerSecond = static_cast<float>(changes->size()) / seconds;
+    d.shortestWarning = seconds;
+    int row = carRow_;
+    float inLaneFrom = carX_; // where the car came into the lane it drives in
+    const float carHalf = RoadTiles::kCarBox.x / 2;
+    for (const LaneChange& c : *changes) {
+        // A change that goes on from the end of the last one passes through a lane: one move.
+        const bool goesOn = c.x - inLaneFrom < 0.05f && c.x > carX_;
+        if (!goesOn)
+            for (const RoadBox& b : boxes_) {
+                if (!obstacle(b.kind) || b.y != 2.0f * static_cast<float>(row) || b.x <= c.x) continue;
+                // The first obstacle ahead in the lane the car leaves is what it steers round.
+                const float touch = b.x - b.halfW - carHalf;
+                const float seen = std::max(b.x - b.halfW - sightAhead, inLaneFrom);
+                d.shortestWarning = std::min(d.shortestWarning, (touch - seen) / CarController::kCruiseSpeed);
+                break;
+            }
+        row = c.row;
+        inLaneFrom = c.x + CarController::kLaneChangeAhead;
+    }
+    return d;
 }
