@@ -16,6 +16,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/world/SpriteRenderer.h"
 #include "flow/InGameUi.h"
+#include "games/yesno/ArrowsHint.h"
 #include "games/yesno/CameraFollowObject.h"
 #include "games/yesno/CarController.h"
 #include "games/yesno/FasterButtonController.h"
@@ -37,6 +38,7 @@ constexpr const char* kIconFont = "FontAwesome";
 constexpr const char* kArrowUp = "\xEF\x81\xA2";
 constexpr const char* kArrowDown = "\xEF\x81\xA3";
 constexpr const char* kForward = "\xEF\x81\x8E";
+constexpr const char* kHandPointer = "\xEF\x89\x9A";
 constexpr Color kCard = Color::hex(0xFFF7DE);
 // Where the answer panel waits while closed: above the screen.
 constexpr Vec2 kPanelAway{0, -1000};
@@ -184,18 +186,53 @@ Button& glyphButton(GameObject& canvas, const std::string& name, const char* gly
     return b;
 }
 
+// The lane buttons' middles: canvas pixels from the bottom-left corner. Low enough to leave the
+// road's lower kerb in sight.
+constexpr Vec2 kUpButtonAt{150, -165};
+constexpr Vec2 kDownButtonAt{390, -165};
+
 void drivingButtons(GameObject& canvas, CarController& carController) {
-    // Low enough to leave the road's lower kerb in sight.
-    constexpr float y = -165;
-    glyphButton(canvas, "UpButton", kArrowUp, {.anchor = {0, 1}, .size = {210, 210}, .offset = {150, y}}, SceneKit::Blue)
+    constexpr float y = kUpButtonAt.y;
+    glyphButton(canvas, "UpButton", kArrowUp, {.anchor = {0, 1}, .size = {210, 210}, .offset = kUpButtonAt}, SceneKit::Blue)
         .addListener([&carController] { carController.UpButton(); });
-    glyphButton(canvas, "DownButton", kArrowDown, {.anchor = {0, 1}, .size = {210, 210}, .offset = {390, y}}, SceneKit::Blue)
+    glyphButton(canvas, "DownButton", kArrowDown, {.anchor = {0, 1}, .size = {210, 210}, .offset = kDownButtonAt},
+                SceneKit::Blue)
         .addListener([&carController] { carController.DownButton(); });
     Button& fast =
         glyphButton(canvas, "FastButton", kForward, {.anchor = {1, 1}, .size = {230, 230}, .offset = {-170, y}}, SceneKit::Orange, {0, -14});
     fast.gameObject().addComponent<FasterButtonController>().carController = &carController;
     UiFactory::label(fast.gameObject(), "FastCaption", "Hızlı", {.anchor = {0.5f, 1}, .size = {200, 60}, .offset = {0, -42}},
                      {.size = 40, .color = SceneKit::White, .shadow = 4});
+}
+/// The first run's hint: a hand whose fingertip taps the up arrow twice, then the down arrow
+/// twice, and again.
+void arrowsHint(GameObject& canvas, CarController& carController) {
+    GameObject& holder = UiFactory::fill(canvas, "ArrowsHint");
+    ArrowsHint& hint = holder.addComponent<ArrowsHint>();
+    hint.carController = &carController;
+    // The fingertip on the arrow's stem, the hand below it (its finger stands left of its middle).
+    const Vec2 below{50, 80};
+    GameObject& hand = UiFactory::rect(holder, "Hand", {.anchor = {0, 1}, .size = {160, 160}, .offset = kUpButtonAt + below});
+    // The clip moves the hand from where it rests.
+    const Vec2 up{0, 0}, down = kDownButtonAt - kUpButtonAt, pressed{0, -22};
+    Label& glyph = UiFactory::label(hand, "HandIcon", kHandPointer, {.size = {160, 160}},
+                                    {.size = 140, .color = SceneKit::White, .shadow = 8, .shadowColor = Color{20, 30, 60, 160}});
+    glyph.font = kIconFont;
+    AnimationClip tap("Tap", 2.4f, true);
+    tap.position("", {{0, up},
+                      {0.25f, up + pressed},
+                      {0.45f, up},
+                      {0.65f, up + pressed},
+                      {0.85f, up},
+                      {1.2f, down},
+                      {1.45f, down + pressed},
+                      {1.65f, down},
+                      {1.85f, down + pressed},
+                      {2.05f, down},
+                      {2.4f, up}},
+                 Ease::InOut);
+    hand.addComponent<Animator>().addState(std::move(tap));
+    hint.Hand = &hand;
 }
 } // namespace
 
@@ -251,6 +288,7 @@ void YesNoGameLayout::build(Scene& scene) {
     game.bar = &progressBar(canvas);
     answerPanel(canvas, game);
     drivingButtons(canvas, *carController);
+    arrowsHint(canvas, *carController);
     game.player = &carObj;
     game.QuestionAnimation = carObj.findChild("QuestionAnimation");
     game.dividedBy = divisionBoxes();

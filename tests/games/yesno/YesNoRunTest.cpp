@@ -1,13 +1,18 @@
 // Whole road-game runs: the stars at the finish, crashes into an obstacle and into a lock without
-// a key with what they leave stored, a key opening a whole gate, and coins picked up on the way.
+// a key with what they leave stored, a key opening a whole gate, coins picked up on the way, and
+// the first run's hand on the arrows.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/anim/Animator.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Label.h"
 #include "flow/GameController.h"
 #include "flow/GameManager.h"
+#include "games/yesno/ArrowsHint.h"
 #include "games/yesno/CarController.h"
 #include "games/yesno/YesNoFixture.h"
 #include "games/yesno/YesNoGameController.h"
@@ -150,6 +155,42 @@ TEST_F(YesNoRunTest, AKeyOpensTheWholeGateForACarChangingLaneThroughIt) {
             EXPECT_EQ(count("OpenLockEffect"), 1) << c.what;
         }
     }
+}
+
+TEST_F(YesNoRunTest, TheFirstRoadRunShowsAHandTappingTheArrowsAndNoLaterRunDoes) {
+    auto hand = [this] { return find("ArrowsHint")->getComponent<ArrowsHint>()->Hand; };
+    auto near = [this](eng::GameObject& o, const std::string& button) {
+        eng::LayoutGroup::layoutAll(*engine);
+        const eng::Vec2 d = eng::objectCanvasRect(o).center() - eng::objectCanvasRect(*find(button)).center();
+        return d.length() < 150;
+    };
+    enter();
+    EXPECT_FALSE(hand()->activeSelf());
+    bool onUp = false, onDown = false;
+    for (int i = 0; i < 40; ++i) {
+        wait(0.15f);
+        if (!hand()->activeSelf()) continue;
+        onUp = onUp || near(*hand(), "UpButton");
+        onDown = onDown || near(*hand(), "DownButton");
+    }
+    EXPECT_TRUE(onUp && onDown) << "it points at both arrows";
+    EXPECT_FALSE(hand()->activeSelf()) << "and goes after its time";
+    EXPECT_EQ(engine->prefs().getInt(ArrowsHint::kShownKey), 1);
+
+    enter();
+    for (int i = 0; i < 20; ++i) {
+        wait(0.15f);
+        EXPECT_FALSE(hand()->activeSelf()) << "shown once";
+    }
+
+    // A child who changes lane while it shows has understood.
+    engine->prefs().deleteKey(ArrowsHint::kShownKey);
+    enter();
+    wait(1.5f);
+    ASSERT_TRUE(hand()->activeSelf());
+    car->UpButton();
+    frames(2);
+    EXPECT_FALSE(hand()->activeSelf());
 }
 
 TEST_F(YesNoRunTest, AQuestionTriggerOpensAStatement) {
