@@ -162,7 +162,9 @@ void YesNoGameController::CheckAnwers(int index) {
             scoreManager()->SetMemory(kScorePerAnswer);
             if (carController) carController->HasKey();
             show(QuestionAnimation, false);
-            // The statement stays in sight with a tick until the next sign brings the next one.
+            // The statement stays in sight with a tick until the next sign brings the next one;
+            // one rightly called false shows as what the child found: "≠" where it said "=".
+            if (questionDto.Anwers == 0) markUnequal();
             status = kPanelAnswered;
         } else {
             dropDivision();
@@ -170,6 +172,15 @@ void YesNoGameController::CheckAnwers(int index) {
     }
     if (AnwersOpenClose) AnwersOpenClose->setInteger("Status", status);
     writeCounters();
+}
+
+void YesNoGameController::markUnequal() {
+    static const std::string kUnequal = "\xE2\x89\xA0";
+    if (clonedividedBy && dividedBy_3) {
+        dividedBy_3->text = kUnequal + dividedBy_3->text;
+    } else if (TextQuestion) {
+        if (auto at = TextQuestion->text.find('='); at != std::string::npos) TextQuestion->text.replace(at, 1, kUnequal);
+    }
 }
 
 void YesNoGameController::showAnswer(int index, bool right) {

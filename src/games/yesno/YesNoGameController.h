@@ -94,6 +94,8 @@ private:
     void dropDivision();
     /// What the child sees and hears the moment an answer is judged.
     void showAnswer(int index, bool right);
+    /// The statement shown with "≠" for its "=" (the division layout: before its result).
+    void markUnequal();
 
     float lastTimeScale_ = 1;
     double quietUntil_ = 0;

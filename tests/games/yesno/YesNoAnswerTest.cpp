@@ -112,20 +112,40 @@ TEST_F(YesNoAnswerTest, AStatementAnsweredRightStaysInSightWithATickUntilTheNext
                                  game->Options[1]->gameObject().parent()->activeSelf()};
     };
     const std::vector<bool> all(4, true), none(4, false);
-    for (EnumOperationType op : {EnumOperationType::Plus, EnumOperationType::DividedBy}) {
-        enter(op, 12);
-        ask();
+    const std::string unequal = "\xE2\x89\xA0";
+    struct Case {
+        EnumOperationType op;
+        bool truth;
+    };
+    const Case cases[] = {{EnumOperationType::Plus, true},
+                          {EnumOperationType::Plus, false},
+                          {EnumOperationType::DividedBy, true},
+                          {EnumOperationType::DividedBy, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.truth ? "true " : "false ") + (c.op == EnumOperationType::Plus ? "sum" : "division"));
+        enter(c.op, 12);
+        for (int i = 0; i < 50 && (i == 0 || game->questionDto.Anwers != (c.truth ? 1 : 0)); ++i) ask();
+        ASSERT_EQ(game->questionDto.Anwers, c.truth ? 1 : 0);
         wait(0.5f);
-        const std::string asked = statement();
+        const bool division = c.op == EnumOperationType::DividedBy;
+        auto texts = [&] {
+            return division ? std::vector<std::string>{game->dividedBy_1->text, game->dividedBy_2->text, game->dividedBy_3->text}
+                            : std::vector<std::string>{shown()};
+        };
+        std::vector<std::string> expected = texts();
+        // What the child found: a false statement shows "≠" for its "=".
+        if (!c.truth && division) expected[2] = unequal + expected[2];
+        if (!c.truth && !division) expected[0].replace(expected[0].find('='), 1, unequal);
         const eng::Vec2 down = find("AnswerPanel")->position();
         answer(true);
         wait(3);
-        EXPECT_EQ(statement(), asked) << "the statement, not an empty box";
+        EXPECT_EQ(texts(), expected) << "the statement, not an empty box";
         EXPECT_EQ(find("AnswerPanel")->position(), down) << "the panel stays where it was";
         EXPECT_EQ(asking(), none) << "a tick in place of the caption and the buttons";
 
         ask();
         EXPECT_EQ(asking(), all) << "the next sign asks again";
+        EXPECT_EQ(statement().find(unequal), std::string::npos);
         wait(0.5f);
         EXPECT_TRUE(game->panelOpen());
     }
