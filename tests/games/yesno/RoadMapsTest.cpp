@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -172,6 +173,11 @@ TEST(RoadMapsOrderTest, TheMapsStandFromEasiestToHardestAsMeasured) {
     std::vector<int> seen(order, order + YesNoLevelGenerator::kMapCount);
     std::sort(seen.begin(), seen.end());
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 6})) << "every map once";
+    for (int map : seen) {
+        const RoadDifficulty d = difficultyOf(map);
+        std::printf("road map %d: %.2f lane changes a second, shortest warning %.2f s\n", map, d.changesPerSecond,
+                    d.shortestWarning);
+    }
     for (int i = 1; i < YesNoLevelGenerator::kMapCount; ++i) {
         const RoadDifficulty easier = difficultyOf(order[i - 1]), harder = difficultyOf(order[i]);
         const std::string maps = "map " + std::to_string(order[i - 1]) + " (" + std::to_string(easier.changesPerSecond) +
