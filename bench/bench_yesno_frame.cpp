@@ -21,8 +21,9 @@ constexpr float kFrame = 1.0f / 60;
 /// and starts over at the beginning when it reaches the end.
 class LongestRoad : public BenchLevel {
 public:
-    LongestRoad() : BenchLevel(EnumGameType::YesNoGame, EnumOperationType::Mixed, 40) {
-        // The map is drawn at random: take the first seed that draws the longest one.
+    LongestRoad() : BenchLevel(EnumGameType::YesNoGame, EnumOperationType::Mixed, 80) {
+        // The map is drawn at random among those the level has in play (all six at level 80):
+        // take the first seed that draws the longest one.
         for (unsigned seed = 1; seed < 200 && tiles == 0; ++seed) {
             eng::Random::seed(seed);
             engine = load("YesNo");

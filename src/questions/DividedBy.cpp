@@ -19,8 +19,11 @@ std::array<std::string, 3> DividedBy::splitDivision(const std::string& question)
     std::array<std::string, 3> boxes;
     std::size_t box = 0;
     for (char c : question) {
-        if (c == '-') ++box;
-        else if (box < boxes.size()) boxes[box] += c;
+        // A "-" that opens a box, or stands after the "=", is a number's sign; the last box
+        // takes the rest of the text as it is.
+        const bool separator = c == '-' && box + 1 < boxes.size() && !boxes[box].empty();
+        if (separator) ++box;
+        else boxes[box] += c;
     }
     return boxes;
 }

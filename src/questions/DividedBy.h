@@ -13,6 +13,8 @@ public:
 
     /// The three boxes of a division question: the text before the first "-", between the
     /// two, and after the second ("12-3-=?" gives "12", "3", "=?"); boxes past the text are "".
+    /// A number written in a box may carry its own minus sign: "-8--4-=-2" gives "-8", "-4",
+    /// "=-2".
     static std::array<std::string, 3> splitDivision(const std::string& question);
 
 private:

@@ -16,16 +16,19 @@
 #include "support/RunGame.h"
 #include "games/yesno/CarController.h"
 #include "games/yesno/RoadSolver.h"
+#include "games/yesno/RoadScenery.h"
 #include "games/yesno/RoadTiles.h"
+#include "games/yesno/YesNoGameLayout.h"
 
 using nlohmann::json;
 
 namespace {
 constexpr int kYesNoGame = 5, kPlus = 1;
-// The camera shows 19.2 world units over the canvas's 1920 pixels.
-constexpr float kPixelsPerUnit = 100;
-// Canvas height of the bottom lane's middle (world -4.9 seen from the camera).
-constexpr float kBottomLaneCanvasY = 1450;
+// The camera shows twice its half height over the canvas's 1920 pixels.
+constexpr float kPixelsPerUnit = 960 / YesNoGameLayout::kCameraHalfHeight;
+// Canvas height of the bottom lane's middle, seen from the camera.
+constexpr float kBottomLaneCanvasY =
+    (YesNoGameLayout::kCameraY + YesNoGameLayout::kCameraHalfHeight - RoadScenery::kLaneY[2]) * kPixelsPerUnit;
 // Obstacles and locks count this much wider in the plan, so a lane change that starts a frame
 // early or late still gets through.
 constexpr float kPlanMargin = 0.5f;
@@ -186,7 +189,7 @@ protected:
 };
 
 TEST_F(YesNoGameFlowTest, AFinishedRoadStoresItsStarsAndTheRunsGoldAndScore) {
-    GameSession game(data, 2); // the longest road; any other steers as well
+    GameSession game(data, 2); // one of the two easiest roads, as level 1 draws; any other steers as well
     json d = enter(game);
     const int coinsOnMap = static_cast<int>(all(d, "Coin").size());
     ASSERT_GT(coinsOnMap, 0);

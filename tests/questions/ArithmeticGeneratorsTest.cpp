@@ -116,9 +116,17 @@ TEST(ArithmeticGeneratorsTest, DivisionIsExactAndNeverShowsZero) {
 
 TEST(ArithmeticGeneratorsTest, DivisionTextSplitsIntoThreeBoxes) {
     using Boxes = std::array<std::string, 3>;
-    EXPECT_EQ(DividedBy::splitDivision("12-3-=?"), (Boxes{"12", "3", "=?"}));
-    EXPECT_EQ(DividedBy::splitDivision("?-4-=3"), (Boxes{"?", "4", "=3"}));
-    EXPECT_EQ(DividedBy::splitDivision("7"), (Boxes{"7", "", ""}));
+    struct Case {
+        const char* text;
+        Boxes boxes;
+    };
+    // A filled-in statement may hold a negative wrong option in any of the three places.
+    const Case cases[] = {
+        {"12-3-=?", {"12", "3", "=?"}},   {"?-4-=3", {"?", "4", "=3"}},      {"7", {"7", "", ""}},
+        {"20-4-=-5", {"20", "4", "=-5"}}, {"20--4-=5", {"20", "-4", "=5"}},  {"-20-4-=5", {"-20", "4", "=5"}},
+        {"-8--4-=-2", {"-8", "-4", "=-2"}}, {"12-3-", {"12", "3", ""}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DividedBy::splitDivision(c.text), c.boxes) << c.text;
     eng::Random::seed(24);
     DividedBy division;
     for (int i = 0; i < 300; ++i) {

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/LinkCheck.h"
@@ -13,6 +15,8 @@
 
 namespace {
 constexpr float kAboveMarker = 0.5f;
+// Lock pieces closer than this along the road belong to one gate (columns lie 2.3 apart).
+constexpr float kSameGate = 0.5f;
 
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -108,12 +112,25 @@ void CarController::objectAction(eng::GameObject& other) {
             return;
         }
         hasKey = false;
-        effectAt(OpenLockEffect, other.position());
-        engine().destroy(other);
+        openGate(other);
         if (eng::GameObject* key = keyIndicator()) key->setActive(false);
     } else if (tag == "finish") {
         if (yesNoGameController) yesNoGameController->GameOver(true);
     }
+}
+
+void CarController::openGate(eng::GameObject& lock) {
+    // A gate is a lock piece in each lane of one column: a car changing lane at the gate
+    // touches two of them, and the key opens them all.
+    const float x = lock.position().x;
+    std::vector<eng::GameObject*> pieces{&lock};
+    if (eng::GameObject* road = lock.parent())
+        for (auto& o : road->children())
+            if (o.get() != &lock && !o->isDestroyed() && lower(o->tag) == "questionend" &&
+                std::fabs(o->position().x - x) < kSameGate)
+                pieces.push_back(o.get());
+    effectAt(OpenLockEffect, lock.position());
+    for (eng::GameObject* piece : pieces) engine().destroy(*piece);
 }
 
 void CarController::gameoverCrash() {

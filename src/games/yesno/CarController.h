@@ -58,5 +58,7 @@ public:
 
 private:
     eng::GameObject* wayMarker(int wayNumber) const;
+    /// Opens the gate `lock` belongs to: every lock piece across the road at its place.
+    void openGate(eng::GameObject& lock);
     void effectAt(const eng::Template& effect, eng::Vec2 at);
 };

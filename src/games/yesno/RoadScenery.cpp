@@ -22,9 +22,11 @@ constexpr Color kGrassDark = Color::hex(0x6CC46F);
 constexpr Color kAsphalt = Color::hex(0x5C6B7A);
 constexpr Color kMarking = Color::hex(0xFFFFFF);
 constexpr Color kKerbRed = Color::hex(0xF25F5C);
-// Wider than the screen (10.8 units) plus the widest piece, so nothing pops in sight.
-constexpr float kSpan = 16;
+// Wider than the screen (13.5 units) plus the widest piece, so nothing pops in sight.
+constexpr float kSpan = 20;
 constexpr float kDashStep = 2;
+// The sun and the clouds stand this much higher, in the middle of the sky above the hills.
+constexpr float kSkyRaise = 2.4f;
 
 GameObject& strip(Scene& scene, const std::string& name, GameObject& camera, float y, float depth, float span = kSpan) {
     GameObject& o = scene.createObject(name);
@@ -47,9 +49,9 @@ SpriteDef rect(Vec2 size, Color color, int order) {
 }
 
 void sky(Scene& scene, GameObject& camera) {
-    GameObject& far = strip(scene, "Sky", camera, 0, 0);
+    GameObject& far = strip(scene, "Sky", camera, kSkyRaise, 0);
     piece(far, "Sun", {3.3f, 5.2f}, {.sprite = "Sprites/sun", .size = {2.2f, 2.2f}, .sortingOrder = -40});
-    GameObject& clouds = strip(scene, "Clouds", camera, 0, 0.1f);
+    GameObject& clouds = strip(scene, "Clouds", camera, kSkyRaise, 0.1f);
     const Vec2 cloudAt[] = {{-6, 4.6f}, {-1, 5.6f}, {4, 4.2f}, {7, 5.4f}};
     for (int i = 0; i < 4; ++i)
         piece(clouds, "Cloud" + std::to_string(i), cloudAt[i],

@@ -5,6 +5,7 @@
 #include "engine/LinkCheck.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Time.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
@@ -44,6 +45,8 @@ void YesNoGameController::start() {
         .need("IgameOver", IgameOver)
         .need("Options", Options)
         .need("AnwersOpenClose", AnwersOpenClose)
+        .need("QuestionCaption", QuestionCaption)
+        .need("QuestionTick", QuestionTick)
         .need("QuestionAnimation", QuestionAnimation)
         .need("bar", bar)
         .need("answerMoment", answerMoment);
@@ -52,9 +55,32 @@ void YesNoGameController::start() {
     // A second tap while the panel closes is not a second answer.
     if (answerMoment)
         answerMoment->Bind(Options, [this](int i) {
-            if (panelOpen()) CheckAnwers(i);
+            if (panelOpen() && !justResumed()) CheckAnwers(i);
         });
+    show(QuestionTick, false);
+    lastTimeScale_ = engine().time().timeScale();
     GenerateQuestionMap();
+}
+
+void YesNoGameController::update() {
+    const float scale = engine().time().timeScale();
+    if (scale == 1 && lastTimeScale_ != 1)
+        quietUntil_ = engine().time().unscaledTime() + (answerMoment ? answerMoment->Seconds : 0);
+    lastTimeScale_ = scale;
+}
+
+bool YesNoGameController::justResumed() const {
+    const eng::Time& time = engine().time();
+    if (time.timeScale() != 1) return false;
+    // Resumed in this very frame, before update() has seen it.
+    return lastTimeScale_ != 1 || time.unscaledTime() < quietUntil_;
+}
+
+void YesNoGameController::showAsking(bool asking) {
+    show(QuestionCaption, asking);
+    show(QuestionTick, !asking);
+    for (eng::Label* option : Options)
+        if (option) show(option->gameObject().parent(), asking);
 }
 
 void YesNoGameController::GenerateQuestionMap() {
@@ -86,8 +112,9 @@ void YesNoGameController::GenerateQuestion() {
     dropDivision();
     if (questionDto.OperationType == EnumOperationType::DividedBy) showDivision(questionDto.Question);
     else if (TextQuestion) TextQuestion->text = MathText::shown(questionDto.Question);
+    showAsking(true);
     show(QuestionAnimation, true);
-    if (AnwersOpenClose) AnwersOpenClose->setInteger("Status", 1);
+    if (AnwersOpenClose) AnwersOpenClose->setInteger("Status", kPanelOpen);
     if (bar) bar->setFillAmount(bar->fillAmount() - kBarPerQuestion);
 }
 
@@ -119,30 +146,51 @@ void YesNoGameController::dropDivision() {
     dividedBy_1 = dividedBy_2 = dividedBy_3 = nullptr;
 }
 
-bool YesNoGameController::panelOpen() const { return AnwersOpenClose && AnwersOpenClose->getInteger("Status") == 1; }
+bool YesNoGameController::panelOpen() const {
+    return AnwersOpenClose && AnwersOpenClose->getInteger("Status") == kPanelOpen;
+}
 
 void YesNoGameController::CheckAnwers(int index) {
     if (GameManager::IsGameOver || !enabled) return;
     // The last answer is still shown: a second tap on it is not an answer.
     if (answerMoment && answerMoment->Busy()) return;
+    int status = kPanelClosed;
     if (engine().time().timeScale() == 1) {
-        dropDivision();
         const bool right = questionDto.Anwers == index;
         showAnswer(index, right);
         if (right) {
             scoreManager()->SetMemory(kScorePerAnswer);
             if (carController) carController->HasKey();
-            if (TextQuestion) TextQuestion->text.clear();
             show(QuestionAnimation, false);
+            // The statement stays in sight with a tick until the next sign brings the next one;
+            // one rightly called false shows as what the child found: "≠" where it said "=".
+            if (questionDto.Anwers == 0) markUnequal();
+            status = kPanelAnswered;
+        } else {
+            dropDivision();
         }
     }
-    if (AnwersOpenClose) AnwersOpenClose->setInteger("Status", 0);
+    if (AnwersOpenClose) AnwersOpenClose->setInteger("Status", status);
     writeCounters();
+}
+
+void YesNoGameController::markUnequal() {
+    static const std::string kUnequal = "\xE2\x89\xA0";
+    if (clonedividedBy && dividedBy_3) {
+        dividedBy_3->text = kUnequal + dividedBy_3->text;
+    } else if (TextQuestion) {
+        if (auto at = TextQuestion->text.find('='); at != std::string::npos) TextQuestion->text.replace(at, 1, kUnequal);
+    }
 }
 
 void YesNoGameController::showAnswer(int index, bool right) {
     // Red with a shake, or green; after a wrong answer the other choice shows green too.
-    if (answerMoment) answerMoment->Begin(index, questionDto.Anwers, {});
+    // Once the judged buttons have shown their colours, a statement answered right keeps only
+    // its tick.
+    if (answerMoment)
+        answerMoment->Begin(index, questionDto.Anwers, [this] {
+            if (AnwersOpenClose && AnwersOpenClose->getInteger("Status") == kPanelAnswered) showAsking(false);
+        });
     if (right)
         if (eng::GameObject* holder = Options[index]->gameObject().parent())
             if (auto* motion = holder->getComponent<eng::Animator>()) motion->play("Hop");

@@ -42,8 +42,13 @@ public:
     CarController* carController = nullptr;
     /// The two answer labels, each the child of its button: 0 calls the statement false, 1 true.
     std::vector<eng::Label*> Options;
-    /// The answer panel's animator; its integer "Status" is 1 while open, 0 while closed.
+    /// The answer panel's animator; its integer "Status" is 1 while open, 0 while closed, and
+    /// 2 while it stays down with a statement answered right until the next sign.
     eng::Animator* AnwersOpenClose = nullptr;
+    /// The panel's "Doğru mu?" caption, and the tick that stands in its place once the
+    /// statement was answered right.
+    eng::GameObject* QuestionCaption = nullptr;
+    eng::GameObject* QuestionTick = nullptr;
     /// Shown while a question waits for its right answer.
     eng::GameObject* QuestionAnimation = nullptr;
     /// Questions left, as a fill from 1 down to 0.
@@ -72,12 +77,26 @@ public:
     void GameOver(bool IsFinish);
     /// The answer panel is open and takes an answer.
     bool panelOpen() const;
+    /// A tap on an answer button now is not taken: the game was resumed less than the answer
+    /// moment's length ago (the pause menu's "Devam et" lies over the answer buttons, so the
+    /// second tap of a double tap on it would answer unseen).
+    bool justResumed() const;
+
+    static constexpr int kPanelClosed = 0, kPanelOpen = 1, kPanelAnswered = 2;
 
     void start() override;
+    void update() override;
 
 private:
+    /// Shows the answer buttons and the caption (a new statement) or the tick alone.
+    void showAsking(bool asking);
     void showDivision(const std::string& statement);
     void dropDivision();
     /// What the child sees and hears the moment an answer is judged.
     void showAnswer(int index, bool right);
+    /// The statement shown with "≠" for its "=" (the division layout: before its result).
+    void markUnequal();
+
+    float lastTimeScale_ = 1;
+    double quietUntil_ = 0;
 };

@@ -16,6 +16,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/world/SpriteRenderer.h"
 #include "flow/InGameUi.h"
+#include "games/yesno/ArrowsHint.h"
 #include "games/yesno/CameraFollowObject.h"
 #include "games/yesno/CarController.h"
 #include "games/yesno/FasterButtonController.h"
@@ -33,12 +34,11 @@ using namespace eng;
 
 namespace {
 constexpr int kCarOrder = 8;
-// The car stands this far left of the screen's middle, so the road ahead is in sight.
-constexpr float kCameraAhead = 3;
 constexpr const char* kIconFont = "FontAwesome";
 constexpr const char* kArrowUp = "\xEF\x81\xA2";
 constexpr const char* kArrowDown = "\xEF\x81\xA3";
 constexpr const char* kForward = "\xEF\x81\x8E";
+constexpr const char* kHandPointer = "\xEF\x89\x9A";
 constexpr Color kCard = Color::hex(0xFFF7DE);
 // Where the answer panel waits while closed: above the screen.
 constexpr Vec2 kPanelAway{0, -1000};
@@ -137,8 +137,14 @@ void answerPanel(GameObject& canvas, YesNoGameController& game) {
     Image& card = UiFactory::box(canvas, "AnswerPanel", {.anchor = {0.5f, 0}, .size = {1000, 590}, .offset = {0, 620}},
                                  {.color = kCard, .radius = 60, .outline = 10, .outlineColor = SceneKit::Orange, .shadow = 14});
     GameObject& panel = card.gameObject();
-    UiFactory::label(panel, "QuestionCaption", "Doğru mu?", {.anchor = {0.5f, 0}, .size = {800, 80}, .offset = {0, 70}},
-                     {.size = 60, .color = SceneKit::Orange});
+    game.QuestionCaption = &UiFactory::label(panel, "QuestionCaption", "Doğru mu?",
+                                             {.anchor = {0.5f, 0}, .size = {800, 80}, .offset = {0, 70}},
+                                             {.size = 60, .color = SceneKit::Orange})
+                                .gameObject();
+    game.QuestionTick = &UiFactory::picture(panel, "QuestionTick", "Sprites/yes",
+                                            {.anchor = {0.5f, 1}, .size = {170, 170}, .offset = {0, -150}},
+                                            {.raycastTarget = false})
+                             .gameObject();
     game.TextQuestion = &UiFactory::label(panel, "TextQuestion", "", {.size = {900, 200}, .offset = {0, -70}},
                                           {.size = 140, .color = SceneKit::Ink, .bestFit = true, .minSize = 96});
     // Options0 calls the statement false, Options1 true.
@@ -152,8 +158,11 @@ void answerPanel(GameObject& canvas, YesNoGameController& game) {
         .addState(panelClip("Open", 0.35f, {{0, kPanelAway}, {0.35f, {0, 0}}}))
         // The judged buttons show their colours a moment before the panel leaves.
         .addState(panelClip("Close", 0.7f, {{0, {0, 0}}, {0.4f, {0, 0}}, {0.7f, kPanelAway}}))
+        // Answered right: it stays down with the statement until the next sign.
+        .addState(panelClip("Answered", 0.1f, {{0, {0, 0}}}))
         .transitionWhenInteger(Animator::AnyState, "Open", "Status", 1)
         .transitionWhenInteger("Open", "Close", "Status", 0)
+        .transitionWhenInteger("Open", "Answered", "Status", 2)
         .transitionOnEnd("Close", "Closed");
     game.AnwersOpenClose = &anim;
 
@@ -177,17 +186,53 @@ Button& glyphButton(GameObject& canvas, const std::string& name, const char* gly
     return b;
 }
 
+// The lane buttons' middles: canvas pixels from the bottom-left corner. Low enough to leave the
+// road's lower kerb in sight.
+constexpr Vec2 kUpButtonAt{150, -165};
+constexpr Vec2 kDownButtonAt{390, -165};
+
 void drivingButtons(GameObject& canvas, CarController& carController) {
-    constexpr float y = -190;
-    glyphButton(canvas, "UpButton", kArrowUp, {.anchor = {0, 1}, .size = {210, 210}, .offset = {150, y}}, SceneKit::Blue)
+    constexpr float y = kUpButtonAt.y;
+    glyphButton(canvas, "UpButton", kArrowUp, {.anchor = {0, 1}, .size = {210, 210}, .offset = kUpButtonAt}, SceneKit::Blue)
         .addListener([&carController] { carController.UpButton(); });
-    glyphButton(canvas, "DownButton", kArrowDown, {.anchor = {0, 1}, .size = {210, 210}, .offset = {390, y}}, SceneKit::Blue)
+    glyphButton(canvas, "DownButton", kArrowDown, {.anchor = {0, 1}, .size = {210, 210}, .offset = kDownButtonAt},
+                SceneKit::Blue)
         .addListener([&carController] { carController.DownButton(); });
     Button& fast =
         glyphButton(canvas, "FastButton", kForward, {.anchor = {1, 1}, .size = {230, 230}, .offset = {-170, y}}, SceneKit::Orange, {0, -14});
     fast.gameObject().addComponent<FasterButtonController>().carController = &carController;
     UiFactory::label(fast.gameObject(), "FastCaption", "Hızlı", {.anchor = {0.5f, 1}, .size = {200, 60}, .offset = {0, -42}},
                      {.size = 40, .color = SceneKit::White, .shadow = 4});
+}
+/// The first run's hint: a hand whose fingertip taps the up arrow twice, then the down arrow
+/// twice, and again.
+void arrowsHint(GameObject& canvas, CarController& carController) {
+    GameObject& holder = UiFactory::fill(canvas, "ArrowsHint");
+    ArrowsHint& hint = holder.addComponent<ArrowsHint>();
+    hint.carController = &carController;
+    // The fingertip on the arrow's stem, the hand below it (its finger stands left of its middle).
+    const Vec2 below{50, 80};
+    GameObject& hand = UiFactory::rect(holder, "Hand", {.anchor = {0, 1}, .size = {160, 160}, .offset = kUpButtonAt + below});
+    // The clip moves the hand from where it rests.
+    const Vec2 up{0, 0}, down = kDownButtonAt - kUpButtonAt, pressed{0, -22};
+    Label& glyph = UiFactory::label(hand, "HandIcon", kHandPointer, {.size = {160, 160}},
+                                    {.size = 140, .color = SceneKit::White, .shadow = 8, .shadowColor = Color{20, 30, 60, 160}});
+    glyph.font = kIconFont;
+    AnimationClip tap("Tap", 2.4f, true);
+    tap.position("", {{0, up},
+                      {0.25f, up + pressed},
+                      {0.45f, up},
+                      {0.65f, up + pressed},
+                      {0.85f, up},
+                      {1.2f, down},
+                      {1.45f, down + pressed},
+                      {1.65f, down},
+                      {1.85f, down + pressed},
+                      {2.05f, down},
+                      {2.4f, up}},
+                 Ease::InOut);
+    hand.addComponent<Animator>().addState(std::move(tap));
+    hint.Hand = &hand;
 }
 } // namespace
 
@@ -209,7 +254,8 @@ Template YesNoGameLayout::divisionBoxes() {
 }
 
 void YesNoGameLayout::build(Scene& scene) {
-    GameObject& camera = SceneKit::camera(scene, RoadScenery::kSky);
+    GameObject& camera = SceneKit::camera(scene, RoadScenery::kSky, kCameraHalfHeight);
+    camera.setPosition({0, kCameraY});
     CameraFollowObject& follow = camera.addComponent<CameraFollowObject>();
     follow.offset = {kCameraAhead, 0};
     SceneKit::settings(scene);
@@ -242,6 +288,7 @@ void YesNoGameLayout::build(Scene& scene) {
     game.bar = &progressBar(canvas);
     answerPanel(canvas, game);
     drivingButtons(canvas, *carController);
+    arrowsHint(canvas, *carController);
     game.player = &carObj;
     game.QuestionAnimation = carObj.findChild("QuestionAnimation");
     game.dividedBy = divisionBoxes();

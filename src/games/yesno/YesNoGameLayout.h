@@ -14,6 +14,15 @@ public:
     /// comes 1.3 units right of the builder).
     static constexpr float kCarStartX = -3;
     static constexpr float kRoadStartX = 2;
+    /// The camera: half its height in world units, raised so the screen's bottom stays at
+    /// -9.6 (where the road stands), and how far ahead of the car its middle is. Wide enough
+    /// that an obstacle comes in sight over 2 s before the car would touch it at cruising
+    /// speed, with the car near the left edge.
+    static constexpr float kCameraHalfHeight = 12;
+    static constexpr float kCameraY = kCameraHalfHeight - 9.6f;
+    static constexpr float kCameraAhead = 4.5f;
+    /// World units from the car's middle to the screen's right edge (a 9 : 16 screen).
+    static constexpr float kSightAhead = kCameraAhead + kCameraHalfHeight * 9 / 16;
 
     static void build(eng::Scene& scene);
     /// The three-box division layout: children "1" (dividend), "2" (divisor), "3" (result).

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/platform/Paths.h"
+#include "flow/GameManager.h"
 #include "flow/SceneOperation.h"
 #include "kit/ScreenEdgeColliders.h"
 #include "model/EnumSceneManager.h"
@@ -34,7 +35,8 @@ void YesNoLevelGenerator::start() {
     const int index = active ? active->buildIndex() : -1;
     if (index != static_cast<int>(EnumSceneManager::YesNo) && index != static_cast<int>(EnumSceneManager::Loading))
         return;
-    if (!loadMap(eng::Random::range(1, kMapCount + 1))) {
+    const int level = GameManager::GameLevel ? GameManager::GameLevel->Level : 1;
+    if (!loadMap(drawMap(level))) {
         eng::Log::error("No road map can be read; back to the level map");
         SceneOperation::GoScene(engine(), EnumSceneManager::Level);
         return;
@@ -43,6 +45,14 @@ void YesNoLevelGenerator::start() {
     const eng::Vec2 at = gameObject().position();
     gameObject().setLocalPosition({at.x, ScreenEdgeColliders::bottomLeft.y + kAboveBottom});
 }
+
+int YesNoLevelGenerator::mapsInPlay(int level) {
+    constexpr int kEasyLevels = 20, kLevelsPerMap = 10;
+    if (level <= kEasyLevels) return 2;
+    return std::min(kMapCount, 2 + (level - kEasyLevels - 1) / kLevelsPerMap + 1);
+}
+
+int YesNoLevelGenerator::drawMap(int level) { return kMapsByDifficulty[eng::Random::range(0, mapsInPlay(level))]; }
 
 std::string YesNoLevelGenerator::fileOf(int number) const {
     std::string path = MapPath;

@@ -1,5 +1,6 @@
 // Builds the road of the yes/no game from a pixel map: one template instance per opaque pixel,
-// by the colour table, laid out in columns and rows and stood on the bottom of the screen.
+// by the colour table, laid out in columns and rows and stood on the bottom of the screen. Low
+// levels draw their map among the easiest roads only.
 #pragma once
 #include <string>
 #include <vector>
@@ -26,6 +27,14 @@ public:
     /// Folder the resource path is read under; empty for the game's assets folder.
     std::string MapFolder;
     static constexpr int kMapCount = 6;
+    /// The map numbers from the easiest road to the hardest, as measured by the lane changes
+    /// a drive needs per second and the shortest time an obstacle to steer round is in sight.
+    static constexpr int kMapsByDifficulty[kMapCount] = {1, 2, 3, 4, 6, 5};
+    /// How many of the easiest maps level `level` draws from: the two easiest up to level 20,
+    /// one more every ten levels, all six from level 51.
+    static int mapsInPlay(int level);
+    /// A map for level `level`, drawn with equal chance among those in play.
+    static int drawMap(int level);
     /// The number of the map built (code); 0 before a build or when none could be read.
     int mapNumber = 0;
 

@@ -1,9 +1,13 @@
 // Every shipped road map: it reads, says what its text source says, gives the car a clear
 // run-up, and can be finished: a question before every gate, never all three lanes blocked,
 // coins, one finish, and some lane sequence that gets through without split-second timing.
-// Later maps are longer and hold more obstacles.
+// Later maps are longer and hold more obstacles; the maps' difficulty order is the measured one,
+// and on the two easiest every obstacle to steer round is in sight two seconds ahead.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -15,11 +19,15 @@
 #include "games/yesno/CarController.h"
 #include "games/yesno/RoadSolver.h"
 #include "games/yesno/RoadTiles.h"
+#include "games/yesno/YesNoGameLayout.h"
 #include "games/yesno/YesNoLevelGenerator.h"
 
 namespace {
 const std::map<char, std::string> kKinds = {{'c', "coin"}, {'o', "cone"},          {'r', "rock"},  {'b', "barrier"},
                                             {'?', "QuestionStart"}, {'L', "lock"}, {'F', "finish"}};
+
+// The plan allows for a lane change 0.15 s early or late at cruising speed.
+constexpr float kPlanMargin = 0.15f * CarController::kCruiseSpeed;
 
 bool isObstacle(const std::string& kind) { return kind == "cone" || kind == "rock" || kind == "barrier"; }
 
@@ -121,7 +129,7 @@ TEST_P(RoadMapsTest, ItCanBeFinished) {
         }
     }
     // With room to spare: every lane change may come 0.15 s early or late at cruising speed.
-    EXPECT_TRUE(RoadSolver(m.tiles).plan(0.15f * CarController::kCruiseSpeed)) << "map " << GetParam();
+    EXPECT_TRUE(RoadSolver(m.tiles).plan(kPlanMargin)) << "map " << GetParam();
 }
 
 TEST_P(RoadMapsTest, TheCarHasAClearRunUpBeforeAnythingToSteerRoundOrAnswer) {
@@ -143,7 +151,45 @@ TEST_P(RoadMapsTest, TheCarHasAClearRunUpBeforeAnythingToSteerRoundOrAnswer) {
     EXPECT_TRUE(seen);
 }
 
+RoadDifficulty difficultyOf(int map) {
+    static std::map<int, RoadDifficulty> measured; // a plan takes a while
+    if (!measured.count(map))
+        measured[map] = RoadSolver(readMap(map).tiles).difficulty(YesNoGameLayout::kSightAhead, kPlanMargin).value();
+    return measured[map];
+}
+
+TEST_P(RoadMapsTest, OnTheTwoEasiestMapsEveryObstacleToSteerRoundIsInSightTwoSecondsAhead) {
+    const int* easiest = YesNoLevelGenerator::kMapsByDifficulty;
+    if (GetParam() != easiest[0] && GetParam() != easiest[1]) GTEST_SKIP() << "not one of the two easiest";
+    EXPECT_GE(difficultyOf(GetParam()).shortestWarning, 2.0f) << "map " << GetParam();
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryMap, RoadMapsTest, ::testing::Range(1, YesNoLevelGenerator::kMapCount + 1));
+
+TEST(RoadMapsOrderTest, TheMapsStandFromEasiestToHardestAsMeasured) {
+    // Lane changes per second first; within 0.02 of each other, the shorter warning is harder.
+    constexpr float kSameRate = 0.02f;
+    const int* order = YesNoLevelGenerator::kMapsByDifficulty;
+    std::vector<int> seen(order, order + YesNoLevelGenerator::kMapCount);
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 6})) << "every map once";
+    for (int map : seen) {
+        const RoadDifficulty d = difficultyOf(map);
+        std::printf("road map %d: %.2f lane changes a second, shortest warning %.2f s\n", map, d.changesPerSecond,
+                    d.shortestWarning);
+    }
+    for (int i = 1; i < YesNoLevelGenerator::kMapCount; ++i) {
+        const RoadDifficulty easier = difficultyOf(order[i - 1]), harder = difficultyOf(order[i]);
+        const std::string maps = "map " + std::to_string(order[i - 1]) + " (" + std::to_string(easier.changesPerSecond) +
+                                 " changes/s, warning " + std::to_string(easier.shortestWarning) + " s) before map " +
+                                 std::to_string(order[i]) + " (" + std::to_string(harder.changesPerSecond) + ", " +
+                                 std::to_string(harder.shortestWarning) + " s)";
+        EXPECT_GE(harder.changesPerSecond, easier.changesPerSecond - kSameRate) << maps;
+        if (std::fabs(harder.changesPerSecond - easier.changesPerSecond) <= kSameRate) {
+            EXPECT_LE(harder.shortestWarning, easier.shortestWarning) << maps;
+        }
+    }
+}
 
 TEST(RoadMapsOrderTest, LaterMapsAreLongerAndHoldMoreObstacles) {
     for (int n = 2; n <= YesNoLevelGenerator::kMapCount; ++n) {

@@ -27,7 +27,10 @@ RoadSolver::RoadSolver(const std::vector<RoadTile>& tiles) : carX_(startOnMap())
         // The builder's placement, relative to the builder.
         const float x = 1.3f * static_cast<float>(t.column + 1) + static_cast<float>(t.column + gap);
         const float y = 2.0f * static_cast<float>(t.row);
-        if (t.kind == "QuestionStart") gap += 50;
+        if (t.kind == "QuestionStart") {
+            gap += 50;
+            questionGaps_ += 50;
+        }
         using T = RoadTiles;
         if (t.kind == "QuestionStart" || t.kind == "finish")
             boxes_.push_back({t.kind, x, y, T::kAcrossRoad.x / 2, T::kAcrossRoad.y / 2});
@@ -56,7 +59,8 @@ bool RoadSolver::hits(float carX, float carY, const RoadBox& b, float margin) co
 
 std::optional<std::vector<LaneChange>> RoadSolver::plan(float margin) const {
     if (finishX_ < 0) return std::nullopt;
-    // A state: lane row, key held, and the lock the car is passing through (opened), or -1.
+    // A state: lane row, key held, and a piece of the gate the car is passing through (opened),
+    // or -1.
     using State = std::tuple<int, bool, int>;
     struct Came {
         int step;
@@ -82,7 +86,9 @@ std::optional<std::vector<LaneChange>> RoadSolver::plan(float margin) const {
             if (b.x < x - 4 || !hits(x, y, b, margin)) continue;
             if (b.kind == "QuestionStart") std::get<1>(s) = true;
             else if (b.kind == "lock") {
-                if (std::get<2>(s) == i) continue;
+                // The key opens the whole gate: every piece at the place of the one opened.
+                if (const int opened = std::get<2>(s); opened >= 0 && std::fabs(boxes_[static_cast<std::size_t>(opened)].x - b.x) < 0.5f)
+                    continue;
                 if (!std::get<1>(s)) return false;
                 std::get<1>(s) = false;
                 std::get<2>(s) = i;
@@ -128,4 +134,32 @@ std::optional<std::vector<LaneChange>> RoadSolver::plan(float margin) const {
         }
     }
     return std::nullopt;
+}
+
+std::optional<RoadDifficulty> RoadSolver::difficulty(float sightAhead, float margin) const {
+    const auto changes = plan(margin);
+    if (!changes) return std::nullopt;
+    RoadDifficulty d;
+    const float seconds = (finishX_ - carX_ - questionGaps_) / CarController::kCruiseSpeed;
+    d.changesPerSecond = static_cast<float>(changes->size()) / seconds;
+    d.shortestWarning = seconds;
+    int row = carRow_;
+    float inLaneFrom = carX_; // where the car came into the lane it drives in
+    const float carHalf = RoadTiles::kCarBox.x / 2;
+    for (const LaneChange& c : *changes) {
+        // A change that goes on from the end of the last one passes through a lane: one move.
+        const bool goesOn = c.x - inLaneFrom < 0.05f && c.x > carX_;
+        if (!goesOn)
+            for (const RoadBox& b : boxes_) {
+                if (!obstacle(b.kind) || b.y != 2.0f * static_cast<float>(row) || b.x <= c.x) continue;
+                // The first obstacle ahead in the lane the car leaves is what it steers round.
+                const float touch = b.x - b.halfW - carHalf;
+                const float seen = std::max(b.x - b.halfW - sightAhead, inLaneFrom);
+                d.shortestWarning = std::min(d.shortestWarning, (touch - seen) / CarController::kCruiseSpeed);
+                break;
+            }
+        row = c.row;
+        inLaneFrom = c.x + CarController::kLaneChangeAhead;
+    }
+    return d;
 }

@@ -1,6 +1,6 @@
 // Whether a road can be driven to its finish, and how: a car that cruises, changes one lane at a
 // time along the game's straight line, answers every statement right and so holds a key at each
-// gate, and never touches an obstacle or a lock without a key.
+// gate (which opens the whole gate), and never touches an obstacle or a lock without a key.
 #pragma once
 #include <optional>
 #include <string>
@@ -27,6 +27,16 @@ struct LaneChange {
     int row = 0;
 };
 
+/// How hard a road is to drive, by the plan with the fewest lane changes: the changes it needs
+/// per second of road with something on it (the empty stretches after question signs left
+/// out), and the shortest warning, the seconds from an obstacle the car must steer round coming
+/// in sight (or, when the car moves into its lane later, from that moment) until the car would
+/// touch it, all at cruising speed.
+struct RoadDifficulty {
+    float changesPerSecond = 0;
+    float shortestWarning = 0;
+};
+
 class RoadSolver {
 public:
     /// A shipped map as the builder lays it out (tiles in its scan order: column by column, each
@@ -44,6 +54,10 @@ public:
     /// units wider on each side, so a change started a little early or late still gets through.
     std::optional<std::vector<LaneChange>> plan(float margin = 0) const;
 
+    /// The difficulty of the plan made with `margin`, with the screen's right edge `sightAhead`
+    /// units ahead of the car's middle; nullopt when the road cannot be finished.
+    std::optional<RoadDifficulty> difficulty(float sightAhead, float margin) const;
+
     /// The objects, ordered by x.
     const std::vector<RoadBox>& boxes() const { return boxes_; }
     float carX() const { return carX_; }
@@ -54,4 +68,6 @@ private:
     float carX_ = 0;
     int carRow_ = 1;
     float finishX_ = -1;
+    /// World units of empty road the question signs add.
+    float questionGaps_ = 0;
 };

@@ -1,5 +1,6 @@
 // Statements and answers: true and false statements, right and wrong answers, answers while
-// paused, the progress bar, the division layout, and taps while the panel closes.
+// paused and right after a resume, the statement kept in sight after a right answer, the
+// progress bar, the division layout, and taps while the panel closes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -94,16 +95,81 @@ TEST_F(YesNoAnswerTest, ARightAnswerScoresAndGivesAKeyAWrongOneNeither) {
         EXPECT_EQ(status(), 1);
         EXPECT_TRUE(game->QuestionAnimation->activeSelf());
         answer(c.right);
-        EXPECT_EQ(status(), 0) << "every answer closes the panel";
+        EXPECT_EQ(status(), c.right ? 2 : 0) << "a wrong answer closes the panel, a right one keeps it down";
+        EXPECT_FALSE(game->panelOpen()) << "either way it takes no second answer";
         EXPECT_EQ(game->scoreManager()->GetMemory(), c.score);
         EXPECT_EQ(find("ScoreText")->getComponent<eng::Label>()->text, std::to_string(c.score));
         EXPECT_EQ(car->hasKey, c.key) << "a wrong answer takes no key away, it gives none";
         EXPECT_EQ(car->keyIndicator()->activeSelf(), c.key);
         EXPECT_EQ(game->QuestionAnimation->activeSelf(), !c.right) << "waits on until a right answer";
-        if (c.right) {
-            EXPECT_EQ(shown(), "");
-        }
     }
+}
+
+TEST_F(YesNoAnswerTest, AStatementAnsweredRightStaysInSightWithATickUntilTheNextSign) {
+    auto asking = [this] {
+        return std::vector<bool>{game->QuestionCaption->activeSelf(), !game->QuestionTick->activeSelf(),
+                                 game->Options[0]->gameObject().parent()->activeSelf(),
+                                 game->Options[1]->gameObject().parent()->activeSelf()};
+    };
+    const std::vector<bool> all(4, true), none(4, false);
+    const std::string unequal = "\xE2\x89\xA0";
+    struct Case {
+        EnumOperationType op;
+        bool truth;
+    };
+    const Case cases[] = {{EnumOperationType::Plus, true},
+                          {EnumOperationType::Plus, false},
+                          {EnumOperationType::DividedBy, true},
+                          {EnumOperationType::DividedBy, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.truth ? "true " : "false ") + (c.op == EnumOperationType::Plus ? "sum" : "division"));
+        enter(c.op, 12);
+        for (int i = 0; i < 50 && (i == 0 || game->questionDto.Anwers != (c.truth ? 1 : 0)); ++i) ask();
+        ASSERT_EQ(game->questionDto.Anwers, c.truth ? 1 : 0);
+        wait(0.5f);
+        const bool division = c.op == EnumOperationType::DividedBy;
+        auto texts = [&] {
+            return division ? std::vector<std::string>{game->dividedBy_1->text, game->dividedBy_2->text, game->dividedBy_3->text}
+                            : std::vector<std::string>{shown()};
+        };
+        std::vector<std::string> expected = texts();
+        // What the child found: a false statement shows "≠" for its "=".
+        if (!c.truth && division) expected[2] = unequal + expected[2];
+        if (!c.truth && !division) expected[0].replace(expected[0].find('='), 1, unequal);
+        const eng::Vec2 down = find("AnswerPanel")->position();
+        answer(true);
+        wait(3);
+        EXPECT_EQ(texts(), expected) << "the statement, not an empty box";
+        EXPECT_EQ(find("AnswerPanel")->position(), down) << "the panel stays where it was";
+        EXPECT_EQ(asking(), none) << "a tick in place of the caption and the buttons";
+
+        ask();
+        EXPECT_EQ(asking(), all) << "the next sign asks again";
+        EXPECT_EQ(statement().find(unequal), std::string::npos);
+        wait(0.5f);
+        EXPECT_TRUE(game->panelOpen());
+    }
+}
+
+TEST_F(YesNoAnswerTest, ATapThatResumesTheGameIsNotAnAnswerNorIsOneRightAfterIt) {
+    enter();
+    ask();
+    wait(0.5f);
+    const std::string right = game->questionDto.Anwers == 1 ? "TrueButton" : "FalseButton";
+    tap("PauseButton");
+    ASSERT_EQ(engine->time().timeScale(), 0);
+    // A double tap on "Devam et": its second tap lands on the answer panel under it.
+    tap("ResumeButton");
+    ASSERT_EQ(engine->time().timeScale(), 1);
+    tap(right);
+    EXPECT_EQ(game->scoreManager()->GetMemory(), 0);
+    EXPECT_TRUE(game->panelOpen());
+    wait(0.3f);
+    tap(right);
+    EXPECT_EQ(game->scoreManager()->GetMemory(), 0) << "still within the answer moment's length";
+    wait(0.5f);
+    tap(right);
+    EXPECT_EQ(game->scoreManager()->GetMemory(), 100) << "then answers count again";
 }
 
 TEST_F(YesNoAnswerTest, TheTappedButtonLightsUpAndAfterAWrongAnswerTheRightOneDoesToo) {
@@ -159,6 +225,22 @@ TEST_F(YesNoAnswerTest, EachQuestionLowersTheBarByAFifth) {
         answer(i % 2 == 0);
         EXPECT_NEAR(bar(), std::max(0.0f, 1 - 0.2f * static_cast<float>(i)), 1e-5f) << "after question " << i;
     }
+}
+
+TEST_F(YesNoAnswerTest, EveryDivisionStatementFillsItsThreeBoxesNegativeNumbersAndAll) {
+    // Level 1's false statements often show a negative wrong option, in any of the three places.
+    enter(EnumOperationType::DividedBy, 1);
+    int negative = 0;
+    for (int i = 0; i < 200; ++i) {
+        ask();
+        const std::string boxes[] = {game->dividedBy_1->text, game->dividedBy_2->text, game->dividedBy_3->text};
+        for (const std::string& b : boxes) EXPECT_FALSE(b.empty()) << game->questionDto.Question;
+        negative += game->questionDto.Question.find("--") != std::string::npos ||
+                    game->questionDto.Question.find("=-") != std::string::npos || game->questionDto.Question[0] == '-';
+        EXPECT_EQ(QuestionSolver::holds(statement()), game->questionDto.Anwers == 1)
+            << game->questionDto.Question << " shown as " << statement();
+    }
+    EXPECT_GT(negative, 0);
 }
 
 TEST_F(YesNoAnswerTest, DivisionStatementsStandInThreeBoxesThatGoWithTheNextAnswerOrQuestion) {

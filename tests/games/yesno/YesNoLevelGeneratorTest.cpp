@@ -1,9 +1,11 @@
 // The road builder on small fixture maps: where each pixel's tiles go, the question gap, the
-// colour tolerance, the coin count, when it builds at all, and maps it cannot read.
+// colour tolerance, the coin count, when it builds at all, which maps a level draws, and maps it
+// cannot read.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -177,6 +179,24 @@ TEST_F(YesNoLevelGeneratorTest, TheBuiltRoadStandsFourUnitsAboveTheScreensBottom
     for (auto& tile : b.gameObject().children()) {
         const float row = (tile->position().y + 5.6f - 0.7f) / 2;
         EXPECT_NEAR(row, std::round(row), 1e-4f) << tile->name << " moved with the builder";
+    }
+}
+
+TEST(YesNoMapDrawTest, LowLevelsDrawTheEasiestMapsAndEveryMapIsInPlayByLevelSixty) {
+    struct Case {
+        int level;
+        std::set<int> maps;
+    };
+    const Case cases[] = {
+        {1, {1, 2}},          {20, {1, 2}},          {21, {1, 2, 3}},          {30, {1, 2, 3}},
+        {31, {1, 2, 3, 4}},   {41, {1, 2, 3, 4, 6}}, {51, {1, 2, 3, 4, 5, 6}}, {60, {1, 2, 3, 4, 5, 6}},
+        {100, {1, 2, 3, 4, 5, 6}},
+    };
+    eng::Random::seed(5);
+    for (const Case& c : cases) {
+        std::set<int> drawn;
+        for (int i = 0; i < 300; ++i) drawn.insert(YesNoLevelGenerator::drawMap(c.level));
+        EXPECT_EQ(drawn, c.maps) << "level " << c.level;
     }
 }
 

@@ -1,11 +1,18 @@
 // Whole road-game runs: the stars at the finish, crashes into an obstacle and into a lock without
-// a key with what they leave stored, a key opening a lock, and coins picked up on the way.
+// a key with what they leave stored, a key opening a whole gate, coins picked up on the way, and
+// the first run's hand on the arrows.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/anim/Animator.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Label.h"
 #include "flow/GameController.h"
 #include "flow/GameManager.h"
+#include "games/yesno/ArrowsHint.h"
 #include "games/yesno/CarController.h"
 #include "games/yesno/YesNoFixture.h"
 #include "games/yesno/YesNoGameController.h"
@@ -111,6 +118,79 @@ TEST_F(YesNoRunTest, AKeyOpensOneLockAndTheNextLockWithoutAKeyCrashes) {
     auto user = UserInfoService().Get(0);
     EXPECT_EQ(user->Gold, 100);
     EXPECT_EQ(user->TotalScore, 200);
+}
+
+TEST_F(YesNoRunTest, AKeyOpensTheWholeGateForACarChangingLaneThroughIt) {
+    struct Case {
+        const char* what;
+        bool key;
+        int lanes; // -1 up, 1 down, 0 none
+        bool crash;
+    };
+    const Case cases[] = {
+        {"up through the gate", true, -1, false},
+        {"down through the gate", true, 1, false},
+        {"straight through", true, 0, false},
+        {"up without a key", false, -1, true},
+    };
+    for (const Case& c : cases) {
+        enter();
+        if (c.key) rightAnswerThenScore();
+        eng::GameObject* lock = ahead("Lock", 2);
+        ASSERT_NE(lock, nullptr);
+        const float gateX = lock->position().x;
+        // Half way between the lanes as it passes the gate: it touches the middle lane's piece
+        // first and then the next lane's.
+        car->gameObject().setPosition({gateX - 1, lock->position().y});
+        car->target = car->gameObject().position();
+        if (c.lanes < 0) car->UpButton();
+        if (c.lanes > 0) car->DownButton();
+        until([&] { return GameManager::IsGameOver || car->gameObject().position().x > gateX + 2; }, 120);
+        EXPECT_EQ(GameManager::IsGameOver, c.crash) << c.what;
+        int pieces = 0;
+        for (auto& o : builder->gameObject().children())
+            pieces += o->name == "Lock" && !o->isDestroyed() && std::fabs(o->position().x - gateX) < 0.5f;
+        EXPECT_EQ(pieces, c.crash ? 3 : 0) << c.what << ": the gate opens whole or not at all";
+        if (!c.crash) {
+            EXPECT_EQ(count("OpenLockEffect"), 1) << c.what;
+        }
+    }
+}
+
+TEST_F(YesNoRunTest, TheFirstRoadRunShowsAHandTappingTheArrowsAndNoLaterRunDoes) {
+    auto hand = [this] { return find("ArrowsHint")->getComponent<ArrowsHint>()->Hand; };
+    auto near = [this](eng::GameObject& o, const std::string& button) {
+        eng::LayoutGroup::layoutAll(*engine);
+        const eng::Vec2 d = eng::objectCanvasRect(o).center() - eng::objectCanvasRect(*find(button)).center();
+        return d.length() < 150;
+    };
+    enter();
+    EXPECT_FALSE(hand()->activeSelf());
+    bool onUp = false, onDown = false;
+    for (int i = 0; i < 40; ++i) {
+        wait(0.15f);
+        if (!hand()->activeSelf()) continue;
+        onUp = onUp || near(*hand(), "UpButton");
+        onDown = onDown || near(*hand(), "DownButton");
+    }
+    EXPECT_TRUE(onUp && onDown) << "it points at both arrows";
+    EXPECT_FALSE(hand()->activeSelf()) << "and goes after its time";
+    EXPECT_EQ(engine->prefs().getInt(ArrowsHint::kShownKey), 1);
+
+    enter();
+    for (int i = 0; i < 20; ++i) {
+        wait(0.15f);
+        EXPECT_FALSE(hand()->activeSelf()) << "shown once";
+    }
+
+    // A child who changes lane while it shows has understood.
+    engine->prefs().deleteKey(ArrowsHint::kShownKey);
+    enter();
+    wait(1.5f);
+    ASSERT_TRUE(hand()->activeSelf());
+    car->UpButton();
+    frames(2);
+    EXPECT_FALSE(hand()->activeSelf());
 }
 
 TEST_F(YesNoRunTest, AQuestionTriggerOpensAStatement) {
