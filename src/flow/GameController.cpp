@@ -2,6 +2,7 @@
 #include "flow/GameController.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/Engine.h"
 #include "engine/LinkCheck.h"
@@ -33,7 +34,8 @@ void GameController::start() {
         .need("ViewLoading", ViewLoading)
         .need("txtGameLevels", txtGameLevels)
         .need("ResultCoinText", ResultCoinText)
-        .need("ResultScoreText", ResultScoreText);
+        .need("ResultScoreText", ResultScoreText)
+        .need("ResultTitles", ResultTitles);
     if (BannerAds) BannerAds->RemoveAds();
     hasCliclNextLevel = HasLoadingView = IsFinishLevel = false;
     if (!GameManager::ThisGameType || !GameManager::GameLevel) {
@@ -83,10 +85,20 @@ void GameController::GoToHome() { SceneOperation::GoScene(engine(), EnumSceneMan
 
 void GameController::StarAnimation(int SetStar) {
     if (StarAnimationController) StarAnimationController->setInteger("star", SetStar);
+    ShowTitle(SetStar);
+}
+
+void GameController::ShowTitle(int stars) {
+    // The stars' animator keeps the titles so once it runs; until its first update the panel
+    // would otherwise show all four over each other.
+    for (size_t k = 0; k < ResultTitles.size(); ++k)
+        if (ResultTitles[k]) ResultTitles[k]->color.a = static_cast<int>(k) == stars ? std::uint8_t{255} : std::uint8_t{0};
 }
 
 void GameController::GameOver(bool IsFinish, int starCount, int bestScore, int coin, int totalScore) {
     GameManager::IsGameOver = true;
+    // A run without a result reads as one to try again, like a run without stars.
+    ShowTitle(0);
     show(GameCompletePanel, true);
     if (ResultCoinText) ResultCoinText->text = std::to_string(coin);
     if (ResultScoreText) ResultScoreText->text = std::to_string(totalScore);

@@ -33,6 +33,8 @@ public:
     /// The result screen's labels for the run's coins and score (scene content).
     eng::Label* ResultCoinText = nullptr;
     eng::Label* ResultScoreText = nullptr;
+    /// The result's titles, one per star count from 0 (scene content); only the earned one shows.
+    std::vector<eng::Label*> ResultTitles;
 
     void SetLevel(eng::Label* LevelText) override;
     void PauseToogle() override;
@@ -52,4 +54,6 @@ public:
 
 private:
     eng::Routine LoadingView();
+    /// Shows the title of `stars` alone, from the result's first frame on.
+    void ShowTitle(int stars);
 };

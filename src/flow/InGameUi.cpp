@@ -33,8 +33,14 @@ GameObject& panel(GameObject& canvas, const std::string& name, float height) {
 /// A round button of the result screen's bottom row, `dx` from the middle.
 Placement roundButton(float dx) { return {.anchor = {0.5f, 0}, .size = {150, 150}, .offset = {dx, 1060}}; }
 
+/// The result's star moment: the stars fill one by one, the last one settles at its end.
+constexpr float kStarsSeconds = 1.2f;
+/// The interstitial waits out the star moment and a breath after it, so the child sees every
+/// star earned before an ad can cover them.
+constexpr float kAdAfterResultSeconds = kStarsSeconds + 0.3f;
+
 AnimationClip starsClip(int stars) {
-    AnimationClip clip("Stars" + std::to_string(stars), 1.2f);
+    AnimationClip clip("Stars" + std::to_string(stars), kStarsSeconds);
     for (int i = 0; i < 3; ++i) {
         std::string path = "Stars/Star" + std::to_string(i) + "/Star" + std::to_string(i) + "Fill";
         float t0 = 0.15f + 0.3f * i;
@@ -47,7 +53,7 @@ AnimationClip starsClip(int stars) {
     clip.event(0.05f, stars > 0 ? "Win" : "Lose");
     for (int k = 0; k <= 3; ++k)
         clip.alpha("ResultTitle" + std::to_string(k),
-                   {{0, k == stars ? 1.0f : 0.0f}, {1.2f, k == stars ? 1.0f : 0.0f}});
+                   {{0, k == stars ? 1.0f : 0.0f}, {kStarsSeconds, k == stars ? 1.0f : 0.0f}});
     return clip;
 }
 
@@ -95,12 +101,12 @@ void pauseMenu(GameObject& canvas, GameController& gc) {
 }
 
 /// The title of each star count (only the one earned shows) and the three stars that fill.
-void resultStars(GameObject& result) {
+void resultStars(GameObject& result, GameController& gc) {
     const char* titles[] = {"Tekrar deneyelim!", "Güzel!", "Çok iyi!", "Harika!"};
     for (int k = 0; k <= 3; ++k)
-        UiFactory::label(result, "ResultTitle" + std::to_string(k), titles[k],
-                         {.anchor = {0.5f, 0}, .size = {820, 150}, .offset = {0, 120}},
-                         {.size = 100, .color = SceneKit::Orange, .bestFit = true, .shadow = 6});
+        gc.ResultTitles.push_back(&UiFactory::label(result, "ResultTitle" + std::to_string(k), titles[k],
+                                                    {.anchor = {0.5f, 0}, .size = {820, 150}, .offset = {0, 120}},
+                                                    {.size = 100, .color = SceneKit::Orange, .bestFit = true, .shadow = 6}));
     GameObject& stars = UiFactory::rect(result, "Stars", {.anchor = {0.5f, 0}, .size = {800, 260}, .offset = {0, 330}});
     for (int i = 0; i < 3; ++i) {
         // The middle star is the big one, a little higher.
@@ -179,7 +185,7 @@ void resultButtons(GameObject& result, GameController& gc) {
 void resultScreen(GameObject& canvas, GameController& gc) {
     GameObject& result = panel(canvas, "GameCompletePanel", 1250);
     gc.GameCompletePanel = result.parent();
-    resultStars(result);
+    resultStars(result, gc);
     resultAnimation(result, gc);
     resultCounts(result, gc);
     resultButtons(result, gc);
@@ -188,7 +194,10 @@ void resultScreen(GameObject& canvas, GameController& gc) {
 /// The first two seconds after game over: a soft veil over the result while it settles.
 void veil(GameObject& canvas, GameController& gc) {
     GameObject& veil = UiFactory::fill(canvas, "ViewLoading");
-    veil.addComponent<Image>().color = Color{255, 255, 255, 40};
+    // Only a veil: the result's buttons take taps while it settles.
+    Image& shade = veil.addComponent<Image>();
+    shade.color = Color{255, 255, 255, 40};
+    shade.raycastTarget = false;
     veil.setActive(false);
     gc.ViewLoading = &veil;
 }
@@ -207,6 +216,7 @@ InGameHud InGameUi::build(Scene& scene) {
     GameObject& ctrlObj = scene.createObject("GameController");
     GameController& gc = ctrlObj.addComponent<GameController>();
     gc.InterstitialAds = &ctrlObj.addComponent<Interstitial_Ads>();
+    gc.InterstitialAds->WaitSeconds = kAdAfterResultSeconds;
     gc.BannerAds = &ctrlObj.addComponent<Banner_Ads>();
     hud.controller = &gc;
     hud.gameOverObj = &ctrlObj;

@@ -163,6 +163,53 @@ TEST_F(GameResultTest, TheOverlayStaysTwoSecondsThenTheGameStandsStill) {
     EXPECT_EQ(find("ResultCoinText")->getComponent<eng::Label>()->text, "10");
     EXPECT_EQ(find("ResultLevelText")->getComponent<eng::Label>()->text, "5");
 }
+TEST_F(GameResultTest, OnlyTheEarnedTitleShowsFromTheResultsFirstFrame) {
+    const struct {
+        bool finished;
+        int stars;
+        const char* title;
+    } cases[] = {{true, 3, "Harika!"}, {true, 2, "Çok iyi!"}, {true, 1, "Güzel!"}, {true, 0, "Tekrar deneyelim!"},
+                 {false, 0, "Tekrar deneyelim!"}};
+    for (const auto& c : cases) {
+        enterLevel(5);
+        controller->GameOver(c.finished, c.stars, 100, 5, 100);
+        // Right after the call (what a frame drawn now shows) and over the star moment.
+        for (int frame = 0; frame < 80; ++frame) {
+            std::vector<std::string> visible;
+            for (int k = 0; k <= 3; ++k) {
+                eng::GameObject* t = find("ResultTitle" + std::to_string(k));
+                ASSERT_NE(t, nullptr);
+                if (t->getComponent<eng::Label>()->color.a > 0) visible.push_back(t->getComponent<eng::Label>()->text);
+            }
+            ASSERT_EQ(visible, std::vector<std::string>{c.title}) << c.stars << " stars, frame " << frame;
+            frames(1);
+        }
+    }
+}
+
+TEST_F(GameResultTest, TheAdWaitsUntilEveryStarIsLitAndTheResultTakesTapsMeanwhile) {
+    controller->GameOver(true, 3, 500, 25, 500);
+    wait(1.4f);
+    EXPECT_FALSE(engine->ads().isShowing()) << "the star moment is the child's";
+    for (int i = 0; i < 3; ++i) {
+        eng::GameObject* fill = find("Star" + std::to_string(i) + "Fill");
+        ASSERT_NE(fill, nullptr);
+        EXPECT_FLOAT_EQ(fill->localScale().x, 1.0f) << "star " << i << " lit before the ad";
+    }
+    wait(0.2f);
+    EXPECT_TRUE(engine->ads().isShowing()) << "the ad comes once the stars are lit";
+    engine->ads().finishCurrent(eng::ShowResult::Skipped);
+
+    // Before the ad, a result button answers the first tap.
+    enterLevel(5);
+    controller->GameOver(true, 3, 500, 25, 500);
+    wait(0.4f);
+    tap("NewGameButton");
+    frames(1);
+    EXPECT_EQ(activeScene(), "Loading");
+    EXPECT_EQ(GameManager::GameLevel->Level, 6);
+}
+
 TEST_F(GameResultTest, EveryButtonOfTheTopBarPauseMenuAndResultShowsItsSymbol) {
     const char* buttons[] = {"TopBar/PauseButton",           "PauseMenuCard/ResumeButton",
                              "PauseMenuCard/RestartButton",  "PauseMenuCard/LevelMenuButton",
