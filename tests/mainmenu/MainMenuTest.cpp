@@ -188,6 +188,31 @@ TEST_F(MainMenuTest, APlusFiftyTapThatCanBringNoVideoSaysSoInsteadOfNothing) {
     EXPECT_EQ(storedGold(), 150);
 }
 
+TEST_F(MainMenuTest, AVideoClosedBeforeItsEndSaysWhyNoGoldCameAndStaysAvailable) {
+    openMenu();
+    frames(1);
+    tap("WatchVideoButton");
+    wait(0.6f);
+    ASSERT_TRUE(engine->ads().isShowing());
+    tap("AdCloseButton"); // long before the countdown ends
+    frames(3);
+    EXPECT_FALSE(engine->ads().isShowing());
+    EXPECT_EQ(storedGold(), 100);
+    ASSERT_NE(find("VideoHint"), nullptr) << "the child hears why";
+    EXPECT_EQ(text("VideoHintText"), "Video bitmedi, altın yok");
+    EXPECT_EQ(find("WatchVideoButton")->getComponent<eng::Image>()->color, SceneKit::Green) << "still available";
+
+    wait(3.5f);
+    EXPECT_EQ(find("VideoHint"), nullptr) << "the word goes away";
+    tap("WatchVideoButton");
+    wait(0.6f);
+    ASSERT_TRUE(engine->ads().isShowing()) << "the next try brings a video";
+    engine->ads().finishCurrent(eng::ShowResult::Finished);
+    frames(3);
+    EXPECT_EQ(storedGold(), 150);
+    EXPECT_EQ(find("VideoHint"), nullptr) << "a watched video needs no word";
+}
+
 TEST_F(MainMenuTest, ComingBackFromAGameSlidesToItsPageAfterAFifthOfASecond) {
     const struct {
         EnumSceneManager scene;
