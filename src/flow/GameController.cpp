@@ -31,6 +31,7 @@ void GameController::start() {
         .need("PauseMenu", PauseMenu)
         .need("AgainButton", AgainButton)
         .need("NewGameButton", NewGameButton)
+        .need("AllDoneBadge", AllDoneBadge)
         .need("ViewLoading", ViewLoading)
         .need("txtGameLevels", txtGameLevels)
         .need("ResultCoinText", ResultCoinText)
@@ -43,6 +44,7 @@ void GameController::start() {
         return;
     }
     show(PauseMenu, false);
+    show(AllDoneBadge, false);
     for (eng::Label* l : txtGameLevels) SetLevel(l);
     GameManager::IsGameOver = false;
     engine().time().setTimeScale(1);
@@ -113,7 +115,10 @@ void GameController::GameOver(bool IsFinish, int starCount, int bestScore, int c
             level.BestScore = std::max(level.BestScore, bestScore);
             result.level = level;
             StarAnimation(starCount);
-            show(NewGameButton, true);
+            // After the last level there is no next one to offer: the child has done them all.
+            const bool last = OnLastLevel();
+            show(NewGameButton, !last);
+            show(AllDoneBadge, last);
             show(AgainButton, false);
         } else {
             StarAnimation(0);
@@ -132,8 +137,13 @@ void GameController::GameOver(bool IsFinish, int starCount, int bestScore, int c
     if (InterstitialAds) InterstitialAds->RequestAds();
 }
 
+bool GameController::OnLastLevel() {
+    const auto& type = GameManager::ThisGameType;
+    return type && GameManager::GameLevel && GameManager::GameLevel->Level >= std::max(1, type->LevelMaxCount);
+}
+
 void GameController::NextLevel() {
-    if (!GameManager::IsGameOver || !IsFinishLevel || hasCliclNextLevel) return;
+    if (!GameManager::IsGameOver || !IsFinishLevel || hasCliclNextLevel || OnLastLevel()) return;
     hasCliclNextLevel = true;
     // The record may be the stored row of this level: raise a copy of its number, so a failed
     // entry cannot leave this row's Id paired with the next level's number.

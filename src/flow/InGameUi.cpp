@@ -172,6 +172,17 @@ void resultButtons(GameObject& result, GameController& gc) {
     next.addListener([&gc] { gc.NextLevel(); });
     gc.NewGameButton = &next.gameObject();
     next.gameObject().setActive(false); // a run that ends without a result offers "try again"
+    // Won on the last level: no next level, a badge for having done them all.
+    Image& done = UiFactory::box(result, "AllDoneBadge", main,
+                                 {.color = SceneKit::Gold, .radius = 85, .outline = 6, .outlineColor = SceneKit::White,
+                                  .shadow = 10, .raycastTarget = false});
+    for (float side : {-1.0f, 1.0f})
+        UiFactory::picture(done.gameObject(), side < 0 ? "AllDoneStarLeft" : "AllDoneStarRight", "Sprites/star",
+                           {.size = {110, 110}, .offset = {side * 250, 0}}, {.raycastTarget = false});
+    UiFactory::label(done.gameObject(), "AllDoneText", "Hepsi tamam!", {.size = {380, 140}},
+                     {.size = 76, .color = SceneKit::White, .bestFit = true, .shadow = 5});
+    gc.AllDoneBadge = &done.gameObject();
+    done.gameObject().setActive(false);
     SceneKit::symbolButton(result, "ReplayButton", Icons::Replay, roundButton(-220), SceneKit::Orange)
         .addListener([&gc] { gc.Restart(); });
     SceneKit::symbolButton(result, "LevelMapButton", Icons::LevelMap, roundButton(0), SceneKit::Blue).addListener([&gc] {

@@ -101,16 +101,39 @@ TEST_F(GameResultTest, AnUnfinishedRunStoresNothingAndKeepsTheButtonsAsTheSceneH
     EXPECT_EQ(activeScene(), "YesNo");
 }
 
-TEST_F(GameResultTest, NextLevelOnTheLastLevelReentersItOnlyOnce) {
-    enterLevel(100);
-    controller->GameOver(true, 3, 500, 25, 500);
-    size_t before = engine->analytics().events().size();
-    controller->NextLevel();
-    controller->NextLevel();
-    EXPECT_EQ(engine->analytics().events().size(), before + 3);
-    EXPECT_EQ(GameManager::GameLevel->Level, 100);
-    frames(1);
-    EXPECT_EQ(activeScene(), "Loading");
+TEST_F(GameResultTest, NextLevelGoesOnOnceAndTheLastLevelOffersAllDoneInstead) {
+    const struct {
+        int level;
+        int stars;
+        bool next, again, allDone;
+    } cases[] = {{99, 3, true, false, false}, {100, 3, false, false, true}, {100, 1, false, false, true},
+                 {100, 0, false, true, false}};
+    for (const auto& c : cases) {
+        enterLevel(c.level);
+        controller->GameOver(true, c.stars, 500, 25, 500);
+        frames(1);
+        const std::string what = "level " + std::to_string(c.level) + ", " + std::to_string(c.stars) + " stars";
+        EXPECT_EQ(shown("NewGameButton"), c.next) << what;
+        EXPECT_EQ(shown("AgainButton"), c.again) << what;
+        EXPECT_EQ(shown("AllDoneBadge"), c.allDone) << what;
+        if (c.allDone) {
+            EXPECT_EQ(find("AllDoneText")->getComponent<eng::Label>()->text, "Hepsi tamam!");
+        }
+
+        const size_t before = engine->analytics().events().size();
+        controller->NextLevel();
+        controller->NextLevel();
+        frames(1);
+        if (c.next) {
+            EXPECT_EQ(engine->analytics().events().size(), before + 3) << what << ": entered once";
+            EXPECT_EQ(GameManager::GameLevel->Level, c.level + 1) << what;
+            EXPECT_EQ(activeScene(), "Loading") << what;
+        } else {
+            EXPECT_EQ(engine->analytics().events().size(), before) << what << ": nothing replays the last level";
+            EXPECT_EQ(activeScene(), "YesNo") << what;
+        }
+        if (engine->ads().isShowing()) engine->ads().finishCurrent(eng::ShowResult::Skipped);
+    }
 }
 
 TEST_F(GameResultTest, PauseTogglesTimeAndAfterGameOverOnlyShowsTheMenu) {
