@@ -61,16 +61,26 @@ AnimationClip starsClip(int stars) {
 constexpr Vec2 kLevelBadge{290, 120};
 constexpr Vec2 kPauseItem{700, 160};
 
-/// Pause, the level number, the coin and score badges.
+/// The top bar's room at each screen edge, and its button.
+constexpr float kBarMargin = 25;
+constexpr Vec2 kPauseButton{140, 140};
+
+/// Pause, the level number, the coin and score badges: the pause button and the score pill
+/// the same distance from their edges, and the same gap between every two.
 void topBar(GameObject& canvas, GameController& gc, InGameHud& hud) {
     GameObject& bar = UiFactory::rect(canvas, "TopBar", {.anchor = {0.5f, 0}, .size = {1080, 170}, .offset = {0, 95}});
+    const float gap = (1080 - 2 * kBarMargin - kPauseButton.x - kLevelBadge.x - 2 * SceneKit::kBadgeSize.x) / 3;
+    const float pauseAt = kBarMargin + kPauseButton.x / 2;
+    const float levelAt = kBarMargin + kPauseButton.x + gap + kLevelBadge.x / 2;
+    const float scoreAt = kBarMargin + SceneKit::kBadgeSize.x / 2; // from the right edge
+    const float coinAt = scoreAt + SceneKit::kBadgeSize.x + gap;
     SceneKit::symbolButton(bar, "PauseButton", Icons::Pause,
-                         {.anchor = {0, 0.5f}, .size = {140, 140}, .offset = {95, 0}}, SceneKit::Blue)
+                         {.anchor = {0, 0.5f}, .size = kPauseButton, .offset = {pauseAt, 0}}, SceneKit::Blue)
         .addListener([&gc] { gc.PauseToogle(); });
     // The word and the number each keep a place of their own, the number's wide enough for
     // "100" (a level number never runs into the word, nor into the pill's round end).
     Image& levelBox =
-        UiFactory::box(bar, "LevelBadge", {.size = {kLevelBadge.x, kLevelBadge.y}, .offset = {-200, 0}},
+        UiFactory::box(bar, "LevelBadge", {.anchor = {0, 0.5f}, .size = kLevelBadge, .offset = {levelAt, 0}},
                        {.color = SceneKit::Purple, .radius = 60, .outline = 5, .outlineColor = SceneKit::White});
     UiFactory::label(levelBox.gameObject(), "LevelCaption", "Bölüm",
                      {.anchor = {0, 0.5f}, .size = {130, 80}, .offset = {90, 0}}, {.size = 40, .color = SceneKit::White});
@@ -78,9 +88,9 @@ void topBar(GameObject& canvas, GameController& gc, InGameHud& hud) {
                                                  {.anchor = {0, 0.5f}, .size = {116, 100}, .offset = {214, 0}},
                                                  {.size = 64, .color = SceneKit::White, .bestFit = true}));
     hud.coinText = &SceneKit::badge(
-        bar, "CoinText", {.icon = "Sprites/coin", .anchor = {1, 0.5f}, .offset = {-420, 0}, .ring = SceneKit::Gold});
+        bar, "CoinText", {.icon = "Sprites/coin", .anchor = {1, 0.5f}, .offset = {-coinAt, 0}, .ring = SceneKit::Gold});
     hud.scoreText = &SceneKit::badge(
-        bar, "ScoreText", {.icon = "Sprites/trophy", .anchor = {1, 0.5f}, .offset = {-140, 0}, .ring = SceneKit::Orange});
+        bar, "ScoreText", {.icon = "Sprites/trophy", .anchor = {1, 0.5f}, .offset = {-scoreAt, 0}, .ring = SceneKit::Orange});
 }
 
 void pauseMenu(GameObject& canvas, GameController& gc) {

@@ -5,6 +5,7 @@
 #include "engine/ads/AdsProvider.h"
 #include "engine/platform/Analytics.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "flow/GameController.h"
 #include "flow/GameManager.h"
 #include "kit/Icons.h"
@@ -231,6 +232,21 @@ TEST_F(GameResultTest, TheAdWaitsUntilEveryStarIsLitAndTheResultTakesTapsMeanwhi
     frames(1);
     EXPECT_EQ(activeScene(), "Loading");
     EXPECT_EQ(GameManager::GameLevel->Level, 6);
+}
+
+TEST_F(GameResultTest, TheTopBarKeepsOneMarginAtBothEdgesAndItsPiecesApart) {
+    auto rect = [this](const char* name) {
+        eng::GameObject* o = find(name);
+        EXPECT_NE(o, nullptr) << name;
+        return o ? o->getComponent<eng::RectTransform>()->canvasRect() : eng::Rect{};
+    };
+    const eng::Rect pause = rect("PauseButton"), level = rect("LevelBadge"), coin = rect("CoinTextBadge"),
+                    score = rect("ScoreTextBadge");
+    const float width = static_cast<float>(engine->canvasWidth());
+    EXPECT_GT(pause.x, 10.0f) << "clear of the screen's edge";
+    EXPECT_NEAR(width - (score.x + score.w), pause.x, 1.0f) << "the score pill as far from its edge as pause";
+    const eng::Rect row[] = {pause, level, coin, score};
+    for (int i = 0; i + 1 < 4; ++i) EXPECT_GE(row[i + 1].x - (row[i].x + row[i].w), 15.0f) << "gap after piece " << i;
 }
 
 TEST_F(GameResultTest, EveryButtonOfTheTopBarPauseMenuAndResultShowsItsSymbol) {
