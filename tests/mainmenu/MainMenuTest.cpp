@@ -134,6 +134,21 @@ TEST_F(MainMenuTest, BannerAndRatePanelComeWithTheEleventhStoredResult) {
     EXPECT_FALSE(rankPanel()->activeSelf()) << "answered before";
 }
 
+TEST_F(MainMenuTest, TheBannerDimsWithTheScreenBehindARaisedPanel) {
+    storeLevelRange(EnumGameType::WarGame, EnumOperationType::Plus, 1, 11);
+    openMenu();
+    wait(1.0f);
+    ASSERT_TRUE(engine->ads().bannerVisible());
+    auto shaded = [this] { return find("AdBannerShade") != nullptr; };
+    EXPECT_TRUE(shaded()) << "under the rate panel";
+    tap("RankClose");
+    frames(1);
+    EXPECT_FALSE(shaded()) << "nothing raised";
+    tap("SettingsButton");
+    frames(1);
+    EXPECT_TRUE(shaded()) << "under the options";
+}
+
 TEST_F(MainMenuTest, EveryStarHidesThePanelForGoodAndOnlyFourAndFiveOpenTheStore) {
     storeLevelRange(EnumGameType::WarGame, EnumOperationType::Plus, 1, 11);
     const struct {
