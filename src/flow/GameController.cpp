@@ -2,7 +2,6 @@
 #include "flow/GameController.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "engine/Engine.h"
 #include "engine/LinkCheck.h"
@@ -91,10 +90,10 @@ void GameController::StarAnimation(int SetStar) {
 }
 
 void GameController::ShowTitle(int stars) {
-    // The stars' animator keeps the titles so once it runs; until its first update the panel
-    // would otherwise show all four over each other.
+    // The stars' animator keeps the titles so once it runs; before its first update the panel
+    // would show all four over each other.
     for (size_t k = 0; k < ResultTitles.size(); ++k)
-        if (ResultTitles[k]) ResultTitles[k]->color.a = static_cast<int>(k) == stars ? std::uint8_t{255} : std::uint8_t{0};
+        if (eng::Label* title = ResultTitles[k]) title->color.a = static_cast<int>(k) == stars ? 255 : 0;
 }
 
 void GameController::GameOver(bool IsFinish, int starCount, int bestScore, int coin, int totalScore) {
