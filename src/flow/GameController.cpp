@@ -30,10 +30,12 @@ void GameController::start() {
         .need("PauseMenu", PauseMenu)
         .need("AgainButton", AgainButton)
         .need("NewGameButton", NewGameButton)
+        .need("AllDoneBadge", AllDoneBadge)
         .need("ViewLoading", ViewLoading)
         .need("txtGameLevels", txtGameLevels)
         .need("ResultCoinText", ResultCoinText)
-        .need("ResultScoreText", ResultScoreText);
+        .need("ResultScoreText", ResultScoreText)
+        .need("ResultTitles", ResultTitles);
     if (BannerAds) BannerAds->RemoveAds();
     hasCliclNextLevel = HasLoadingView = IsFinishLevel = false;
     if (!GameManager::ThisGameType || !GameManager::GameLevel) {
@@ -41,6 +43,7 @@ void GameController::start() {
         return;
     }
     show(PauseMenu, false);
+    show(AllDoneBadge, false);
     for (eng::Label* l : txtGameLevels) SetLevel(l);
     GameManager::IsGameOver = false;
     engine().time().setTimeScale(1);
@@ -83,10 +86,20 @@ void GameController::GoToHome() { SceneOperation::GoScene(engine(), EnumSceneMan
 
 void GameController::StarAnimation(int SetStar) {
     if (StarAnimationController) StarAnimationController->setInteger("star", SetStar);
+    ShowTitle(SetStar);
+}
+
+void GameController::ShowTitle(int stars) {
+    // The stars' animator keeps the titles so once it runs; before its first update the panel
+    // would show all four over each other.
+    for (size_t k = 0; k < ResultTitles.size(); ++k)
+        if (eng::Label* title = ResultTitles[k]) title->color.a = static_cast<int>(k) == stars ? 255 : 0;
 }
 
 void GameController::GameOver(bool IsFinish, int starCount, int bestScore, int coin, int totalScore) {
     GameManager::IsGameOver = true;
+    // A run without a result reads as one to try again, like a run without stars.
+    ShowTitle(0);
     show(GameCompletePanel, true);
     if (ResultCoinText) ResultCoinText->text = std::to_string(coin);
     if (ResultScoreText) ResultScoreText->text = std::to_string(totalScore);
@@ -101,7 +114,10 @@ void GameController::GameOver(bool IsFinish, int starCount, int bestScore, int c
             level.BestScore = std::max(level.BestScore, bestScore);
             result.level = level;
             StarAnimation(starCount);
-            show(NewGameButton, true);
+            // After the last level there is no next one to offer: the child has done them all.
+            const bool last = OnLastLevel();
+            show(NewGameButton, !last);
+            show(AllDoneBadge, last);
             show(AgainButton, false);
         } else {
             StarAnimation(0);
@@ -120,8 +136,13 @@ void GameController::GameOver(bool IsFinish, int starCount, int bestScore, int c
     if (InterstitialAds) InterstitialAds->RequestAds();
 }
 
+bool GameController::OnLastLevel() {
+    const auto& type = GameManager::ThisGameType;
+    return type && GameManager::GameLevel && GameManager::GameLevel->Level >= std::max(1, type->LevelMaxCount);
+}
+
 void GameController::NextLevel() {
-    if (!GameManager::IsGameOver || !IsFinishLevel || hasCliclNextLevel) return;
+    if (!GameManager::IsGameOver || !IsFinishLevel || hasCliclNextLevel || OnLastLevel()) return;
     hasCliclNextLevel = true;
     // The record may be the stored row of this level: raise a copy of its number, so a failed
     // entry cannot leave this row's Id paired with the next level's number.

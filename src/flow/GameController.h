@@ -25,6 +25,8 @@ public:
     eng::GameObject* PauseMenu = nullptr;
     eng::GameObject* AgainButton = nullptr;
     eng::GameObject* NewGameButton = nullptr;
+    /// In the go-on button's place after a won run of the game's last level: "Hepsi tamam!".
+    eng::GameObject* AllDoneBadge = nullptr;
     eng::GameObject* ViewLoading = nullptr;
     std::vector<eng::Label*> txtGameLevels;
     bool HasLoadingView = false;
@@ -33,6 +35,8 @@ public:
     /// The result screen's labels for the run's coins and score (scene content).
     eng::Label* ResultCoinText = nullptr;
     eng::Label* ResultScoreText = nullptr;
+    /// The result's titles, one per star count from 0 (scene content); only the earned one shows.
+    std::vector<eng::Label*> ResultTitles;
 
     void SetLevel(eng::Label* LevelText) override;
     void PauseToogle() override;
@@ -41,6 +45,7 @@ public:
     void LevelMenu() override;
     void StarAnimation(int SetStar) override;
     void GameOver(bool IsFinish, int starCount, int bestScore, int coin, int totalScore) override;
+    /// Leads to the level after this one; the last level has none, and its result offers none.
     void NextLevel();
     void GoToHome();
     /// The back key with no panel over the game: in play it opens the pause menu and there
@@ -52,4 +57,8 @@ public:
 
 private:
     eng::Routine LoadingView();
+    /// Shows the title of `stars` alone, from the result's first frame on.
+    void ShowTitle(int stars);
+    /// This run's level is the last of its game type.
+    static bool OnLastLevel();
 };

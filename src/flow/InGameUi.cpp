@@ -33,8 +33,14 @@ GameObject& panel(GameObject& canvas, const std::string& name, float height) {
 /// A round button of the result screen's bottom row, `dx` from the middle.
 Placement roundButton(float dx) { return {.anchor = {0.5f, 0}, .size = {150, 150}, .offset = {dx, 1060}}; }
 
+/// The result's star moment: the stars fill one by one, the last one settles at its end.
+constexpr float kStarsSeconds = 1.2f;
+/// The interstitial waits out the star moment and a breath after it, so the child sees every
+/// star earned before an ad can cover them.
+constexpr float kAdAfterResultSeconds = kStarsSeconds + 0.3f;
+
 AnimationClip starsClip(int stars) {
-    AnimationClip clip("Stars" + std::to_string(stars), 1.2f);
+    AnimationClip clip("Stars" + std::to_string(stars), kStarsSeconds);
     for (int i = 0; i < 3; ++i) {
         std::string path = "Stars/Star" + std::to_string(i) + "/Star" + std::to_string(i) + "Fill";
         float t0 = 0.15f + 0.3f * i;
@@ -47,7 +53,7 @@ AnimationClip starsClip(int stars) {
     clip.event(0.05f, stars > 0 ? "Win" : "Lose");
     for (int k = 0; k <= 3; ++k)
         clip.alpha("ResultTitle" + std::to_string(k),
-                   {{0, k == stars ? 1.0f : 0.0f}, {1.2f, k == stars ? 1.0f : 0.0f}});
+                   {{0, k == stars ? 1.0f : 0.0f}, {kStarsSeconds, k == stars ? 1.0f : 0.0f}});
     return clip;
 }
 
@@ -55,16 +61,26 @@ AnimationClip starsClip(int stars) {
 constexpr Vec2 kLevelBadge{290, 120};
 constexpr Vec2 kPauseItem{700, 160};
 
-/// Pause, the level number, the coin and score badges.
+/// The top bar's room at each screen edge, and its button.
+constexpr float kBarMargin = 25;
+constexpr Vec2 kPauseButton{140, 140};
+
+/// Pause, the level number, the coin and score badges: the pause button and the score pill
+/// the same distance from their edges, and the same gap between every two.
 void topBar(GameObject& canvas, GameController& gc, InGameHud& hud) {
     GameObject& bar = UiFactory::rect(canvas, "TopBar", {.anchor = {0.5f, 0}, .size = {1080, 170}, .offset = {0, 95}});
+    const float gap = (1080 - 2 * kBarMargin - kPauseButton.x - kLevelBadge.x - 2 * SceneKit::kBadgeSize.x) / 3;
+    const float pauseAt = kBarMargin + kPauseButton.x / 2;
+    const float levelAt = kBarMargin + kPauseButton.x + gap + kLevelBadge.x / 2;
+    const float scoreAt = kBarMargin + SceneKit::kBadgeSize.x / 2; // from the right edge
+    const float coinAt = scoreAt + SceneKit::kBadgeSize.x + gap;
     SceneKit::symbolButton(bar, "PauseButton", Icons::Pause,
-                         {.anchor = {0, 0.5f}, .size = {140, 140}, .offset = {95, 0}}, SceneKit::Blue)
+                         {.anchor = {0, 0.5f}, .size = kPauseButton, .offset = {pauseAt, 0}}, SceneKit::Blue)
         .addListener([&gc] { gc.PauseToogle(); });
     // The word and the number each keep a place of their own, the number's wide enough for
     // "100" (a level number never runs into the word, nor into the pill's round end).
     Image& levelBox =
-        UiFactory::box(bar, "LevelBadge", {.size = {kLevelBadge.x, kLevelBadge.y}, .offset = {-200, 0}},
+        UiFactory::box(bar, "LevelBadge", {.anchor = {0, 0.5f}, .size = kLevelBadge, .offset = {levelAt, 0}},
                        {.color = SceneKit::Purple, .radius = 60, .outline = 5, .outlineColor = SceneKit::White});
     UiFactory::label(levelBox.gameObject(), "LevelCaption", "Bölüm",
                      {.anchor = {0, 0.5f}, .size = {130, 80}, .offset = {90, 0}}, {.size = 40, .color = SceneKit::White});
@@ -72,9 +88,9 @@ void topBar(GameObject& canvas, GameController& gc, InGameHud& hud) {
                                                  {.anchor = {0, 0.5f}, .size = {116, 100}, .offset = {214, 0}},
                                                  {.size = 64, .color = SceneKit::White, .bestFit = true}));
     hud.coinText = &SceneKit::badge(
-        bar, "CoinText", {.icon = "Sprites/coin", .anchor = {1, 0.5f}, .offset = {-420, 0}, .ring = SceneKit::Gold});
+        bar, "CoinText", {.icon = "Sprites/coin", .anchor = {1, 0.5f}, .offset = {-coinAt, 0}, .ring = SceneKit::Gold});
     hud.scoreText = &SceneKit::badge(
-        bar, "ScoreText", {.icon = "Sprites/trophy", .anchor = {1, 0.5f}, .offset = {-140, 0}, .ring = SceneKit::Orange});
+        bar, "ScoreText", {.icon = "Sprites/trophy", .anchor = {1, 0.5f}, .offset = {-scoreAt, 0}, .ring = SceneKit::Orange});
 }
 
 void pauseMenu(GameObject& canvas, GameController& gc) {
@@ -95,12 +111,12 @@ void pauseMenu(GameObject& canvas, GameController& gc) {
 }
 
 /// The title of each star count (only the one earned shows) and the three stars that fill.
-void resultStars(GameObject& result) {
+void resultStars(GameObject& result, GameController& gc) {
     const char* titles[] = {"Tekrar deneyelim!", "Güzel!", "Çok iyi!", "Harika!"};
     for (int k = 0; k <= 3; ++k)
-        UiFactory::label(result, "ResultTitle" + std::to_string(k), titles[k],
-                         {.anchor = {0.5f, 0}, .size = {820, 150}, .offset = {0, 120}},
-                         {.size = 100, .color = SceneKit::Orange, .bestFit = true, .shadow = 6});
+        gc.ResultTitles.push_back(&UiFactory::label(result, "ResultTitle" + std::to_string(k), titles[k],
+                                                    {.anchor = {0.5f, 0}, .size = {820, 150}, .offset = {0, 120}},
+                                                    {.size = 100, .color = SceneKit::Orange, .bestFit = true, .shadow = 6}));
     GameObject& stars = UiFactory::rect(result, "Stars", {.anchor = {0.5f, 0}, .size = {800, 260}, .offset = {0, 330}});
     for (int i = 0; i < 3; ++i) {
         // The middle star is the big one, a little higher.
@@ -166,6 +182,17 @@ void resultButtons(GameObject& result, GameController& gc) {
     next.addListener([&gc] { gc.NextLevel(); });
     gc.NewGameButton = &next.gameObject();
     next.gameObject().setActive(false); // a run that ends without a result offers "try again"
+    // Won on the last level: no next level, a badge for having done them all.
+    Image& done = UiFactory::box(result, "AllDoneBadge", main,
+                                 {.color = SceneKit::Gold, .radius = 85, .outline = 6, .outlineColor = SceneKit::White,
+                                  .shadow = 10, .raycastTarget = false});
+    for (float side : {-1.0f, 1.0f})
+        UiFactory::picture(done.gameObject(), side < 0 ? "AllDoneStarLeft" : "AllDoneStarRight", "Sprites/star",
+                           {.size = {110, 110}, .offset = {side * 250, 0}}, {.raycastTarget = false});
+    UiFactory::label(done.gameObject(), "AllDoneText", "Hepsi tamam!", {.size = {380, 140}},
+                     {.size = 76, .color = SceneKit::White, .bestFit = true, .shadow = 5});
+    gc.AllDoneBadge = &done.gameObject();
+    done.gameObject().setActive(false);
     SceneKit::symbolButton(result, "ReplayButton", Icons::Replay, roundButton(-220), SceneKit::Orange)
         .addListener([&gc] { gc.Restart(); });
     SceneKit::symbolButton(result, "LevelMapButton", Icons::LevelMap, roundButton(0), SceneKit::Blue).addListener([&gc] {
@@ -179,7 +206,7 @@ void resultButtons(GameObject& result, GameController& gc) {
 void resultScreen(GameObject& canvas, GameController& gc) {
     GameObject& result = panel(canvas, "GameCompletePanel", 1250);
     gc.GameCompletePanel = result.parent();
-    resultStars(result);
+    resultStars(result, gc);
     resultAnimation(result, gc);
     resultCounts(result, gc);
     resultButtons(result, gc);
@@ -188,7 +215,10 @@ void resultScreen(GameObject& canvas, GameController& gc) {
 /// The first two seconds after game over: a soft veil over the result while it settles.
 void veil(GameObject& canvas, GameController& gc) {
     GameObject& veil = UiFactory::fill(canvas, "ViewLoading");
-    veil.addComponent<Image>().color = Color{255, 255, 255, 40};
+    // Only a veil: the result's buttons take taps while it settles.
+    Image& shade = veil.addComponent<Image>();
+    shade.color = Color{255, 255, 255, 40};
+    shade.raycastTarget = false;
     veil.setActive(false);
     gc.ViewLoading = &veil;
 }
@@ -207,6 +237,7 @@ InGameHud InGameUi::build(Scene& scene) {
     GameObject& ctrlObj = scene.createObject("GameController");
     GameController& gc = ctrlObj.addComponent<GameController>();
     gc.InterstitialAds = &ctrlObj.addComponent<Interstitial_Ads>();
+    gc.InterstitialAds->WaitSeconds = kAdAfterResultSeconds;
     gc.BannerAds = &ctrlObj.addComponent<Banner_Ads>();
     hud.controller = &gc;
     hud.gameOverObj = &ctrlObj;

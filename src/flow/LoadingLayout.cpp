@@ -43,7 +43,7 @@ void LoadingLayout::build(Scene& scene) {
     bar.trackHeight = 70;
     bar.handleSize = 0; // a progress bar, not a control
     bar.fillColor = SceneKit::Green;
-    Label& percent = UiFactory::label(canvas, "LoadingpercentText", "0%", {.anchor = {0.5f, 0.78f}, .size = {400, 120}},
+    Label& percent = UiFactory::label(canvas, "LoadingpercentText", "%0", {.anchor = {0.5f, 0.78f}, .size = {400, 120}},
                                       {.size = 80, .color = SceneKit::Orange, .shadow = 5});
 
     LoadingScene& loading = canvas.addComponent<LoadingScene>();

@@ -59,7 +59,8 @@ eng::Routine LoadingScene::LoadingScenes() {
         co_await eng::WaitForSeconds(loadingCount);
         float shown = std::floor(std::clamp(percent, 0.0f, 100.0f));
         if (loadingImagePercent) loadingImagePercent->setValueWithoutNotify(shown);
-        if (LoadingpercentText) LoadingpercentText->text = std::to_string(static_cast<int>(shown)) + "%";
+        // Turkish writes the sign first: "%22".
+        if (LoadingpercentText) LoadingpercentText->text = "%" + std::to_string(static_cast<int>(shown));
         percent += 2;
         if (percent >= 100) {
             Finish();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/ads/AdsProvider.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Button.h"
@@ -121,8 +122,10 @@ Label& SceneKit::badge(GameObject& parent, const std::string& labelName, const B
 
 GameObject& SceneKit::modal(GameObject& canvas, const std::string& name, const Placement& card) {
     GameObject& layer = UiFactory::fill(canvas, name);
-    // The dim layer takes the taps meant for what lies under it.
-    layer.addComponent<Image>().color = Color{20, 30, 60, 150};
+    // The dim layer takes the taps meant for what lies under it, and dims the banner too.
+    constexpr Color dim{20, 30, 60, 150};
+    layer.addComponent<Image>().color = dim;
+    canvas.engine().ads().shadeBannerUnder(layer, dim);
     return UiFactory::box(layer, name + "Card", card,
                           {.color = Cream, .radius = 60, .outline = 10, .outlineColor = Orange, .shadow = 16})
         .gameObject();

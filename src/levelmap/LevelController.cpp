@@ -122,12 +122,11 @@ void LevelController::InstantiateButtonClone(EnumLevelButton enumLevelButton, in
 }
 
 void LevelController::starCalcutor(eng::GameObject& _transform, int starCount) {
-    bool shown[3] = {false, false, false};
-    if (starCount == 3) shown[0] = shown[1] = shown[2] = true;
-    else if (starCount == 2) shown[0] = shown[1] = true;
-    else if (starCount == 1) shown[2] = true;
+    // The stars stand left to right and fill from the left, as the result screen's do; a count
+    // no result can have shows none.
+    const int shown = starCount >= 1 && starCount <= 3 ? starCount : 0;
     for (int i = 0; i < 3; ++i)
-        if (eng::GameObject* star = _transform.child(i)) star->setActive(shown[i]);
+        if (eng::GameObject* star = _transform.child(i)) star->setActive(i < shown);
 }
 
 eng::Routine LevelController::changePAge(int page) {

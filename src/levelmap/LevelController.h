@@ -53,8 +53,8 @@ public:
 
     void InstantiatePageClone();
     void InstantiateButtonClone(EnumLevelButton enumLevelButton, int levelNumber, const std::shared_ptr<GameLevel>& gameLevel);
-    /// Shows the stars under `_transform` for `starCount`: 3 shows stars 0, 1, 2; 2 shows
-    /// 0 and 1; 1 shows star 2 alone; anything else none.
+    /// Shows the stars under `_transform` (left to right) for `starCount`: the first
+    /// `starCount` of them for 1 to 3, none for anything else.
     static void starCalcutor(eng::GameObject& _transform, int starCount);
     /// Waits 0.2 s of scaled time, then slides to `page` (0-based).
     eng::Routine changePAge(int page);

@@ -31,6 +31,8 @@ constexpr float kCellW = 430, kCellH = 190;
 // The view ends above the banner strip a full main menu may have shown.
 constexpr float kViewTop = 460, kViewHeight = 1200;
 constexpr Vec2 kCoinBadgeAt{640, 100};
+/// The title's line: nearly the screen's width, the cloud and the sun kept below it at the sides.
+constexpr float kTitleWidth = 1010;
 
 /// The face's own rounded box; the level map puts the button on it.
 Image& faceImage(GameObject& face, const std::string& name, Color top, Color bottom, float grow = 0) {
@@ -80,16 +82,22 @@ void currentFace(GameObject& button) {
 
 void oldFace(GameObject& button) {
     GameObject& face = UiFactory::fill(button, "OldFace");
-    faceImage(face, "OldImage", Color::hex(0x7FD97A), Color::hex(0x43B649));
-    GameObject& stars = UiFactory::rect(face, "Stars", {.anchor = {1, 0.5f}, .size = {230, 160}, .offset = {-128, 0}});
-    // One star shows only star 2 and two stars show 0 and 1, so star 2 sits in the middle.
-    const Placement spots[] = {{.size = {84, 84}, .offset = {-70, 20}},
-                               {.size = {84, 84}, .offset = {70, 20}},
-                               {.size = {100, 100}, .offset = {0, -20}}};
-    for (int i = 0; i < 3; ++i)
+    Image& image = faceImage(face, "OldImage", Color::hex(0x7FD97A), Color::hex(0x43B649));
+    // Left, middle (the big one, a little higher) and right, as on the result screen; the stars
+    // earned fill from the left over the dim places of all three.
+    const Placement area{.anchor = {1, 0.5f}, .size = {230, 160}, .offset = {-128, 0}};
+    const Placement spots[] = {{.size = {84, 84}, .offset = {-74, 18}},
+                               {.size = {100, 100}, .offset = {0, -18}},
+                               {.size = {84, 84}, .offset = {74, 18}}};
+    GameObject& places = UiFactory::rect(image.gameObject(), "StarPlaces", area);
+    GameObject& stars = UiFactory::rect(face, "Stars", area);
+    for (int i = 0; i < 3; ++i) {
+        UiFactory::picture(places, "StarPlace" + std::to_string(i), "Sprites/star", spots[i],
+                           {.tint = Color{30, 100, 40, 80}, .raycastTarget = false});
         UiFactory::picture(stars, "Star" + std::to_string(i), "Sprites/star", spots[i], {.raycastTarget = false})
             .gameObject()
             .setActive(false);
+    }
     face.setActive(false);
 }
 
@@ -102,11 +110,13 @@ void header(GameObject& canvas) {
         title = page ? page->title : type->Name;
         operation = MenuCatalog::operationTitle(type->OperationTypeId);
     }
-    // Without an operation line the title stands alone, a little lower.
+    // Without an operation line the title stands alone, a little lower. Every game's title
+    // takes one letter size, the one at which the longest fits the line.
     UiFactory::label(
         canvas, "GameTitle", title,
-        {.anchor = {0.5f, 0}, .size = {660, 130}, .offset = {0, operation.empty() ? 330.0f : 290.0f}},
-        {.size = 96, .color = SceneKit::Ink, .bestFit = true, .shadow = 4, .shadowColor = Color{255, 255, 255, 200}});
+        {.anchor = {0.5f, 0}, .size = {kTitleWidth, 130}, .offset = {0, operation.empty() ? 305.0f : 290.0f}},
+        {.size = LevelLayout::kTitleSize, .color = SceneKit::Ink, .bestFit = true, .shadow = 4,
+         .shadowColor = Color{255, 255, 255, 200}});
     if (operation.empty()) return;
     Image& pill = UiFactory::box(canvas, "OperationBadge", {.anchor = {0.5f, 0}, .size = {520, 96}, .offset = {0, 405}},
                                  {.color = MenuCatalog::operationColor(GameManager::ThisGameType->OperationTypeId),
@@ -194,9 +204,10 @@ void LevelLayout::build(Scene& scene) {
 
     GameObject& canvas = UiFactory::canvas(scene, "Canvas");
     SceneKit::background(canvas, SceneKit::Sky, SceneKit::Cream);
-    UiFactory::picture(canvas, "Cloud", "Sprites/cloud", {.anchor = {0, 0}, .size = {200, 150}, .offset = {110, 300}},
+    // Beside the operation's pill, clear of the title above and of the level buttons below.
+    UiFactory::picture(canvas, "Cloud", "Sprites/cloud", {.anchor = {0, 0}, .size = {160, 120}, .offset = {115, 410}},
                        {.raycastTarget = false});
-    UiFactory::picture(canvas, "Sun", "Sprites/sun", {.anchor = {0, 0}, .size = {170, 170}, .offset = {985, 300}},
+    UiFactory::picture(canvas, "Sun", "Sprites/sun", {.anchor = {0, 0}, .size = {124, 124}, .offset = {975, 410}},
                        {.raycastTarget = false});
     header(canvas);
 

@@ -18,18 +18,28 @@ using namespace eng;
 namespace {
 constexpr float kRowTop = 290, kRowHeight = 170, kRowGap = 22;
 
-/// "Bölüm" over the next level number; returns the number's object.
-GameObject& levelBadge(GameObject& parent, Color color, const Placement& at) {
+/// "Bölüm" over the next level number, and the hidden stars of a game done.
+CardBadge levelBadge(GameObject& parent, Color color, const Placement& at) {
     Image& box = UiFactory::box(
         parent, "LevelBadge", at,
         {.color = color, .radius = 40, .outline = 5, .outlineColor = SceneKit::White, .raycastTarget = false});
     const float w = at.size.x;
-    UiFactory::label(box.gameObject(), "LevelCaption", "Bölüm",
-                     {.anchor = {0.5f, 0}, .size = {w, 50}, .offset = {0, 34}}, {.size = 38, .color = SceneKit::White});
-    return UiFactory::label(box.gameObject(), "GameLevel", "1",
-                            {.anchor = {0.5f, 1}, .size = {w - 20, 80}, .offset = {0, -48}},
-                            {.size = 72, .color = SceneKit::White, .bestFit = true, .shadow = 4})
-        .gameObject();
+    CardBadge badge;
+    badge.caption = &UiFactory::label(box.gameObject(), "LevelCaption", "Bölüm",
+                                      {.anchor = {0.5f, 0}, .size = {w - 16, 50}, .offset = {0, 34}},
+                                      {.size = 38, .color = SceneKit::White, .bestFit = true});
+    const Placement numberLine{.anchor = {0.5f, 1}, .size = {w - 20, 80}, .offset = {0, -48}};
+    badge.level = &UiFactory::label(box.gameObject(), "GameLevel", "1", numberLine,
+                                    {.size = 72, .color = SceneKit::White, .bestFit = true, .shadow = 4});
+    GameObject& done = UiFactory::rect(box.gameObject(), "DoneStars", numberLine);
+    UiFactory::picture(done, "DoneStarIcon", "Sprites/star", {.anchor = {0, 0.5f}, .size = {64, 64}, .offset = {32, 0}},
+                       {.raycastTarget = false});
+    badge.stars = &UiFactory::label(done, "StarTotal", "0",
+                                    {.anchor = {1, 0.5f}, .size = {w - 96, 80}, .offset = {-(w - 96) * 0.5f, 0}},
+                                    {.size = 64, .color = SceneKit::White, .bestFit = true, .shadow = 4});
+    done.setActive(false);
+    badge.done = &done;
+    return badge;
 }
 } // namespace
 
@@ -97,7 +107,7 @@ void GameCardLayout::bigCard(GameObject& page, const MenuPage& info) {
     UiFactory::picture(c, "Picture", info.picture, {.anchor = {0.5f, 0}, .size = {390, 390}, .offset = {0, 530}},
                        {.raycastTarget = false});
 
-    GameObject& number = levelBadge(c, info.accent, {.anchor = {0.5f, 1}, .size = {250, 170}, .offset = {-190, -145}});
+    const CardBadge badge = levelBadge(c, info.accent, {.anchor = {0.5f, 1}, .size = {250, 170}, .offset = {-190, -145}});
     Image& play = UiFactory::box(c, "PlayBadge", {.anchor = {0.5f, 1}, .size = {360, 170}, .offset = {160, -145}},
                                  {.color = SceneKit::Green,
                                   .radius = 85,
@@ -108,14 +118,17 @@ void GameCardLayout::bigCard(GameObject& page, const MenuPage& info) {
                      64, SceneKit::White);
     UiFactory::label(play.gameObject(), "PlayText", "Oyna", {.size = {210, 120}, .offset = {62, 0}},
                      {.size = 72, .color = SceneKit::White, .bestFit = true, .shadow = 4});
-    wire(c, page, EnumOperationType::None, number);
+    wire(c, page, EnumOperationType::None, badge);
 }
 
-void GameCardLayout::wire(GameObject& card, GameObject& page, EnumOperationType op, GameObject& levelText) {
+void GameCardLayout::wire(GameObject& card, GameObject& page, EnumOperationType op, const CardBadge& badge) {
     GameTypeController& ctrl = card.addComponent<GameTypeController>();
     ctrl.gameTypeModel = page.getComponent<GameTypeModel>();
     ctrl.OperationType = op;
-    ctrl.GameLevel = levelText.getComponent<Label>();
+    ctrl.GameLevel = badge.level;
+    ctrl.LevelCaption = badge.caption;
+    ctrl.DoneStars = badge.done;
+    ctrl.StarTotal = badge.stars;
     Button& button = card.addComponent<Button>();
     button.pressedScale = 0.96f;
     button.addListener([&ctrl] { ctrl.GoOperation(); });

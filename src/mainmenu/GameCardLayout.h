@@ -4,8 +4,19 @@
 
 namespace eng {
 class GameObject;
-}
+class Label;
+} // namespace eng
 struct MenuPage;
+
+/// A card's level badge: "Bölüm" over the next level, or, once every level is done, the
+/// game's stars.
+struct CardBadge {
+    eng::Label* caption = nullptr;
+    eng::Label* level = nullptr;
+    /// Hidden until every level is done: a star and the stars earned.
+    eng::GameObject* done = nullptr;
+    eng::Label* stars = nullptr;
+};
 
 class GameCardLayout {
 public:
@@ -20,6 +31,6 @@ private:
     static void operationCard(eng::GameObject& page, const MenuPage& info, EnumOperationType op, int row);
     /// The one big card of a game kind without operations.
     static void bigCard(eng::GameObject& page, const MenuPage& info);
-    /// The card's button, click sound and controller; `levelText` shows the next level.
-    static void wire(eng::GameObject& card, eng::GameObject& page, EnumOperationType op, eng::GameObject& levelText);
+    /// The card's button, click sound and controller, which fills `badge`.
+    static void wire(eng::GameObject& card, eng::GameObject& page, EnumOperationType op, const CardBadge& badge);
 };

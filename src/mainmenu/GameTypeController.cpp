@@ -1,5 +1,6 @@
 #include "mainmenu/GameTypeController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Engine.h"
@@ -14,7 +15,12 @@
 #include "storage/StorageAttempt.h"
 
 void GameTypeController::start() {
-    eng::LinkCheck(*this).need("gameTypeModel", gameTypeModel).need("GameLevel", GameLevel);
+    eng::LinkCheck(*this)
+        .need("gameTypeModel", gameTypeModel)
+        .need("GameLevel", GameLevel)
+        .need("LevelCaption", LevelCaption)
+        .need("DoneStars", DoneStars)
+        .need("StarTotal", StarTotal);
     if (!gameTypeModel) return;
     for (auto& row : GameTypeService().List())
         if (row->SceneId == gameTypeModel->SceneId && row->OperationTypeId == OperationType) {
@@ -27,14 +33,25 @@ void GameTypeController::start() {
         return;
     }
     eng::Log::info(gameObject().name + " - " + toString(gameTypeModel->SceneId) + " - " + toString(gameType->GameTypeId));
-    if (GameLevel) GameLevel->text = std::to_string(NextLevel());
+    ShowProgress();
 }
 
-int GameTypeController::NextLevel() const {
-    int next = 1;
-    StorageAttempt::run(gameObject().name + ": cannot read the stored levels",
-                        [&] { next = LevelProgress::NextLevel(*gameType, LevelProgress::Stored(*gameType)); });
-    return next;
+void GameTypeController::ShowProgress() {
+    int next = 1, stars = 0;
+    StorageAttempt::run(gameObject().name + ": cannot read the stored levels", [&] {
+        const auto rows = LevelProgress::Stored(*gameType);
+        next = LevelProgress::NextLevel(*gameType, rows);
+        stars = LevelProgress::Stars(*gameType, rows);
+    });
+    // Past the last level there is no level to name: the card shows the game done.
+    const bool done = next > std::max(1, gameType->LevelMaxCount);
+    if (GameLevel) {
+        GameLevel->text = std::to_string(next);
+        GameLevel->gameObject().setActive(!done);
+    }
+    if (LevelCaption && done) LevelCaption->text = kAllDone;
+    if (DoneStars) DoneStars->setActive(done);
+    if (StarTotal) StarTotal->text = std::to_string(stars);
 }
 
 void GameTypeController::GoOperation() {

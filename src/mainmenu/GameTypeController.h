@@ -1,4 +1,5 @@
-// A game card of the main menu: resolves its catalogue row, shows the next level, opens the level map.
+// A game card of the main menu: resolves its catalogue row, shows the next level (or, with every
+// level done, the game's stars), opens the level map.
 #pragma once
 #include <memory>
 
@@ -7,8 +8,9 @@
 #include "model/GameType.h"
 
 namespace eng {
+class GameObject;
 class Label;
-}
+} // namespace eng
 class GameTypeModel;
 
 class GameTypeController : public eng::Component {
@@ -19,6 +21,11 @@ public:
     EnumOperationType OperationType = EnumOperationType::None;
     /// Shows the next level number.
     eng::Label* GameLevel = nullptr;
+    /// "Bölüm" over the number; "Hepsi tamam!" once every level is done.
+    eng::Label* LevelCaption = nullptr;
+    /// Shown in the number's place once every level is done, with the stars earned in StarTotal.
+    eng::GameObject* DoneStars = nullptr;
+    eng::Label* StarTotal = nullptr;
     /// The catalogue row of this card, resolved on the first frame; nullptr when the card's
     /// (scene, operation) pair is not in the catalogue.
     std::shared_ptr<::GameType> gameType;
@@ -30,7 +37,9 @@ public:
     void GoOperation();
     void Quit();
 
+    static constexpr const char* kAllDone = "Hepsi tamam!";
+
 private:
-    /// One above the highest stored level of this card's game and operation, 1 when none.
-    int NextLevel() const;
+    /// Writes the next level, or the stars of a game whose every level is done.
+    void ShowProgress();
 };

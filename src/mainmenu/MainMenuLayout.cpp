@@ -124,11 +124,13 @@ void videoButton(GameObject& canvas, Rewarded_Ads* rewarded) {
     state.RewardedAds = rewarded;
     state.Face = video.gameObject().getComponent<Image>();
     state.DenySound = canvas.engine().audio().load("Sounds/wrong");
-    Image& hint = UiFactory::box(canvas, "VideoHint", {.anchor = {0, 0}, .size = {420, 100}, .offset = at + Vec2{0, 130}},
+    // Wide enough for the longer word, "Video bitmedi, altın yok", at the letter size of the
+    // shorter; it keeps clear of the screen's right edge.
+    Image& hint = UiFactory::box(canvas, "VideoHint", {.anchor = {0, 0}, .size = {640, 100}, .offset = at + Vec2{0, 130}},
                                  {.color = SceneKit::White, .radius = 50, .outline = 5,
                                   .outlineColor = Color{178, 190, 204}, .shadow = 8, .raycastTarget = false});
-    UiFactory::label(hint.gameObject(), "VideoHintText", "Şu an video yok", {.size = {380, 84}},
-                     {.size = 52, .color = SceneKit::Ink, .bestFit = true});
+    state.HintText = &UiFactory::label(hint.gameObject(), "VideoHintText", RewardVideoButton::kNoVideo,
+                                       {.size = {600, 84}}, {.size = 52, .color = SceneKit::Ink, .bestFit = true});
     state.Hint = &hint.gameObject();
     video.addListener([&state] { state.Tap(); });
 }

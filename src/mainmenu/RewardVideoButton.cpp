@@ -5,12 +5,26 @@
 #include "engine/LinkCheck.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "flow/ads/Rewarded_Ads.h"
 #include "kit/DefaultSettings.h"
 #include "kit/Shake.h"
 
+void RewardVideoButton::awake() {
+    if (!RewardedAds) return;
+    eng::Ref<RewardVideoButton> self(this);
+    // The child closed the video early: no gold, and a word why, so the next try is theirs.
+    RewardedAds->EndedEarly.add([self] {
+        if (self) self->ShowHint(kEndedEarly, self->HintSeconds * 1.5f);
+    });
+}
+
 void RewardVideoButton::start() {
-    eng::LinkCheck(*this).need("RewardedAds", RewardedAds).need("Face", Face).need("Hint", Hint);
+    eng::LinkCheck(*this)
+        .need("RewardedAds", RewardedAds)
+        .need("Face", Face)
+        .need("Hint", Hint)
+        .need("HintText", HintText);
     if (Hint) Hint->setActive(false);
 }
 
@@ -30,7 +44,7 @@ void RewardVideoButton::Tap() {
         return;
     }
     Shake::of(gameObject()).Play();
-    if (Hint) Hint->setActive(true);
+    ShowHint(kNoVideo, HintSeconds);
     if (DenySound) {
         auto* source = getComponent<eng::AudioSource>();
         if (!source) {
@@ -40,10 +54,15 @@ void RewardVideoButton::Tap() {
         source->outputGroup = DefaultSettings::Effect;
         source->playOneShot(DenySound);
     }
-    startRoutine(HideHint(++ticket_));
 }
 
-eng::Routine RewardVideoButton::HideHint(unsigned ticket) {
-    co_await eng::WaitForSeconds(HintSeconds);
+void RewardVideoButton::ShowHint(const std::string& text, float seconds) {
+    if (HintText) HintText->text = text;
+    if (Hint) Hint->setActive(true);
+    startRoutine(HideHint(++ticket_, seconds));
+}
+
+eng::Routine RewardVideoButton::HideHint(unsigned ticket, float seconds) {
+    co_await eng::WaitForSeconds(seconds);
     if (ticket == ticket_ && Hint) Hint->setActive(false);
 }

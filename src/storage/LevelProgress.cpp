@@ -2,6 +2,7 @@
 #include "storage/LevelProgress.h"
 
 #include <algorithm>
+#include <map>
 
 #include "model/Saturating.h"
 #include "storage/GameLevelService.h"
@@ -36,4 +37,16 @@ int LevelProgress::NextLevel(const GameType& type, const std::vector<std::shared
     int highest = 0;
     for (const auto& row : rows) highest = std::max(highest, Saturating::clamp(row->Level, 0, last));
     return highest + 1;
+}
+
+int LevelProgress::Stars(const GameType& type, const std::vector<std::shared_ptr<GameLevel>>& rows) {
+    // A damaged file may hold a level twice or out of range: the best of each level in range.
+    const int last = std::max(1, type.LevelMaxCount);
+    std::map<int, int> best;
+    for (const auto& row : rows)
+        if (row->Level >= 1 && row->Level <= last)
+            best[row->Level] = std::max(best[row->Level], Saturating::clamp(row->StarCount, 0, 3));
+    int total = 0;
+    for (const auto& [level, stars] : best) total += stars;
+    return total;
 }

@@ -18,4 +18,6 @@ public:
     /// The same with each stored level taken into `type`'s range first (1 to LevelMaxCount), so
     /// the answer is 1 to LevelMaxCount + 1 whatever a damaged file holds.
     static int NextLevel(const GameType& type, const std::vector<std::shared_ptr<GameLevel>>& rows);
+    /// The stars earned over `type`'s levels among `rows`: each level counted once, with 0 to 3.
+    static int Stars(const GameType& type, const std::vector<std::shared_ptr<GameLevel>>& rows);
 };

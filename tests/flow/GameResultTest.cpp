@@ -5,6 +5,7 @@
 #include "engine/ads/AdsProvider.h"
 #include "engine/platform/Analytics.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "flow/GameController.h"
 #include "flow/GameManager.h"
 #include "kit/Icons.h"
@@ -101,16 +102,39 @@ TEST_F(GameResultTest, AnUnfinishedRunStoresNothingAndKeepsTheButtonsAsTheSceneH
     EXPECT_EQ(activeScene(), "YesNo");
 }
 
-TEST_F(GameResultTest, NextLevelOnTheLastLevelReentersItOnlyOnce) {
-    enterLevel(100);
-    controller->GameOver(true, 3, 500, 25, 500);
-    size_t before = engine->analytics().events().size();
-    controller->NextLevel();
-    controller->NextLevel();
-    EXPECT_EQ(engine->analytics().events().size(), before + 3);
-    EXPECT_EQ(GameManager::GameLevel->Level, 100);
-    frames(1);
-    EXPECT_EQ(activeScene(), "Loading");
+TEST_F(GameResultTest, NextLevelGoesOnOnceAndTheLastLevelOffersAllDoneInstead) {
+    const struct {
+        int level;
+        int stars;
+        bool next, again, allDone;
+    } cases[] = {{99, 3, true, false, false}, {100, 3, false, false, true}, {100, 1, false, false, true},
+                 {100, 0, false, true, false}};
+    for (const auto& c : cases) {
+        enterLevel(c.level);
+        controller->GameOver(true, c.stars, 500, 25, 500);
+        frames(1);
+        const std::string what = "level " + std::to_string(c.level) + ", " + std::to_string(c.stars) + " stars";
+        EXPECT_EQ(shown("NewGameButton"), c.next) << what;
+        EXPECT_EQ(shown("AgainButton"), c.again) << what;
+        EXPECT_EQ(shown("AllDoneBadge"), c.allDone) << what;
+        if (c.allDone) {
+            EXPECT_EQ(find("AllDoneText")->getComponent<eng::Label>()->text, "Hepsi tamam!");
+        }
+
+        const size_t before = engine->analytics().events().size();
+        controller->NextLevel();
+        controller->NextLevel();
+        frames(1);
+        if (c.next) {
+            EXPECT_EQ(engine->analytics().events().size(), before + 3) << what << ": entered once";
+            EXPECT_EQ(GameManager::GameLevel->Level, c.level + 1) << what;
+            EXPECT_EQ(activeScene(), "Loading") << what;
+        } else {
+            EXPECT_EQ(engine->analytics().events().size(), before) << what << ": nothing replays the last level";
+            EXPECT_EQ(activeScene(), "YesNo") << what;
+        }
+        if (engine->ads().isShowing()) engine->ads().finishCurrent(eng::ShowResult::Skipped);
+    }
 }
 
 TEST_F(GameResultTest, PauseTogglesTimeAndAfterGameOverOnlyShowsTheMenu) {
@@ -163,6 +187,68 @@ TEST_F(GameResultTest, TheOverlayStaysTwoSecondsThenTheGameStandsStill) {
     EXPECT_EQ(find("ResultCoinText")->getComponent<eng::Label>()->text, "10");
     EXPECT_EQ(find("ResultLevelText")->getComponent<eng::Label>()->text, "5");
 }
+TEST_F(GameResultTest, OnlyTheEarnedTitleShowsFromTheResultsFirstFrame) {
+    const struct {
+        bool finished;
+        int stars;
+        const char* title;
+    } cases[] = {{true, 3, "Harika!"}, {true, 2, "Çok iyi!"}, {true, 1, "Güzel!"}, {true, 0, "Tekrar deneyelim!"},
+                 {false, 0, "Tekrar deneyelim!"}};
+    for (const auto& c : cases) {
+        enterLevel(5);
+        controller->GameOver(c.finished, c.stars, 100, 5, 100);
+        // Right after the call (what a frame drawn now shows) and over the star moment.
+        for (int frame = 0; frame < 80; ++frame) {
+            std::vector<std::string> visible;
+            for (int k = 0; k <= 3; ++k) {
+                eng::GameObject* t = find("ResultTitle" + std::to_string(k));
+                ASSERT_NE(t, nullptr);
+                if (t->getComponent<eng::Label>()->color.a > 0) visible.push_back(t->getComponent<eng::Label>()->text);
+            }
+            ASSERT_EQ(visible, std::vector<std::string>{c.title}) << c.stars << " stars, frame " << frame;
+            frames(1);
+        }
+    }
+}
+
+TEST_F(GameResultTest, TheAdWaitsUntilEveryStarIsLitAndTheResultTakesTapsMeanwhile) {
+    controller->GameOver(true, 3, 500, 25, 500);
+    wait(1.4f);
+    EXPECT_FALSE(engine->ads().isShowing()) << "the star moment is the child's";
+    for (int i = 0; i < 3; ++i) {
+        eng::GameObject* fill = find("Star" + std::to_string(i) + "Fill");
+        ASSERT_NE(fill, nullptr);
+        EXPECT_FLOAT_EQ(fill->localScale().x, 1.0f) << "star " << i << " lit before the ad";
+    }
+    wait(0.2f);
+    EXPECT_TRUE(engine->ads().isShowing()) << "the ad comes once the stars are lit";
+    engine->ads().finishCurrent(eng::ShowResult::Skipped);
+
+    // Before the ad, a result button answers the first tap.
+    enterLevel(5);
+    controller->GameOver(true, 3, 500, 25, 500);
+    wait(0.4f);
+    tap("NewGameButton");
+    frames(1);
+    EXPECT_EQ(activeScene(), "Loading");
+    EXPECT_EQ(GameManager::GameLevel->Level, 6);
+}
+
+TEST_F(GameResultTest, TheTopBarKeepsOneMarginAtBothEdgesAndItsPiecesApart) {
+    auto rect = [this](const char* name) {
+        eng::GameObject* o = find(name);
+        EXPECT_NE(o, nullptr) << name;
+        return o ? o->getComponent<eng::RectTransform>()->canvasRect() : eng::Rect{};
+    };
+    const eng::Rect pause = rect("PauseButton"), level = rect("LevelBadge"), coin = rect("CoinTextBadge"),
+                    score = rect("ScoreTextBadge");
+    const float width = static_cast<float>(engine->canvasWidth());
+    EXPECT_GT(pause.x, 10.0f) << "clear of the screen's edge";
+    EXPECT_NEAR(width - (score.x + score.w), pause.x, 1.0f) << "the score pill as far from its edge as pause";
+    const eng::Rect row[] = {pause, level, coin, score};
+    for (int i = 0; i + 1 < 4; ++i) EXPECT_GE(row[i + 1].x - (row[i].x + row[i].w), 15.0f) << "gap after piece " << i;
+}
+
 TEST_F(GameResultTest, EveryButtonOfTheTopBarPauseMenuAndResultShowsItsSymbol) {
     const char* buttons[] = {"TopBar/PauseButton",           "PauseMenuCard/ResumeButton",
                              "PauseMenuCard/RestartButton",  "PauseMenuCard/LevelMenuButton",

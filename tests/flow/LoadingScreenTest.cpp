@@ -43,11 +43,12 @@ protected:
 
 TEST_F(LoadingScreenTest, CountsInStepsOfTwoUpTo98AndNeverShows100) {
     auto seen = runLoading();
-    ASSERT_EQ(seen.size(), 50u); // "0%" in the layout is replaced by the first step's "0%"
-    EXPECT_EQ(seen.front(), "0%");
-    EXPECT_EQ(seen[1], "2%");
-    EXPECT_EQ(seen.back(), "98%");
-    for (const auto& t : seen) EXPECT_NE(t, "100%");
+    // Turkish writes the sign first; the layout's "%0" is replaced by the first step's "%0".
+    ASSERT_EQ(seen.size(), 50u);
+    EXPECT_EQ(seen.front(), "%0");
+    EXPECT_EQ(seen[1], "%2");
+    EXPECT_EQ(seen.back(), "%98");
+    for (const auto& t : seen) EXPECT_NE(t, "%100");
 }
 
 TEST_F(LoadingScreenTest, MakesTheGameSceneActiveFadesOutAndLeavesLoadingLoaded) {

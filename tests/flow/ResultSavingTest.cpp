@@ -112,12 +112,16 @@ TEST_F(ResultSavingTest, TotalsAtTheLimitStayThere) {
     EXPECT_EQ(stored("SELECT Gold FROM UserInfo"), INT_MIN);
 }
 
-TEST_F(ResultSavingTest, TheLevelAfterTheLargestNumberIsTheLastLevel) {
+TEST_F(ResultSavingTest, TheLargestNumberIsTakenAsTheLastLevelWithNoLevelAfterIt) {
     enter(INT_MAX);
     EXPECT_EQ(GameManager::GameLevel->Level, 100);
     GameManager::GameLevel->Level = INT_MAX; // a record read from a damaged row
     controller->GameOver(true, 3, 500, 25, 500);
+    EXPECT_NE(find("AllDoneBadge"), nullptr);
+    EXPECT_EQ(find("NewGameButton"), nullptr);
     controller->NextLevel();
-    EXPECT_EQ(GameManager::GameLevel->Level, 100);
+    frames(1);
+    EXPECT_EQ(GameManager::GameLevel->Level, INT_MAX) << "never wrapped round";
+    EXPECT_EQ(activeScene(), "YesNo");
 }
 } // namespace

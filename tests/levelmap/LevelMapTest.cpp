@@ -2,12 +2,19 @@
 // spend-then-enter rule of its buttons; the ways home.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/Engine.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollSnap.h"
 #include "flow/GameManager.h"
+#include "kit/MenuCatalog.h"
 #include "kit/Shake.h"
 #include "levelmap/LevelController.h"
 #include "support/MenuFixture.h"
@@ -43,10 +50,17 @@ protected:
     std::string lockNumber(int level) const {
         return button(level).child(0)->child(2)->getComponent<eng::Label>()->text;
     }
-    /// Which of the Old face's three stars show, as "x.x" strings ("..x" = only the third).
+    /// The Old face's stars as they stand, left to right: "x" lit, "." its dim place only.
     std::string stars(int level) const {
+        eng::GameObject& holder = *button(level).child(2)->child(1);
+        std::vector<std::pair<float, char>> row;
+        for (int i = 0; i < holder.childCount(); ++i) {
+            eng::GameObject& star = *holder.child(i);
+            row.push_back({star.getComponent<eng::RectTransform>()->canvasRect().x, star.activeSelf() ? 'x' : '.'});
+        }
+        std::sort(row.begin(), row.end());
         std::string s;
-        for (int i = 0; i < 3; ++i) s += button(level).child(2)->child(1)->child(i)->activeSelf() ? 'x' : '.';
+        for (const auto& [x, lit] : row) s += lit;
         return s;
     }
     /// Flying coins: objects whose name starts with `prefix`.
@@ -142,16 +156,37 @@ TEST_F(LevelMapTest, AllTwentyEnglishLevelsDoneShowsTheLastPageAndNoCurrentLevel
     for (int level = 1; level <= 20; ++level) EXPECT_EQ(face(level), 2) << level;
 }
 
-TEST_F(LevelMapTest, StoredStarsShowWithTheThirdImageStandingForOneStar) {
-    storeLevels(EnumGameType::PuzzleGame, EnumOperationType::None, {1}, 1);
-    storeLevels(EnumGameType::PuzzleGame, EnumOperationType::None, {2}, 2);
-    storeLevels(EnumGameType::PuzzleGame, EnumOperationType::None, {3}, 3);
-    storeLevels(EnumGameType::PuzzleGame, EnumOperationType::None, {4}, 0);
+TEST_F(LevelMapTest, StoredStarsFillFromTheLeftOverThreeDimPlaces) {
+    const struct {
+        int stars;
+        const char* shown;
+    } cases[] = {{1, "x.."}, {2, "xx."}, {3, "xxx"}, {0, "..."}, {7, "..."}};
+    for (int i = 0; i < 5; ++i) storeLevels(EnumGameType::PuzzleGame, EnumOperationType::None, {i + 1}, cases[i].stars);
     openMap(EnumSceneManager::PuzzleGame, EnumOperationType::None);
-    EXPECT_EQ(stars(1), "..x");
-    EXPECT_EQ(stars(2), "xx.");
-    EXPECT_EQ(stars(3), "xxx");
-    EXPECT_EQ(stars(4), "...");
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(stars(i + 1), cases[i].shown) << cases[i].stars << " stars";
+        eng::GameObject* places = engine->scenes().activeScene()->find("Level" + std::to_string(i + 1), true)
+                                      ->findPath("OldFace/OldImage/StarPlaces");
+        ASSERT_NE(places, nullptr);
+        EXPECT_EQ(places->childCount(), 3) << "every place shows, lit or not";
+    }
+}
+
+TEST_F(LevelMapTest, EveryGamesTitleTakesOneLetterSizeAndFitsItsLine) {
+    auto renderer = eng::Renderer::offscreen(1080, 1920, 1080, 1920);
+    float size = 0;
+    for (const MenuPage& page : MenuCatalog::pages()) {
+        openMap(page.scene, page.operations.front());
+        eng::GameObject* title = find("GameTitle");
+        ASSERT_NE(title, nullptr) << page.title;
+        const auto& label = *title->getComponent<eng::Label>();
+        EXPECT_EQ(label.text, page.title);
+        if (size == 0) size = label.fontSize;
+        EXPECT_EQ(label.fontSize, size) << page.title;
+        const float ink = renderer->measure(eng::Fonts::defaultFont(), static_cast<int>(size), false, page.title).x;
+        EXPECT_LE(ink, title->getComponent<eng::RectTransform>()->canvasRect().w) << page.title << " would shrink";
+    }
+    EXPECT_GE(size, 72.0f) << "big enough for a child";
 }
 
 TEST_F(LevelMapTest, ALockedLevelTooDearShakesAndShowsItsPriceBesideTheGold) {

@@ -21,7 +21,7 @@ TEST_F(ExtremeStoredValuesTest, AHugeStoredLevelOpensTheMenusAtTheCataloguesEnd)
     storeLevels(EnumGameType::WarGame, EnumOperationType::Plus, {3, INT_MAX});
     storeLevels(EnumGameType::WarGame, EnumOperationType::Minus, {INT_MIN, 2});
     load("MainMenu");
-    EXPECT_EQ(text("Card_WarGame_Plus/LevelBadge/GameLevel"), "101");
+    EXPECT_EQ(text("Card_WarGame_Plus/LevelBadge/LevelCaption"), "Hepsi tamam!") << "taken as the last level";
     EXPECT_EQ(text("Card_WarGame_Minus/LevelBadge/GameLevel"), "3");
 
     choose(EnumSceneManager::WarGame, EnumOperationType::Plus);

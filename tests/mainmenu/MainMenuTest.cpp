@@ -33,7 +33,7 @@ protected:
 TEST_F(MainMenuTest, CardsShowOneAboveTheHighestLevelOfTheirOwnGameAndOperation) {
     storeLevelRange(EnumGameType::WarGame, EnumOperationType::Minus, 1, 7);
     storeLevels(EnumGameType::YesNoGame, EnumOperationType::Plus, {1, 5});
-    storeLevelRange(EnumGameType::BubbleGame, EnumOperationType::None, 1, 100);
+    storeLevelRange(EnumGameType::BubbleGame, EnumOperationType::None, 1, 99);
     eng::LogCapture log;
     openMenu();
 
@@ -44,12 +44,37 @@ TEST_F(MainMenuTest, CardsShowOneAboveTheHighestLevelOfTheirOwnGameAndOperation)
         {"Card_WarGame_Plus", "1"},   // the war game's other operation has rows
         {"Card_WarGame_Minus", "8"},  // levels 1 to 7
         {"Card_YesNo_Plus", "6"},     // a gap does not matter, the highest does
-        {"Card_Bubble_None", "101"},  // not capped at the last level
         {"Card_YesNo_Minus", "1"},
+        {"Card_Bubble_None", "100"},  // the last level, still to play
     };
     for (const auto& c : cases) EXPECT_EQ(text(std::string(c.card) + "/LevelBadge/GameLevel"), c.shown) << c.card;
     EXPECT_EQ(log.count("Card_WarGame_Plus - WarGame - WarGame"), 1);
     EXPECT_EQ(log.count("Card_Bubble_None - Bubble - BubbleGame"), 1);
+}
+
+TEST_F(MainMenuTest, ACardWithEveryLevelDoneShowsTheGameDoneWithItsStars) {
+    storeLevelRange(EnumGameType::BubbleGame, EnumOperationType::None, 1, 100);
+    storeLevelRange(EnumGameType::MatchCountGame, EnumOperationType::None, 1, 50, 2);
+    storeLevels(EnumGameType::MatchCountGame, EnumOperationType::None, {7}, 3); // a level twice counts its best
+    storeLevelRange(EnumGameType::WarGame, EnumOperationType::Plus, 1, 99);
+    openMenu();
+    const struct {
+        const char* card;
+        bool done;
+        const char* caption;
+        const char* stars;
+    } cases[] = {{"Card_Bubble_None", true, "Hepsi tamam!", "300"},
+                 {"Card_MatchCountGame_None", true, "Hepsi tamam!", "101"},
+                 {"Card_WarGame_Plus", false, "Bölüm", nullptr}};
+    for (const auto& c : cases) {
+        const std::string badge = std::string(c.card) + "/LevelBadge/";
+        EXPECT_EQ(text(badge + "LevelCaption"), c.caption) << c.card;
+        EXPECT_EQ(find(badge + "GameLevel") == nullptr, c.done) << c.card << ": no level number past the last";
+        EXPECT_EQ(find(badge + "DoneStars") != nullptr, c.done) << c.card;
+        if (c.stars) {
+            EXPECT_EQ(text(badge + "DoneStars/StarTotal"), c.stars) << c.card;
+        }
+    }
 }
 
 TEST_F(MainMenuTest, EightPagesCarryTheSixteenCatalogueRows) {
@@ -107,6 +132,21 @@ TEST_F(MainMenuTest, BannerAndRatePanelComeWithTheEleventhStoredResult) {
     openMenu();
     wait(0.2f);
     EXPECT_FALSE(rankPanel()->activeSelf()) << "answered before";
+}
+
+TEST_F(MainMenuTest, TheBannerDimsWithTheScreenBehindARaisedPanel) {
+    storeLevelRange(EnumGameType::WarGame, EnumOperationType::Plus, 1, 11);
+    openMenu();
+    wait(1.0f);
+    ASSERT_TRUE(engine->ads().bannerVisible());
+    auto shaded = [this] { return find("AdBannerShade") != nullptr; };
+    EXPECT_TRUE(shaded()) << "under the rate panel";
+    tap("RankClose");
+    frames(1);
+    EXPECT_FALSE(shaded()) << "nothing raised";
+    tap("SettingsButton");
+    frames(1);
+    EXPECT_TRUE(shaded()) << "under the options";
 }
 
 TEST_F(MainMenuTest, EveryStarHidesThePanelForGoodAndOnlyFourAndFiveOpenTheStore) {
@@ -186,6 +226,31 @@ TEST_F(MainMenuTest, APlusFiftyTapThatCanBringNoVideoSaysSoInsteadOfNothing) {
     frames(1);
     expectRefused("none ready");
     EXPECT_EQ(storedGold(), 150);
+}
+
+TEST_F(MainMenuTest, AVideoClosedBeforeItsEndSaysWhyNoGoldCameAndStaysAvailable) {
+    openMenu();
+    frames(1);
+    tap("WatchVideoButton");
+    wait(0.6f);
+    ASSERT_TRUE(engine->ads().isShowing());
+    tap("AdCloseButton"); // long before the countdown ends
+    frames(3);
+    EXPECT_FALSE(engine->ads().isShowing());
+    EXPECT_EQ(storedGold(), 100);
+    ASSERT_NE(find("VideoHint"), nullptr) << "the child hears why";
+    EXPECT_EQ(text("VideoHintText"), "Video bitmedi, altın yok");
+    EXPECT_EQ(find("WatchVideoButton")->getComponent<eng::Image>()->color, SceneKit::Green) << "still available";
+
+    wait(3.5f);
+    EXPECT_EQ(find("VideoHint"), nullptr) << "the word goes away";
+    tap("WatchVideoButton");
+    wait(0.6f);
+    ASSERT_TRUE(engine->ads().isShowing()) << "the next try brings a video";
+    engine->ads().finishCurrent(eng::ShowResult::Finished);
+    frames(3);
+    EXPECT_EQ(storedGold(), 150);
+    EXPECT_EQ(find("VideoHint"), nullptr) << "a watched video needs no word";
 }
 
 TEST_F(MainMenuTest, ComingBackFromAGameSlidesToItsPageAfterAFifthOfASecond) {

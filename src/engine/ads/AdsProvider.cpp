@@ -127,6 +127,17 @@ void AdsProvider::hideBanner() {
     if (view_) view_->hideBanner();
 }
 
+void AdsProvider::shadeBannerUnder(GameObject& layer, Color shade) {
+    std::erase_if(shadings_, [](const Shading& s) { return !s.layer; });
+    shadings_.push_back({Ref<GameObject>(&layer), shade});
+}
+
+std::optional<Color> AdsProvider::bannerShade() const {
+    for (const Shading& s : shadings_)
+        if (s.layer && s.layer->activeInHierarchy()) return s.shade;
+    return std::nullopt;
+}
+
 void AdsProvider::frame() {
     if (showing_ && view_) view_->setCountdown(countdownLeft(), kAdSeconds);
     // Placements asked about before they were ready hear when they become so.

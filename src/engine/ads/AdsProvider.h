@@ -55,6 +55,12 @@ public:
     /// Hides the banner strip (it can be shown again).
     void hideBanner();
     bool bannerVisible() const { return bannerVisible_; }
+    /// While `layer` is shown, the banner is drawn dimmed by `shade`: the banner stands above
+    /// every screen, so a panel's veil would otherwise leave it bright at the bottom. Forgotten
+    /// once the layer is destroyed.
+    void shadeBannerUnder(GameObject& layer, Color shade);
+    /// The shade the banner takes now: that of the first registered layer shown, if any.
+    std::optional<Color> bannerShade() const;
 
     /// Test hook: ends the showing ad now with `result`.
     void finishCurrent(ShowResult result);
@@ -89,6 +95,11 @@ private:
     std::optional<Showing> showing_;
     BannerPosition bannerPosition_ = BannerPosition::BottomCenter;
     bool bannerVisible_ = false;
+    struct Shading {
+        Ref<GameObject> layer;
+        Color shade;
+    };
+    std::vector<Shading> shadings_;
     Ref<AdsView> view_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ads/AdsView.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -47,6 +48,11 @@ void AdsView::build() {
         {.color = Color{255, 250, 236}, .radius = 28, .outline = 3, .outlineColor = Color{226, 212, 172}});
     UiFactory::label(strip.gameObject(), "AdBannerText", "Reklam", {.size = bannerSize},
                      {.size = 56, .color = Color{150, 140, 120}});
+    Image& shade = UiFactory::fill(strip.gameObject(), "AdBannerShade").addComponent<Image>();
+    shade.cornerRadius = 28;
+    shade.raycastTarget = false;
+    shade.gameObject().setActive(false);
+    bannerShade_.reset(&shade);
     banner_.reset(&strip.gameObject());
     strip.gameObject().setActive(false);
     buildOverlay(root);
@@ -129,5 +135,12 @@ void AdsView::hideBanner() {
 }
 
 void AdsView::update() { engine().ads().frame(); }
+
+void AdsView::lateUpdate() {
+    if (!bannerShade_) return;
+    const std::optional<Color> shade = engine().ads().bannerShade();
+    if (shade) bannerShade_->color = *shade;
+    bannerShade_->gameObject().setActive(shade.has_value());
+}
 
 } // namespace eng

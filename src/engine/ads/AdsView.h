@@ -29,6 +29,9 @@ public:
     void hideBanner();
 
     void update() override;
+    /// After every screen's update, so a panel opened or closed this frame dims the banner
+    /// on this frame's drawing.
+    void lateUpdate() override;
 
 private:
     void build();
@@ -36,6 +39,7 @@ private:
 
     Ref<GameObject> overlay_;
     Ref<GameObject> banner_;
+    Ref<Image> bannerShade_;
     Ref<GameObject> testBadge_;
     Ref<Label> countdown_;
     Ref<Image> bar_;

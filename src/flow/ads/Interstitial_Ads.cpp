@@ -10,7 +10,8 @@ void Interstitial_Ads::start() { engine().ads().initialize(DefaultSettings::Game
 void Interstitial_Ads::RequestAds() { startRoutine(ShowAds()); }
 
 eng::Routine Interstitial_Ads::ShowAds() {
-    co_await eng::WaitForSeconds(0.7f);
+    // Real time, as the result's stars fill in real time.
+    co_await eng::WaitForSecondsRealtime(WaitSeconds);
     const std::string& placement = DefaultSettings::InterstitialAdsSettings::PlacementId;
     if (engine().ads().isReady(placement)) engine().ads().show(placement);
 }

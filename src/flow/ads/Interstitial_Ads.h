@@ -7,9 +7,12 @@
 class Interstitial_Ads : public eng::Component, public IBaseAds {
 public:
     bool testModu = false;
+    /// How long ShowAds waits before it asks, seconds of real time (scene content: the result
+    /// screen waits out its star moment).
+    float WaitSeconds = 0.7f;
 
     void RequestAds() override;
-    /// Waits 0.7 s, then shows "gameover" if it is ready.
+    /// Waits WaitSeconds, then shows "gameover" if it is ready.
     eng::Routine ShowAds();
 
     void start() override;

@@ -45,11 +45,16 @@ void Rewarded_Ads::onStarted(const std::string&) {}
 void Rewarded_Ads::onError(const std::string& message) { eng::Log::error(message); }
 
 void Rewarded_Ads::onFinished(const std::string& placement, eng::ShowResult result) {
-    if (placement == DefaultSettings::RewardedAdsSettings::PlacementId && result == eng::ShowResult::Finished)
-        FinishedVideo();
+    if (placement != DefaultSettings::RewardedAdsSettings::PlacementId) return;
+    if (result == eng::ShowResult::Finished) FinishedVideo();
+    else if (result == eng::ShowResult::Skipped) endedEarly_ = true;
 }
 
 void Rewarded_Ads::update() {
+    if (endedEarly_) {
+        endedEarly_ = false;
+        EndedEarly();
+    }
     if (!ChangeStatus) return;
     ChangeStatus = false;
     EarnCoin();

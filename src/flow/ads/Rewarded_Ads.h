@@ -1,5 +1,6 @@
 // Rewarded video: shown on request when ready; a video watched to its end earns one reward per
-// instance, announced through EarnCoin on the next frame.
+// instance, announced through EarnCoin on the next frame; one closed before its end is
+// announced through EndedEarly, so the screen can say why no gold came.
 #pragma once
 #include <functional>
 #include <string>
@@ -27,6 +28,8 @@ private:
 class Rewarded_Ads : public eng::Component, public IBaseAds, public eng::AdsListener {
 public:
     DelEarnCoin EarnCoin;
+    /// Raised on the frame after a rewarded video was closed before its end (no reward).
+    DelEarnCoin EndedEarly;
     bool testModu = false;
     bool hasEarnCoin = true;
     bool ChangeStatus = false;
@@ -53,4 +56,5 @@ public:
 
 private:
     bool requested_ = false;
+    bool endedEarly_ = false;
 };
