@@ -89,6 +89,18 @@ TEST_F(MainMenuTest, TappingACardMakesItsOwnRowTheGameTypeAndOpensTheLevelMap) {
     EXPECT_EQ(GameManager::ThisGameType, resolved) << "the very record, not a copy";
 }
 
+TEST_F(MainMenuTest, AWobblyPressOnACardAndOnALevelButtonIsATap) {
+    openMenu();
+    wait(0.5f);
+    wobblyTap("Card_WarGame_Plus", {0, 15});
+    frames(1);
+    ASSERT_EQ(activeScene(), "Level") << "15 px down on a card";
+    wait(0.5f);
+    wobblyTap("Level1", {15, 0});
+    wait(0.5f);
+    EXPECT_EQ(activeScene(), "Loading") << "15 px sideways on a level button";
+}
+
 TEST_F(MainMenuTest, BannerAndRatePanelComeWithTheEleventhStoredResult) {
     storeLevelRange(EnumGameType::WarGame, EnumOperationType::Plus, 1, 6);
     storeLevelRange(EnumGameType::PuzzleGame, EnumOperationType::None, 1, 4);

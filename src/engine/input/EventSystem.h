@@ -24,10 +24,19 @@ public:
 
     /// Canvas pixels the pointer must travel before a press becomes a drag.
     float dragThreshold = 14;
+    /// Sideways canvas pixels before a horizontal drag handler (a page swipe) takes a press
+    /// over, and only when the move is more sideways than up or down.
+    float swipeThreshold = 30;
+    /// A press that has moved less than this many canvas pixels from where it went down stays a
+    /// tap of its widget, even where the finger has slipped off it (a child's finger wobbles).
+    float tapSlop = 60;
 
 private:
     static GameObject* pointerHandler(GameObject* hit);
     static GameObject* dragHandler(GameObject* hit);
+    /// Whether the press, `moved` from where it went down, now becomes the drag handler's.
+    bool startsDrag(Vec2 moved) const;
+    bool withinTapSlop(Vec2 p) const { return (p - pressPosition_).length() < tapSlop; }
     void down(Vec2 p);
     void move(Vec2 p);
     void up(Vec2 p);

@@ -58,6 +58,7 @@ public:
     void draw(Renderer& renderer, const Rect& rect, float alpha) override;
 
     bool handlesDrag() const override { return true; }
+    bool dragsHorizontally() const override { return true; }
     void onBeginDrag(const PointerEvent& e) override;
     void onDrag(const PointerEvent& e) override;
     void onEndDrag(const PointerEvent& e) override;
