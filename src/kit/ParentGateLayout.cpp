@@ -17,8 +17,8 @@
 using namespace eng;
 
 namespace {
-constexpr Vec2 kKeySize{230, 130};
-constexpr float kKeyGap = 28, kKeypadTop = 740;
+constexpr Vec2 kKeySize{230, 140};
+constexpr float kKeyGap = 24, kKeypadTop = 740;
 /// The card ends above the banner the main menu shows at the bottom of the screen.
 constexpr Placement kCard{.size = {960, 1500}, .offset = {0, -60}};
 

@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "kit/BackKey.h"
+#include "kit/DefaultSettings.h"
 #include "kit/ParentGate.h"
 #include "kit/ParentGateLayout.h"
 #include "support/GrownUp.h"
@@ -36,7 +37,15 @@ class ParentGateTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
+    /// The keys' click sound and the mixer groups may point into an engine of an earlier test.
+    static void forgetSettings() {
+        DefaultSettings::ButtonClickSoundEffect = nullptr;
+        DefaultSettings::AudioMixer = nullptr;
+        DefaultSettings::Music = nullptr;
+        DefaultSettings::Effect = nullptr;
+    }
     void SetUp() override {
+        forgetSettings();
         WebLink::setInterceptor([this](const std::string& url) { opened.push_back(url); });
         engine.scenes().registerScene("Gate", 0, [this](Scene& s) {
             GameObject& canvas = UiFactory::canvas(s, "Canvas");
@@ -49,7 +58,10 @@ protected:
         gate->OpenLink(kUrl);
         frames(1);
     }
-    void TearDown() override { WebLink::setInterceptor({}); }
+    void TearDown() override {
+        WebLink::setInterceptor({});
+        forgetSettings();
+    }
 
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.step(kFrame);
