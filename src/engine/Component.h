@@ -50,6 +50,9 @@ public:
     virtual bool handlesPointer() const { return false; }
     /// Takes drags (begin, move, end) started on it or its descendants.
     virtual bool handlesDrag() const { return false; }
+    /// A drag handler that moves along x only (a page swipe): it takes over a press only once
+    /// the finger has gone mostly sideways, so an up-and-down wobble stays a tap.
+    virtual bool dragsHorizontally() const { return false; }
     virtual void onPointerDown(const PointerEvent&) {}
     virtual void onPointerUp(const PointerEvent&) {}
     virtual void onPointerClick(const PointerEvent&) {}

@@ -2,6 +2,7 @@
 #include "flow/GameManager.h"
 
 #include "engine/Engine.h"
+#include "storage/BoughtLevelService.h"
 #include "storage/CharacterService.h"
 #include "storage/GameLevelService.h"
 #include "storage/ResultStore.h"
@@ -24,6 +25,7 @@ void GameManager::StartGame() {
     ResultStore::Flush();
     GameLevelService().CreateDB();
     UserInfoService().CreateDB();
+    BoughtLevelService().CreateDB();
 
     UserInfoService users;
     if (auto user = users.Get(0)) {

@@ -1,5 +1,7 @@
 #include "levelmap/LevelController.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "flow/SceneOperation.h"
 #include "levelmap/LevelMapFeedback.h"
 #include "storage/LevelProgress.h"
+#include "storage/LevelPurchase.h"
 #include "storage/ResultStore.h"
 #include "storage/StorageAttempt.h"
 #include "storage/UserInfoService.h"
@@ -55,6 +58,8 @@ void LevelController::start() {
     std::vector<std::shared_ptr<GameLevel>> rows;
     StorageAttempt::run("Level map cannot read the stored levels", [&] { rows = LevelProgress::Stored(*type); });
     if (!rows.empty()) CurrentLevel = LevelProgress::NextLevel(*type, rows);
+    std::vector<int> bought;
+    StorageAttempt::run("Level map cannot read the bought levels", [&] { bought = LevelPurchase::Bought(*type); });
 
     int page = -1;
     bool found = false;
@@ -75,6 +80,9 @@ void LevelController::start() {
         } else if (i == CurrentLevel) {
             state = EnumLevelButton::Current;
             found = true;
+        } else if (std::find(bought.begin(), bought.end(), i) != bought.end()) {
+            // Paid for and not yet played to a result: open, like the current level.
+            state = EnumLevelButton::Current;
         }
         InstantiateButtonClone(state, i, row);
     }
@@ -112,6 +120,9 @@ void LevelController::InstantiateButtonClone(EnumLevelButton enumLevelButton, in
         // The locked face keeps a quieter number of its own: a child still finds the level.
         if (eng::Label* lockNumber = labelOf(childPath(button, 0, 2))) lockNumber->text = std::to_string(levelNumber);
     } else {
+        // A bought level above the current one keeps its price step, so the levels after it
+        // cost what they cost before it was bought.
+        if (levelNumber > CurrentLevel) startMoney += kLevelPrice;
         if (eng::GameObject* pressed = childPath(button, state, 0))
             pressed->addComponent<eng::Button>().addListener([this, levelNumber] { GoGame(levelNumber, 0); });
         if (enumLevelButton == EnumLevelButton::Old && gameLevel)
@@ -144,12 +155,19 @@ void LevelController::GoGame(std::int32_t LevelNumber, std::int32_t coin) {
         return;
     }
     if (coin > 0) {
-        ICoin* coins = coinManager();
-        if (!coins) return;
-        // Unpaid levels stay closed.
+        const auto type = GameManager::ThisGameType;
+        if (!type) return;
+        // Unpaid levels stay closed; a paid one stays open until it is played.
+        std::optional<int> left;
         if (!StorageAttempt::run("Level " + std::to_string(LevelNumber) + " could not be paid",
-                                 [coins, coin] { coins->SetDB(-coin); }))
+                                 [&] { left = LevelPurchase::Buy(*type, LevelNumber, coin); }))
             return;
+        if (!left) {
+            // The file holds less gold than the screen showed (changed meanwhile).
+            if (feedback && button) feedback->TooDear(*button, coin);
+            return;
+        }
+        if (GameManager::UserInfo) GameManager::UserInfo->Gold = *left;
         if (feedback && button) {
             entering_ = true;
             feedback->Pay(*button, gold, coin, [this, LevelNumber] { LevelHelper::GoGame(engine(), LevelNumber); });

@@ -1,5 +1,5 @@
-// The level map's controller: builds pages of ten level buttons (done, current, locked with a
-// price) from the stored results, shows the current level's page, pays and enters levels.
+// The level map's controller: builds pages of ten level buttons (done, current or bought, locked
+// with a price) from the stored results, shows the current level's page, pays and enters levels.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -45,9 +45,10 @@ public:
     void start() override;
 
     /// A level button's press: ignored (the feedback shakes it and shows the price) when `coin`
-    /// is not 0 and the player has less gold; otherwise spends `coin` (when above 0, entering
-    /// once the feedback has shown the coins go) and enters level `LevelNumber`. Presses
-    /// after one that enters are ignored.
+    /// is not 0 and the player has less gold; otherwise buys the level for `coin` (when above 0:
+    /// the gold and the purchase in one transaction, entering once the feedback has shown the
+    /// coins go; the level then stays open until played) and enters level `LevelNumber`.
+    /// Presses after one that enters are ignored.
     void GoGame(std::int32_t LevelNumber, std::int32_t coin);
     void GoToHome();
 

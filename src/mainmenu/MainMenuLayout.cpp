@@ -21,6 +21,7 @@
 #include "kit/FPSDisplay.h"
 #include "kit/Icons.h"
 #include "kit/MenuWidgets.h"
+#include "kit/ParentGateLayout.h"
 #include "kit/SceneKit.h"
 #include "kit/ScoreController.h"
 #include "kit/VSGameController.h"
@@ -144,7 +145,7 @@ void panels(GameObject& canvas, BackKey& back) {
         .addListener([&options] { options.OpenOptionMenu(); });
     options.OptionMenuPanel->setAsLastSibling();
     back.addPanel(*options.OptionMenuPanel, [&options] { options.CloseOptionMenu(); });
-    RankPanelLayout::build(canvas, back);
+    RankPanelLayout::build(canvas, back, ParentGateLayout::build(canvas, back));
     Engine& engine = canvas.engine();
     back.OnBack = [&engine] { engine.quit(); };
 }

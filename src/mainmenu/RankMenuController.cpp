@@ -3,8 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/LinkCheck.h"
 #include "engine/platform/Preferences.h"
-#include "engine/platform/WebLink.h"
 #include "kit/DefaultSettings.h"
+#include "kit/ParentGate.h"
 
 namespace {
 std::string trimmed(const std::string& s) {
@@ -16,7 +16,7 @@ std::string trimmed(const std::string& s) {
 } // namespace
 
 void RankMenuController::awake() {
-    eng::LinkCheck(*this).need("RankPanel", RankPanel);
+    eng::LinkCheck(*this).need("RankPanel", RankPanel).need("parentGate", parentGate);
     RankPanelInstance.reset(RankPanel);
     if (RankPanel) RankPanel->setActive(false);
     eng::Ref<RankMenuController> self(this);
@@ -46,4 +46,7 @@ void RankMenuController::setRank(int rankcount) {
 
 int RankMenuController::getRank() { return engine().prefs().getInt(kRankKey, 0); }
 
-void RankMenuController::GotoGooglePlay() { eng::WebLink::open(DefaultSettings::GooglePlayGameUrl); }
+void RankMenuController::GotoGooglePlay() {
+    // A child's tap on a star must not take it out of the game on its own.
+    if (parentGate) parentGate->OpenLink(DefaultSettings::GooglePlayGameUrl);
+}

@@ -8,6 +8,8 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 
+class ParentGate;
+
 /// A multicast notification taking the number of stored level results.
 class DelViewRank {
 public:
@@ -45,6 +47,8 @@ public:
     inline static eng::Ref<eng::GameObject> RankPanelInstance;
     /// The panel with the star buttons; set in the scene.
     eng::GameObject* RankPanel = nullptr;
+    /// The store page opens only through it; set in the scene.
+    ParentGate* parentGate = nullptr;
 
     /// Takes over RankPanelInstance, hides the panel and registers viewRank.
     void awake() override;
@@ -53,7 +57,8 @@ public:
     /// Shows the panel when it was never answered and `currentValue` is above
     /// DefaultSettings::RankViewMinumumValue.
     void viewRank(int currentValue);
-    /// A star button's press (`button` is its own object): "4" and "5" also open the store page.
+    /// A star button's press (`button` is its own object): "4" and "5" also ask for the store
+    /// page, which opens once a grown-up has passed the parent gate.
     void SetStarcount(eng::GameObject& button);
     /// Stores `rankcount` under "IsShowRankPanel" and saves at once.
     void setRank(int rankcount);

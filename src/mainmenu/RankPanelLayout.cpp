@@ -14,7 +14,7 @@
 
 using namespace eng;
 
-RankMenuController& RankPanelLayout::build(GameObject& canvas, BackKey& back) {
+RankMenuController& RankPanelLayout::build(GameObject& canvas, BackKey& back, ParentGate& gate) {
     GameObject& card = SceneKit::modal(canvas, "RankPanel", {.size = {960, 860}});
     GameObject& panel = *card.parent();
     UiFactory::picture(card, "RankHeart", "Sprites/heart",
@@ -29,6 +29,7 @@ RankMenuController& RankPanelLayout::build(GameObject& canvas, BackKey& back) {
     GameObject& holder = UiFactory::rect(canvas, "RankMenuController", {.anchor = {0, 0}, .size = {0, 0}});
     RankMenuController& ctrl = holder.addComponent<RankMenuController>();
     ctrl.RankPanel = &panel;
+    ctrl.parentGate = &gate;
     for (int i = 1; i <= 5; ++i) {
         GameObject& star = UiFactory::rect(
             card, std::to_string(i), {.anchor = {0.5f, 0}, .size = {160, 160}, .offset = {(i - 3) * 172.0f, 580}});

@@ -11,6 +11,7 @@
 #include <set>
 #include <vector>
 
+#include "storage/BoughtLevelService.h"
 #include "storage/CharacterService.h"
 #include "storage/GameLevelService.h"
 #include "storage/SqliteDatabase.h"
@@ -208,7 +209,8 @@ int DatabaseSalvage::CopyRows(const std::string& path, SqliteDatabase& into) {
         // connection only reads, so the schema's checks are not needed to keep anything safe.
         source.exec("PRAGMA writable_schema = ON");
         for (const TableDefinition* table :
-             {&UserInfoService::Mapping().table, &GameLevelService::Mapping().table, &CharacterService::Mapping().table}) {
+             {&UserInfoService::Mapping().table, &GameLevelService::Mapping().table, &CharacterService::Mapping().table,
+              &BoughtLevelService::Mapping().table}) {
             try {
                 copied += copyTable(source, into, *table);
             } catch (const std::exception&) {

@@ -286,13 +286,53 @@ TEST_F(ScrollSnapTest, FingerMovesThePagesWhileDragging) {
     EXPECT_FLOAT_EQ(contentX(), 0);
 }
 
-TEST_F(ScrollSnapTest, AShortMoveStillClicksTheButtonOnTheShownPage) {
-    drag(middle(), {middle().x - 6, middle().y + 4}, 3);
-    EXPECT_EQ(clicks, (std::vector<int>{0}));
-    EXPECT_EQ(snap->currentPage(), 0);
+TEST_F(ScrollSnapTest, AWobblyPressIsATapOfTheButtonOnTheShownPage) {
+    const struct {
+        const char* what;
+        Vec2 move;
+    } cases[] = {
+        {"a few pixels", {-6, 4}},
+        {"15 px down", {0, 15}},
+        {"15 px to the side", {15, 0}},
+        {"25 px up and to the side", {-18, -17}},
+        {"55 px down, off the button", {0, 55}},
+        {"40 px up", {0, -40}},
+    };
+    for (const auto& c : cases) {
+        snap->jumpToPage(1);
+        clicks.clear();
+        // Pressed near the button's lower edge, so the longer moves leave it.
+        const Vec2 from{middle().x, middle().y + 80};
+        drag(from, from + c.move, 4);
+        frames(30);
+        EXPECT_EQ(clicks, (std::vector<int>{1})) << c.what;
+        EXPECT_EQ(snap->currentPage(), 1) << c.what;
+    }
     snap->jumpToPage(2);
+    clicks.clear();
     tap(middle());
-    EXPECT_EQ(clicks, (std::vector<int>{0, 2}));
+    EXPECT_EQ(clicks, (std::vector<int>{2}));
+}
+
+TEST_F(ScrollSnapTest, APressThatMovesFarOrSwipesIsNoTap) {
+    const struct {
+        const char* what;
+        Vec2 move;
+        int page;
+    } cases[] = {
+        {"a swipe to the next page", {-120, 10}, 2},
+        {"a swipe back", {120, -10}, 0},
+        {"90 px down and off the button", {0, 90}, 1},
+    };
+    for (const auto& c : cases) {
+        snap->jumpToPage(1);
+        clicks.clear();
+        const Vec2 from{middle().x, middle().y + 80};
+        drag(from, from + c.move, 6);
+        frames(30);
+        EXPECT_TRUE(clicks.empty()) << c.what;
+        EXPECT_EQ(snap->currentPage(), c.page) << c.what;
+    }
 }
 
 TEST_F(ScrollSnapTest, DotsShowOnePerPageWithTheCurrentOneLarger) {

@@ -228,6 +228,33 @@ TEST_F(LevelMapTest, ABoughtLevelSendsItsCoinsFromTheBadgeThenEntersOnce) {
     EXPECT_EQ(GameManager::GameLevel->Id, 0) << "bought, not yet stored";
 }
 
+TEST_F(LevelMapTest, ABoughtLevelLeftUnfinishedStaysOpenAndThePricesAfterItStay) {
+    setGold(200);
+    openMap(EnumSceneManager::WarGame, EnumOperationType::Plus);
+    ASSERT_EQ(price(3), "100");
+    tap("Level3");
+    wait(1.0f);
+    ASSERT_EQ(activeScene(), "Loading");
+    ASSERT_EQ(storedGold(), 100);
+
+    // Left from the pause menu before a result; then the app is started again.
+    startEngine();
+    openMap(EnumSceneManager::WarGame, EnumOperationType::Plus);
+    EXPECT_EQ(face(1), 1) << "the current level is still level 1";
+    EXPECT_EQ(face(3), 1) << "bought is open";
+    EXPECT_TRUE(number(3).activeSelf());
+    EXPECT_EQ(price(2), "50");
+    EXPECT_EQ(price(4), "150") << "the levels after it cost what they did";
+    tap("Level3");
+    wait(1.0f);
+    EXPECT_EQ(activeScene(), "Loading");
+    EXPECT_EQ(storedGold(), 100) << "not paid twice";
+    EXPECT_EQ(GameManager::GameLevel->Level, 3);
+
+    openMap(EnumSceneManager::WarGame, EnumOperationType::Minus);
+    EXPECT_EQ(face(3), 0) << "bought for one operation only";
+}
+
 TEST_F(LevelMapTest, ExactlyThePriceIsEnough) {
     setGold(50);
     openMap(EnumSceneManager::WarGame, EnumOperationType::Plus);

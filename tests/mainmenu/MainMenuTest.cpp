@@ -19,6 +19,7 @@
 #include "mainmenu/GameTypeModel.h"
 #include "mainmenu/OperationController.h"
 #include "mainmenu/RankMenuController.h"
+#include "support/GrownUp.h"
 #include "support/MenuFixture.h"
 
 namespace {
@@ -114,6 +115,18 @@ TEST_F(MainMenuTest, TappingACardMakesItsOwnRowTheGameTypeAndOpensTheLevelMap) {
     EXPECT_EQ(GameManager::ThisGameType, resolved) << "the very record, not a copy";
 }
 
+TEST_F(MainMenuTest, AWobblyPressOnACardAndOnALevelButtonIsATap) {
+    openMenu();
+    wait(0.5f);
+    wobblyTap("Card_WarGame_Plus", {0, 15});
+    frames(1);
+    ASSERT_EQ(activeScene(), "Level") << "15 px down on a card";
+    wait(0.5f);
+    wobblyTap("Level1", {15, 0});
+    wait(0.5f);
+    EXPECT_EQ(activeScene(), "Loading") << "15 px sideways on a level button";
+}
+
 TEST_F(MainMenuTest, BannerAndRatePanelComeWithTheEleventhStoredResult) {
     storeLevelRange(EnumGameType::WarGame, EnumOperationType::Plus, 1, 6);
     storeLevelRange(EnumGameType::PuzzleGame, EnumOperationType::None, 1, 4);
@@ -149,11 +162,11 @@ TEST_F(MainMenuTest, TheBannerDimsWithTheScreenBehindARaisedPanel) {
     EXPECT_TRUE(shaded()) << "under the options";
 }
 
-TEST_F(MainMenuTest, EveryStarHidesThePanelForGoodAndOnlyFourAndFiveOpenTheStore) {
+TEST_F(MainMenuTest, EveryStarHidesThePanelForGoodAndOnlyFourAndFiveAskAGrownUpForTheStore) {
     storeLevelRange(EnumGameType::WarGame, EnumOperationType::Plus, 1, 11);
     const struct {
         const char* button;
-        bool opensStore;
+        bool asksForStore;
     } cases[] = {{"5", true}, {"4", true}, {"3", false}, {"1", false}, {"RankClose", false}};
     for (const auto& c : cases) {
         engine->prefs().deleteKey("IsShowRankPanel");
@@ -163,14 +176,32 @@ TEST_F(MainMenuTest, EveryStarHidesThePanelForGoodAndOnlyFourAndFiveOpenTheStore
         tap(c.button);
         EXPECT_FALSE(rankPanel()->activeSelf()) << c.button;
         EXPECT_EQ(engine->prefs().getInt("IsShowRankPanel"), 1) << c.button;
-        EXPECT_EQ(openedUrls, c.opensStore ? std::vector<std::string>{DefaultSettings::GooglePlayGameUrl}
-                                           : std::vector<std::string>{})
-            << c.button;
+        EXPECT_TRUE(openedUrls.empty()) << c.button << ": a child's tap never opens the store by itself";
+        EXPECT_EQ(find("ParentGatePanel") != nullptr, c.asksForStore) << c.button;
 
         startEngine(); // a new start of the app reads the stored answer back from the file
         openMenu();
         EXPECT_FALSE(rankPanel()->activeSelf()) << c.button;
     }
+}
+
+TEST_F(MainMenuTest, TheStorePageOpensOnceAGrownUpHasPassedTheGate) {
+    storeLevelRange(EnumGameType::WarGame, EnumOperationType::Plus, 1, 11);
+    openMenu();
+    tap("5");
+    eng::GameObject* hold = find("HoldButton");
+    ASSERT_NE(hold, nullptr);
+    pushPress(*hold);
+    wait(3.2f);
+    pushRelease(*hold);
+    frames(1);
+    const int right = grownUpAnswer(text("QuestionText"));
+    ASSERT_GT(right, 0) << text("QuestionText");
+    for (char d : std::to_string(right)) tap(std::string("Key") + d);
+    EXPECT_TRUE(openedUrls.empty()) << "not before the check";
+    tap("KeyCheck");
+    EXPECT_EQ(openedUrls, std::vector<std::string>{DefaultSettings::GooglePlayGameUrl});
+    EXPECT_EQ(find("ParentGatePanel"), nullptr);
 }
 
 TEST_F(MainMenuTest, AWatchedVideoAddsFiftyStoredGoldAndCountsTheLabelUp) {

@@ -61,6 +61,21 @@ void GameFixture::tap(const std::string& name) {
     frames(1);
 }
 
+void GameFixture::wobblyTap(const std::string& name, eng::Vec2 moved) {
+    std::optional<eng::Vec2> at = eng::AutomationDriver::aimAt(*engine, name);
+    ASSERT_TRUE(at) << "no active object " << name;
+    const eng::Vec2 from = *at;
+    engine->input().pushPointerDown(from);
+    frames(1);
+    constexpr int kSteps = 3;
+    for (int i = 1; i <= kSteps; ++i) {
+        engine->input().pushPointerMove(eng::Vec2::lerp(from, from + moved, static_cast<float>(i) / kSteps));
+        frames(1);
+    }
+    engine->input().pushPointerUp(from + moved);
+    frames(1);
+}
+
 void GameFixture::pushTap(const eng::GameObject& object) {
     pushPress(object);
     pushRelease(object);

@@ -20,6 +20,8 @@ protected:
     /// Presses and releases where a script's `tap` would (fails the test when there is no such
     /// object).
     void tap(const std::string& name);
+    /// Presses where `tap` would, moves the finger by `moved` over a few frames and lifts it there.
+    void wobblyTap(const std::string& name, eng::Vec2 moved);
     /// Queues a press and a release at the centre of `object` for the next frame, without stepping.
     void pushTap(const eng::GameObject& object);
     /// Queues only the press, or only the release, at the centre of `object`.

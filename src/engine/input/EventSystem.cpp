@@ -1,5 +1,8 @@
 #include "engine/input/EventSystem.h"
 
+#include <cmath>
+#include <optional>
+
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
@@ -47,6 +50,33 @@ GameObject* EventSystem::dragHandler(GameObject* hit) {
     return nullptr;
 }
 
+bool EventSystem::startsDrag(Vec2 moved) const {
+    GameObject* handler = drag_.get();
+    if (!handler) return false;
+    bool horizontal = false;
+    for (auto& c : handler->components())
+        if (c->enabled && c->handlesDrag()) horizontal = horizontal || c->dragsHorizontally();
+    if (!horizontal) return moved.length() > dragThreshold;
+    const float across = std::fabs(moved.x);
+    return across > swipeThreshold && across > std::fabs(moved.y);
+}
+
+namespace {
+/// The canvas point a widget is scaled about: it stays put while a press squashes the widget.
+std::optional<Vec2> pivotPoint(const GameObject& o) {
+    auto* rt = o.getComponent<RectTransform>();
+    if (!rt) return std::nullopt;
+    const Rect r = rt->canvasRect();
+    return Vec2{r.x + rt->pivot.x * r.w, r.y + rt->pivot.y * r.h};
+}
+} // namespace
+
+bool EventSystem::stillATap(GameObject& target, Vec2 p) const {
+    if ((p - pressPosition_).length() >= tapSlop) return false;
+    const std::optional<Vec2> at = pivotPoint(target);
+    return at && pressTargetPivot_ && (*at - *pressTargetPivot_).length() <= 2.0f;
+}
+
 namespace {
 template <class F> void sendTo(GameObject* target, F&& f) {
     if (!target) return;
@@ -64,6 +94,7 @@ void EventSystem::down(Vec2 p) {
     press_.reset(pointerHandler(hit));
     drag_.reset(dragHandler(hit));
     PointerEvent e{p, p, {}};
+    pressTargetPivot_ = press_ ? pivotPoint(*press_) : std::nullopt;
     if (GameObject* t = press_.get()) sendTo(t, [&](Component& c) { if (c.handlesPointer()) c.onPointerDown(e); });
 }
 
@@ -71,7 +102,7 @@ void EventSystem::move(Vec2 p) {
     PointerEvent e{p, pressPosition_, p - last_};
     last_ = p;
     if (!press_ && !drag_) return;
-    if (!dragging_ && drag_ && (p - pressPosition_).length() > dragThreshold) {
+    if (!dragging_ && drag_ && startsDrag(p - pressPosition_)) {
         dragging_ = true;
         // The press became a drag: the pressed widget lets go, as when the finger leaves it.
         if (GameObject* t = press_.get(); t && !exited_ && t != drag_.get()) {
@@ -83,7 +114,7 @@ void EventSystem::move(Vec2 p) {
     if (dragging_ && drag_) sendTo(drag_.get(), [&](Component& c) { if (c.handlesDrag()) c.onDrag(e); });
     if (GameObject* t = press_.get(); t && !exited_) {
         auto* rt = t->getComponent<RectTransform>();
-        if (rt && !rt->canvasRect().contains(p)) {
+        if (rt && !rt->canvasRect().contains(p) && !stillATap(*t, p)) {
             exited_ = true;
             sendTo(t, [&](Component& c) { if (c.handlesPointer()) c.onPointerExit(e); });
         }
@@ -94,7 +125,7 @@ void EventSystem::up(Vec2 p) {
     PointerEvent e{p, pressPosition_, p - last_};
     GameObject* target = press_.get();
     if (target) sendTo(target, [&](Component& c) { if (c.handlesPointer()) c.onPointerUp(e); });
-    if (target && !dragging_ && !exited_ && pointerHandler(raycast(p)) == target)
+    if (target && !dragging_ && !exited_ && (pointerHandler(raycast(p)) == target || stillATap(*target, p)))
         sendTo(target, [&](Component& c) { if (c.handlesPointer()) c.onPointerClick(e); });
     if (dragging_ && drag_) sendTo(drag_.get(), [&](Component& c) { if (c.handlesDrag()) c.onEndDrag(e); });
     press_.reset();

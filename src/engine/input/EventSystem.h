@@ -1,5 +1,6 @@
 // Sends pointer events to widgets: hit test for the topmost widget, press, click, exit and drags.
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -24,10 +25,21 @@ public:
 
     /// Canvas pixels the pointer must travel before a press becomes a drag.
     float dragThreshold = 14;
+    /// Sideways canvas pixels before a horizontal drag handler (a page swipe) takes a press
+    /// over, and only when the move is more sideways than up or down.
+    float swipeThreshold = 30;
+    /// A press that has moved less than this many canvas pixels from where it went down stays a
+    /// tap of its widget, even where the finger has slipped off it (a child's finger wobbles).
+    float tapSlop = 60;
 
 private:
     static GameObject* pointerHandler(GameObject* hit);
     static GameObject* dragHandler(GameObject* hit);
+    /// Whether the press, `moved` from where it went down, now becomes the drag handler's.
+    bool startsDrag(Vec2 moved) const;
+    /// A finger that slipped less than tapSlop off its widget still taps it, as long as the
+    /// widget stands where it stood at the press; one that moved away under the finger was missed.
+    bool stillATap(GameObject& target, Vec2 p) const;
     void down(Vec2 p);
     void move(Vec2 p);
     void up(Vec2 p);
@@ -38,6 +50,8 @@ private:
     bool dragging_ = false;
     bool exited_ = false;
     Vec2 pressPosition_{}, last_{};
+    /// Where the pressed widget stood at the press (its pivot), canvas pixels.
+    std::optional<Vec2> pressTargetPivot_;
 };
 
 } // namespace eng

@@ -14,8 +14,8 @@ class RectTransform;
 /// Sits on the viewport object (it adds a Mask there, so off-page content is neither drawn
 /// nor hit). The children of `content` are the pages, in sibling order; each is laid out as
 /// wide and tall as the viewport, side by side, every frame, so pages added at run time just
-/// work. It takes drags but not presses: a tap that does not move still reaches a button on
-/// a page. It draws nothing itself; its whole rect catches swipes. The content must carry a
+/// work. It takes drags but not presses, and a drag only once it goes sideways: a press that
+/// moves little, or mostly up and down, still reaches a button on a page. It draws nothing itself; its whole rect catches swipes. The content must carry a
 /// RectTransform and no LayoutGroup (the view places it).
 class ScrollSnap : public Graphic {
 public:
@@ -58,6 +58,7 @@ public:
     void draw(Renderer& renderer, const Rect& rect, float alpha) override;
 
     bool handlesDrag() const override { return true; }
+    bool dragsHorizontally() const override { return true; }
     void onBeginDrag(const PointerEvent& e) override;
     void onDrag(const PointerEvent& e) override;
     void onEndDrag(const PointerEvent& e) override;
