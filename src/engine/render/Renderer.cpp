@@ -465,10 +465,14 @@ void Renderer::present() {
         // Only what changed since the last present goes to the window.
         SDL_RenderFlush(renderer_);
         SDL_Rect area{shown.x0, shown.y0, shown.x1 - shown.x0, shown.y1 - shown.y0};
-        if (!shown.empty()) SDL_UpdateWindowSurfaceRects(window, &area, 1);
+        if (!shown.empty()) {
+            SDL_UpdateWindowSurfaceRects(window, &area, 1);
+            ++windowUpdates_;
+        }
         return;
     }
     SDL_RenderPresent(renderer_);
+    ++windowUpdates_;
 }
 
 bool Renderer::saveScreenshot(const std::string& path) {

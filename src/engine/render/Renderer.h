@@ -91,6 +91,8 @@ public:
     void invalidate() { drawn_.clear(); drawnValid_ = false; }
     /// Frames drawn into the target so far (tests, benchmarks).
     unsigned framesDrawn() const { return framesDrawn_; }
+    /// Presents that sent pixels to the window so far (benchmarks).
+    unsigned windowUpdates() const { return windowUpdates_; }
     /// Whether drawing happens on the CPU (SDL's software renderer).
     bool software() const { return software_; }
     void present();
@@ -140,6 +142,7 @@ private:
     /// Everything drawn since the last present.
     PixelBox unshown_;
     unsigned framesDrawn_ = 0;
+    unsigned windowUpdates_ = 0;
     DrawList recorded_;
     DrawList drawn_;
     std::unique_ptr<RoundedRects> rounded_;
