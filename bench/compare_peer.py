@@ -113,7 +113,10 @@ def numzo_play_run(args, screen, data, env, label, logs):
 
 
 def xdotool(*words):
-    subprocess.run(["xdotool"] + list(words), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
+    try:
+        subprocess.run(["xdotool"] + list(words), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
+    except subprocess.TimeoutExpired:
+        pass  # a busy machine: the key is lost, as a child's key may be
 
 
 def peer_window(pid, timeout=5.0):
