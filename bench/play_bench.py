@@ -90,7 +90,15 @@ class Game:
             words = line.split()
             if len(words) == 4 and words[0] == "frames-drawn":
                 return int(words[3])
-        raise RunError("no stats line (see %s)" % self.err_path)
+        raise RunError("no stats line%s (see %s)" % (self.last_words(), self.err_path))
+
+    def last_words(self):
+        """The game's last log line, when it ended: what stopped it."""
+        if self.proc.poll() is None:
+            return ""
+        with open(self.err_path, "rb") as f:
+            lines = f.read().decode(errors="replace").strip().splitlines()
+        return ", exit code %d: %s" % (self.proc.returncode, lines[-1] if lines else "")
 
     def new_log_lines(self):
         with open(self.err_path, "rb") as f:
