@@ -60,7 +60,7 @@ def first_screen(args, screen, cmd, env, label, shots, stderr_path):
     time.sleep(max(0.0, painted + args.settle - time.monotonic()))
     if proc.poll() is not None:
         raise RunError("exited with code %d on its first screen" % proc.returncode)
-    idle, idle_busy = measure_cpu(proc.pid, args.seconds)
+    idle, idle_busy = measure_cpu(proc.pid, getattr(args, "idle_seconds", args.seconds))
     live = threads(proc.pid)
     figures = {
         "paint_ms": 1000.0 * (painted - t0),
@@ -113,7 +113,10 @@ def numzo_play_run(args, screen, data, env, label, logs):
 
 
 def xdotool(*words):
-    subprocess.run(["xdotool"] + list(words), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
+    try:
+        subprocess.run(["xdotool"] + list(words), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
+    except subprocess.TimeoutExpired:
+        pass  # a busy machine: the key is lost, as a child's key may be
 
 
 def peer_window(pid, timeout=5.0):

@@ -126,6 +126,35 @@ TEST_F(RedrawTest, DrawingOnlyTheChangedAreaGivesTheWholeFrame) {
     }
 }
 
+TEST_F(RedrawTest, SmallChangesFarApartAreDrawnAsSmallAreasOfTheirOwn) {
+    GameObject& bar = box("Bar", nullptr, {100, 1700, 600, 40}, Color::hex(0x55BB77));
+    Image& fill = *bar.getComponent<Image>();
+    fill.cornerRadius = 20;
+    fill.fillMethod = Image::Fill::Horizontal;
+    GameObject& dot = box("Dot", nullptr, {900, 60, 60, 60}, Color::hex(0x222222));
+    ASSERT_TRUE(draw());
+    const long long screen = 270LL * 480;
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::size_t boxes;
+    };
+    const Case cases[] = {
+        {"a bar filling up (its clip changes)", [&] { fill.setFillAmount(0.6f); }, 1},
+        {"the bar and a dot at the far corner", [&] {
+             fill.setFillAmount(0.3f);
+             dot.getComponent<RectTransform>()->setTopLeft(910, 60, 60, 60);
+         }, 2},
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        ASSERT_TRUE(draw()) << c.change;
+        EXPECT_EQ(renderer->lastDrawnArea().boxes().size(), c.boxes) << c.change;
+        EXPECT_LT(renderer->lastDrawnArea().area() * 10, screen) << c.change;
+        EXPECT_TRUE(sameAsWholeDrawing()) << c.change;
+    }
+}
+
 TEST_F(RedrawTest, ATargetThatLostItsPixelsIsDrawnAgain) {
     ASSERT_TRUE(draw());
     EXPECT_FALSE(draw());

@@ -169,6 +169,7 @@ const std::vector<AutomationDriver::Command>& AutomationDriver::commands() {
         {"dump", "", "print the loaded scenes' object trees as one JSON line", &D::dump},
         {"expect-scene", "NAME", "fail unless NAME is the active scene", &D::expectScene},
         {"echo", "TEXT", "print TEXT (a marker for programs reading the output)", &D::echo},
+        {"stats", "", "print the frames drawn and the window updates so far", &D::stats},
         {"quit", "", "end the game", &D::quit},
     };
     return list;
@@ -378,6 +379,14 @@ bool AutomationDriver::echo(const Line& line) {
     // Everything after the word and one blank, as written.
     const std::size_t at = line.text.find("echo") + 4;
     out_ << line.text.substr(std::min(line.text.size(), at + (line.text.size() > at ? 1 : 0))) << '\n';
+    out_.flush();
+    return true;
+}
+
+bool AutomationDriver::stats(const Line&) {
+    const Renderer* r = backend_.renderer();
+    out_ << "frames-drawn " << (r ? r->framesDrawn() : 0u) << " window-updates " << (r ? r->windowUpdates() : 0u)
+         << '\n';
     out_.flush();
     return true;
 }

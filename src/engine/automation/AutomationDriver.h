@@ -71,6 +71,7 @@ private:
     bool dump(const Line& line);
     bool expectScene(const Line& line);
     bool echo(const Line& line);
+    bool stats(const Line& line);
     bool quit(const Line& line);
 
     bool fail(int line, const std::string& what);

@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/DamageArea.h"
+
 #include <algorithm>
 #include <cstring>
 #include <deque>
@@ -40,21 +42,34 @@ void PixelBox::add(const PixelBox& o) {
     y1 = std::max(y1, o.y1);
 }
 
-bool DrawList::changedArea(const DrawList& before, const Bounds& bounds, PixelBox& area) const {
+bool DrawList::changedArea(const DrawList& before, const Bounds& bounds, DamageArea& area) const {
     const auto& was = before.commands_;
     const auto& now = commands_;
     // Each command of the new frame takes the earliest unmatched equal one of the old frame.
     std::unordered_map<DrawCommand, std::deque<std::size_t>, CommandHash> waiting;
     waiting.reserve(was.size());
-    for (std::size_t i = 0; i < was.size(); ++i) waiting[was[i]].push_back(i);
+    // The clip each old command was drawn under (nullptr: none).
+    std::vector<const DrawCommand*> wasClip(was.size(), nullptr);
+    const DrawCommand* clip = nullptr;
+    for (std::size_t i = 0; i < was.size(); ++i) {
+        waiting[was[i]].push_back(i);
+        if (was[i].kind == DrawCommand::Kind::Clip) clip = &was[i];
+        if (was[i].kind == DrawCommand::Kind::NoClip) clip = nullptr;
+        wasClip[i] = clip;
+    }
+    auto sameClip = [](const DrawCommand* a, const DrawCommand* b) { return a == b || (a && b && *a == *b); };
     std::vector<bool> kept(was.size(), false);
-    area = {};
+    area.clear();
+    clip = nullptr;
     long long lastKept = -1;
     for (const DrawCommand& c : now) {
+        if (c.kind == DrawCommand::Kind::Clip) clip = &c;
+        if (c.kind == DrawCommand::Kind::NoClip) clip = nullptr;
         auto it = waiting.find(c);
         if (it == waiting.end() || it->second.empty()) {
-            if (!c.drawsPixels()) return false; // a new clip or clear
-            area.add(bounds(c));
+            if (c.kind == DrawCommand::Kind::Clear) return false;
+            // A clip by itself draws nothing: what it changes shows in the commands under it.
+            if (c.drawsPixels()) area.add(bounds(c));
             continue;
         }
         const std::size_t i = it->second.front();
@@ -63,11 +78,13 @@ bool DrawList::changedArea(const DrawList& before, const Bounds& bounds, PixelBo
         if (static_cast<long long>(i) < lastKept) return false;
         lastKept = static_cast<long long>(i);
         kept[i] = true;
+        // The same drawing under another clip (a bar filling up) shows more or less of itself.
+        if (c.drawsPixels() && !sameClip(clip, wasClip[i])) area.add(bounds(c));
     }
     for (std::size_t i = 0; i < was.size(); ++i) {
         if (kept[i]) continue;
-        if (!was[i].drawsPixels()) return false;
-        area.add(bounds(was[i]));
+        if (was[i].kind == DrawCommand::Kind::Clear) return false;
+        if (was[i].drawsPixels()) area.add(bounds(was[i]));
     }
     return true;
 }

@@ -11,6 +11,8 @@ struct SDL_Texture;
 
 namespace eng {
 
+class DamageArea;
+
 /// One drawing call as it was made, in canvas pixels.
 struct DrawCommand {
     enum class Kind : std::uint8_t { Clear, Rect, RoundedRect, Picture, Clip, NoClip };
@@ -52,11 +54,11 @@ public:
     /// The pixels a command may touch.
     using Bounds = std::function<PixelBox(const DrawCommand&)>;
 
-    /// Where this frame differs from `before`: the bounds of the commands added and dropped,
-    /// when every other command, every clip and the clear stay, in the same order (then
-    /// drawing this list inside the area gives the whole new frame). False when the frame
-    /// must be drawn whole.
-    bool changedArea(const DrawList& before, const Bounds& bounds, PixelBox& area) const;
+    /// Where this frame differs from `before`: the bounds of the commands added and dropped and
+    /// of those drawn under another clip, when every other command and the clear stay, in the
+    /// same order (then drawing this list inside the area gives the whole new frame). False
+    /// when the frame must be drawn whole.
+    bool changedArea(const DrawList& before, const Bounds& bounds, DamageArea& area) const;
 
     void clear() { commands_.clear(); }
     void add(const DrawCommand& c) { commands_.push_back(c); }

@@ -106,8 +106,8 @@ void Renderer::setClip(const SDL_Rect* clip) {
         SDL_RenderSetClipRect(renderer_, clip);
         return;
     }
-    // Drawing only the changed area: every clip keeps inside it.
-    SDL_Rect area{damage_.x0, damage_.y0, damage_.x1 - damage_.x0, damage_.y1 - damage_.y0};
+    // Drawing only the changed area: every clip keeps inside the rectangle being drawn.
+    SDL_Rect area{drawing_.x0, drawing_.y0, drawing_.x1 - drawing_.x0, drawing_.y1 - drawing_.y0};
     SDL_Rect both = area;
     if (clip && !SDL_IntersectRect(clip, &area, &both)) both = {area.x, area.y, 0, 0};
     SDL_RenderSetClipRect(renderer_, &both);
@@ -419,20 +419,28 @@ void Renderer::endFrame() {
     recording_ = false;
     changed_ = !drawnValid_ || !(recorded_ == drawn_);
     if (changed_) {
-        // Where only some commands came or went, only their area is drawn again (software
-        // drawing keeps the last frame's pixels; a GPU's back buffer does not).
-        PixelBox area;
+        // Where only some commands came or went, only their area is drawn again, a rectangle
+        // at a time (software drawing keeps the last frame's pixels; a GPU's back buffer does not).
+        const PixelBox whole{0, 0, targetW_, targetH_};
+        DamageArea area;
         limited_ = software_ && drawnValid_ &&
                    recorded_.changedArea(drawn_, [this](const DrawCommand& c) { return boundsOf(c); }, area);
         if (limited_) {
-            area = {std::max(0, area.x0), std::max(0, area.y0), std::min(targetW_, area.x1), std::min(targetH_, area.y1)};
-            limited_ = area.area() * 10 < static_cast<long long>(targetW_) * targetH_ * 7;
+            area.clipTo(whole);
+            limited_ = area.area() * 10 < whole.area() * 7;
         }
-        damage_ = limited_ ? area : PixelBox{0, 0, targetW_, targetH_};
-        unshown_.add(damage_);
-        if (limited_) setClip(nullptr);
-        for (const DrawCommand& c : recorded_.commands())
-            if (!limited_ || !c.drawsPixels() || boundsOf(c).overlaps(damage_)) execute(c);
+        if (!limited_) {
+            area.clear();
+            area.add(whole);
+        }
+        unshown_.add(area);
+        lastDrawn_ = area;
+        for (const PixelBox& box : area.boxes()) {
+            drawing_ = box;
+            if (limited_) setClip(nullptr);
+            for (const DrawCommand& c : recorded_.commands())
+                if (!limited_ || !c.drawsPixels() || boundsOf(c).overlaps(box)) execute(c);
+        }
         limited_ = false;
         SDL_RenderSetClipRect(renderer_, nullptr);
         drawn_.swap(recorded_);
@@ -459,16 +467,21 @@ void Renderer::endFrame() {
 
 void Renderer::present() {
     SDL_Window* window = SDL_RenderGetWindow(renderer_);
-    const PixelBox shown = unshown_;
-    unshown_ = {};
+    const DamageArea shown = unshown_;
+    unshown_.clear();
     if (software_ && window && shown.area() < static_cast<long long>(targetW_) * targetH_) {
         // Only what changed since the last present goes to the window.
         SDL_RenderFlush(renderer_);
-        SDL_Rect area{shown.x0, shown.y0, shown.x1 - shown.x0, shown.y1 - shown.y0};
-        if (!shown.empty()) SDL_UpdateWindowSurfaceRects(window, &area, 1);
+        std::vector<SDL_Rect> rects;
+        for (const PixelBox& b : shown.boxes()) rects.push_back({b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0});
+        if (!rects.empty()) {
+            SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
+            ++windowUpdates_;
+        }
         return;
     }
     SDL_RenderPresent(renderer_);
+    ++windowUpdates_;
 }
 
 bool Renderer::saveScreenshot(const std::string& path) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/render/DamageArea.h"
 #include "engine/render/DrawList.h"
 
 struct SDL_Renderer;
@@ -91,6 +92,10 @@ public:
     void invalidate() { drawn_.clear(); drawnValid_ = false; }
     /// Frames drawn into the target so far (tests, benchmarks).
     unsigned framesDrawn() const { return framesDrawn_; }
+    /// Where the last frame drawn was drawn: the whole target, or the rectangles that changed.
+    const DamageArea& lastDrawnArea() const { return lastDrawn_; }
+    /// Presents that sent pixels to the window so far (benchmarks).
+    unsigned windowUpdates() const { return windowUpdates_; }
     /// Whether drawing happens on the CPU (SDL's software renderer).
     bool software() const { return software_; }
     void present();
@@ -134,12 +139,15 @@ private:
     bool recording_ = false;
     bool changed_ = false;
     bool drawnValid_ = false;
-    /// While a frame is drawn: whether only `damage_` is drawn again; after it, what changed.
+    /// While a frame is drawn: whether only the changed area is drawn again, and the one of
+    /// its rectangles being drawn.
     bool limited_ = false;
-    PixelBox damage_;
+    PixelBox drawing_;
     /// Everything drawn since the last present.
-    PixelBox unshown_;
+    DamageArea unshown_;
+    DamageArea lastDrawn_;
     unsigned framesDrawn_ = 0;
+    unsigned windowUpdates_ = 0;
     DrawList recorded_;
     DrawList drawn_;
     std::unique_ptr<RoundedRects> rounded_;

@@ -152,16 +152,20 @@ void Label::layout(Renderer& r, const Rect& rect) {
     }
 }
 
+bool Label::layoutIsFor(const Rect& rect, const Renderer& r) const {
+    const LayoutKey& k = cachedKey_;
+    return &r == cachedRenderer_ && r.generation() == cachedGeneration_ && k.fontSize == fontSize && k.w == rect.w &&
+           k.h == rect.h && k.scale == r.scale() && k.inkSize == inkSize && k.align == align && k.valign == valign &&
+           k.wrap == wrap && k.bestFit == bestFit && k.centerInk == centerInk && k.r == color.r && k.g == color.g &&
+           k.b == color.b && k.font == font && k.text == text;
+}
+
 void Label::draw(Renderer& r, const Rect& rect, float alpha) {
     if (text.empty() || alpha <= 0) return;
-    std::string key = text + '\x1f' + std::to_string(fontSize) + '\x1f' + std::to_string(rect.w) + 'x' +
-                      std::to_string(rect.h) + '\x1f' + std::to_string(r.scale()) + char('0' + int(align)) +
-                      char('0' + int(valign)) + (wrap ? 'w' : '-') + (bestFit ? 'f' : '-') +
-                      std::to_string(color.r * 65536 + color.g * 256 + color.b) + font + (centerInk ? "i" : "") +
-                      std::to_string(inkSize);
-    if (key != cachedKey_ || &r != cachedRenderer_ || r.generation() != cachedGeneration_) {
+    if (!layoutIsFor(rect, r)) {
         layout(r, rect);
-        cachedKey_ = std::move(key);
+        cachedKey_ = {text,  fontSize, rect.w,  rect.h,      r.scale(), inkSize, align,   valign,
+                      wrap,  bestFit,  centerInk, color.r,   color.g,   color.b, font};
         cachedRenderer_ = &r;
         cachedGeneration_ = r.generation();
     }

@@ -1,5 +1,6 @@
 // A text label with Turkish letters and a minimal rich text (<b>, <color=#RRGGBB>); its layout is cached.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,21 @@ private:
     };
     void layout(Renderer& r, const Rect& rect);
 
-    std::string cachedKey_;
+    /// What the cached layout was made from: compared field by field, so that a frame whose
+    /// labels did not change formats nothing.
+    struct LayoutKey {
+        std::string text;
+        float fontSize, w, h, scale, inkSize;
+        Align align;
+        VAlign valign;
+        bool wrap, bestFit, centerInk;
+        std::uint8_t r, g, b;
+        std::string font;
+        bool operator==(const LayoutKey&) const = default;
+    };
+    bool layoutIsFor(const Rect& rect, const Renderer& r) const;
+
+    LayoutKey cachedKey_{};
     const Renderer* cachedRenderer_ = nullptr;
     unsigned cachedGeneration_ = 0;
     std::vector<Piece> pieces_;
