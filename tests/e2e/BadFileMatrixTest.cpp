@@ -300,6 +300,28 @@ std::vector<BadFile> cases() {
                         },
                         named, 1, 1, played});
     }
+    // A picture that would block the decoder, and one whose header asks for 16000 x 16000 pixels.
+    auto coin = [](const Folders&) { return std::string("Sprites/coin"); };
+    auto playedWithout = [](const char* said) {
+        return [said](const Folders&, const Outcome& o) {
+            EXPECT_TRUE(won(o));
+            EXPECT_NE(o.errors.find(said), std::string::npos) << o.errors;
+        };
+    };
+    list.push_back({"PictureIsAPipe",
+                    [](const Folders& f) {
+                        fs::remove(f.asset("Sprites/coin.png"));
+                        mkfifo(f.asset("Sprites/coin.png").c_str(), 0644);
+                    },
+                    coin, 1, 1, playedWithout("not a file")});
+    list.push_back({"PictureTooLarge",
+                    [](const Folders& f) {
+                        // Signature and an IHDR chunk of 16000 x 16000, 8-bit RGBA; no pixels follow.
+                        const std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x3e\x80\0\0\x3e\x80\x08\x06\0\0\0", 29);
+                        fs::remove(f.asset("Sprites/coin.png"));
+                        write(f.asset("Sprites/coin.png"), header + std::string(4, '\0'));
+                    },
+                    coin, 1, 1, playedWithout("too large")});
     // The road game's six maps, all missing or all damaged: back to the level map.
     for (bool damaged : {false, true}) {
         BadFile road{damaged ? "CorruptPixelMaps" : "MissingPixelMaps",
