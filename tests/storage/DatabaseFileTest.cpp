@@ -235,4 +235,21 @@ TEST(DatabaseFileTest, UnusableDataFolderLeavesTheRunInMemory) {
     EXPECT_EQ(TempDataDir::read(dir.data() + "/file"), "x");
 }
 
+TEST(DatabaseFileTest, ADataFolderDeeperThanSqlitesDefaultPathRoomIsUsedOnDisk) {
+    TempDataDir dir;
+    dir.package(kPackagedSql);
+    std::string deep = dir.data();
+    while (deep.size() < 700) deep += "/a-folder-name-of-forty-letters-or-so-000";
+    eng::Paths::setDataDir(deep);
+    UserInfo user = *UserInfoService().Get(0);
+    user.Gold = 778;
+    UserInfoService().Update(user);
+    EXPECT_FALSE(DatabaseFile::InMemory());
+    DatabaseFile::Close();
+    SqliteDatabase file(deep + "/Numzo.db", SQLITE_OPEN_READONLY);
+    SqliteStatement gold = file.prepare("SELECT Gold FROM UserInfo");
+    ASSERT_TRUE(gold.step());
+    EXPECT_EQ(gold.columnInt64(0), 778) << "kept in the file";
+}
+
 } // namespace
