@@ -210,7 +210,8 @@ void DatabaseFile::InMemoryFallback(Session& s, const std::string& reason, bool 
     if (!copied) {
         const std::string packaged = eng::Paths::asset(FileName);
         if (PlainFile::isFile(packaged)) DatabaseSalvage::CopyPages(packaged, *s.db);
-        else eng::Log::error("Packaged database " + packaged + " is not a file; this run starts with an empty database");
+        else if (PlainFile::present(packaged))
+            eng::Log::error("Packaged database " + packaged + " is not a file; this run starts with an empty database");
         if (copyFile) rows = DatabaseSalvage::CopyRows(s.path, *s.db);
     }
     s.inMemory = true;
