@@ -288,6 +288,16 @@ std::vector<BadFile> cases() {
          true},
         {"AnalyticsIsAPipe", [](const Folders& f) { mkfifo(data(f, "analytics.jsonl").c_str(), 0644); }, analytics, 1,
          1, [](const Folders&, const Outcome& o) { EXPECT_TRUE(won(o)); }},
+        {"AnalyticsIsALink",
+         [](const Folders& f) {
+             write(f.root + "/elsewhere", kGarbage);
+             fs::create_symlink(f.root + "/elsewhere", data(f, "analytics.jsonl"));
+         },
+         analytics, 1, 1,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_TRUE(won(o));
+             EXPECT_EQ(bytesOf(f.root + "/elsewhere"), kGarbage) << "never written through";
+         }},
         {"JournalIsAPipe",
          [](const Folders& f) {
              writePlayer(f.db());
