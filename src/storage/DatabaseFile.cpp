@@ -128,7 +128,8 @@ void DatabaseFile::Start(Session& s, const std::string& path) {
         return InMemoryFallback(s, "it is a symbolic link, which the game does not write through",
                                 PlainFile::isFile(path));
     if (fs::exists(status) && !fs::is_regular_file(status)) return InMemoryFallback(s, "it is not a file", false);
-    RemoveUnfinishedCopy(path);
+    // Beside a file a copy is left over; with none, the seeding below makes its own afresh.
+    if (fs::exists(status)) RemoveUnfinishedCopy(path);
     // SQLite opens a journal it finds, and a pipe there would block the start for good.
     if (!SetAsideOddJournal(path)) return InMemoryFallback(s, "its journal is not a file and cannot be moved", false);
     // An empty file holds nothing to keep (a copy cut short before its first byte): seeded anew.
@@ -234,6 +235,8 @@ bool DatabaseFile::Seed(const std::string& path) {
     // Written beside the target and renamed, so an interrupted copy never looks like a database;
     // made fresh, so a link or a pipe left under that name is neither written through nor waited on.
     const std::string partial = path + ".part";
+    if (PlainFile::present(partial) && !PlainFile::isFileNotLink(partial))
+        eng::Log::error("Replaced " + partial + ", which was not a file, with a fresh copy");
     const int fd = PlainFile::createFresh(partial);
     bool whole = fd >= 0;
     for (std::size_t done = 0; whole && done < bytes.size();) {
