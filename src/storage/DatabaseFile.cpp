@@ -6,20 +6,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <vector>
 
 #include "engine/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/PlainFile.h"
 #include "storage/DatabaseSalvage.h"
 #include "storage/LockWait.h"
 #include "storage/SqliteError.h"
 
 namespace fs = std::filesystem;
+using eng::PlainFile;
 
 struct DatabaseFile::Session {
     std::unique_ptr<SqliteDatabase> db;
@@ -119,9 +121,17 @@ SqliteDatabase& DatabaseFile::Open() {
 
 void DatabaseFile::Start(Session& s, const std::string& path) {
     std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
+    // The link itself, never what it points to: the game writes only files of its own folder.
+    const fs::file_status status = fs::symlink_status(path, ec);
     if (!fs::is_directory(folderOf(path), ec)) return InMemoryFallback(s, "its folder cannot be used", false);
+    if (fs::is_symlink(status))
+        return InMemoryFallback(s, "it is a symbolic link, which the game does not write through",
+                                PlainFile::isFile(path));
     if (fs::exists(status) && !fs::is_regular_file(status)) return InMemoryFallback(s, "it is not a file", false);
+    // Beside a file a copy is left over; with none, the seeding below makes its own afresh.
+    if (fs::exists(status)) RemoveUnfinishedCopy(path);
+    // SQLite opens a journal it finds, and a pipe there would block the start for good.
+    if (!SetAsideOddJournal(path)) return InMemoryFallback(s, "its journal is not a file and cannot be moved", false);
     // An empty file holds nothing to keep (a copy cut short before its first byte): seeded anew.
     if (fs::exists(status) && fs::file_size(path, ec) == 0 && !ec) {
         eng::Log::error("Database " + path + " is empty; starting it afresh from the packaged copy");
@@ -199,7 +209,10 @@ void DatabaseFile::InMemoryFallback(Session& s, const std::string& reason, bool 
     const bool copied = copyFile && DatabaseSalvage::CopyPages(s.path, *s.db);
     int rows = 0;
     if (!copied) {
-        DatabaseSalvage::CopyPages(eng::Paths::asset(FileName), *s.db);
+        const std::string packaged = eng::Paths::asset(FileName);
+        if (PlainFile::isFile(packaged)) DatabaseSalvage::CopyPages(packaged, *s.db);
+        else if (PlainFile::present(packaged))
+            eng::Log::error("Packaged database " + packaged + " is not a file; this run starts with an empty database");
         if (copyFile) rows = DatabaseSalvage::CopyRows(s.path, *s.db);
     }
     s.inMemory = true;
@@ -211,31 +224,68 @@ void DatabaseFile::InMemoryFallback(Session& s, const std::string& reason, bool 
 
 bool DatabaseFile::Seed(const std::string& path) {
     const std::string packaged = eng::Paths::asset(FileName);
-    std::ifstream in(packaged, std::ios::binary);
-    if (!in) {
-        eng::Log::error("Packaged database " + packaged + " not found; creating an empty database");
+    std::string bytes;
+    const PlainFile::Read read = PlainFile::read(packaged, bytes, kMaxPackagedBytes);
+    if (read != PlainFile::Read::Ok) {
+        eng::Log::error("Packaged database " + packaged + " " + PlainFile::describe(read) +
+                        "; creating an empty database");
         return false;
     }
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 
-    // Written beside the target and renamed, so an interrupted copy never looks like a database.
+    // Written beside the target and renamed, so an interrupted copy never looks like a database;
+    // made fresh, so a link or a pipe left under that name is neither written through nor waited on.
     const std::string partial = path + ".part";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            eng::Log::error("Cannot write database " + partial);
-            return false;
-        }
+    if (PlainFile::present(partial) && !PlainFile::isFileNotLink(partial))
+        eng::Log::error("Replaced " + partial + ", which was not a file, with a fresh copy");
+    const int fd = PlainFile::createFresh(partial);
+    bool whole = fd >= 0;
+    for (std::size_t done = 0; whole && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        whole = n > 0;
+        if (whole) done += static_cast<std::size_t>(n);
     }
+    const int error = errno;
+    if (fd >= 0 && ::close(fd) != 0) whole = false;
     std::error_code ec;
+    if (!whole) {
+        eng::Log::error("Cannot write database " + partial + ": " + std::strerror(error));
+        // A full disk leaves nothing behind to be mistaken for a copy later.
+        if (fd >= 0) fs::remove(partial, ec);
+        return false;
+    }
     fs::rename(partial, path, ec);
     if (ec) {
         eng::Log::error("Cannot write database " + path + ": " + ec.message());
         fs::remove(partial, ec);
         return false;
     }
+    return true;
+}
+
+void DatabaseFile::RemoveUnfinishedCopy(const std::string& path) {
+    const std::string partial = path + ".part";
+    if (!PlainFile::present(partial)) return;
+    std::error_code ec;
+    const bool plain = PlainFile::isFileNotLink(partial);
+    // Only a file or what stands in one's place; a folder there is not the game's to empty.
+    if (!fs::is_directory(fs::symlink_status(partial, ec)) && fs::remove(partial, ec)) {
+        if (plain) eng::Log::info("Removed the unfinished copy " + partial);
+        else eng::Log::error("Removed " + partial + ", which was not a file");
+    }
+}
+
+bool DatabaseFile::SetAsideOddJournal(const std::string& path) {
+    const std::string journal = path + "-journal";
+    if (!PlainFile::present(journal) || PlainFile::isFileNotLink(journal)) return true;
+    const std::string aside = journal + ".not-a-file-" + timeStamp();
+    std::error_code ec;
+    fs::rename(journal, aside, ec);
+    if (ec) {
+        eng::Log::error("Journal " + journal + " is not a file and cannot be moved aside: " + ec.message());
+        return false;
+    }
+    eng::Log::error("Journal " + journal + " is not a file; moved it aside as " + aside + " and opened the database without it");
     return true;
 }
 

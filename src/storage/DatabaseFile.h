@@ -2,6 +2,7 @@
 // keeps to it: seeded from the packaged copy, checked once, repaired when damaged, and held in
 // memory when the file cannot be used at all.
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,12 @@ private:
 
     /// Copies the packaged file to `path`; false (logged) when there is none to copy.
     static bool Seed(const std::string& path);
+    /// The packaged file is read whole into memory; anything larger is no database of ours.
+    static constexpr std::size_t kMaxPackagedBytes = 64u << 20;
+    /// Removes a "Numzo.db.part" left by a copy that never finished (a kill, a full disk).
+    static void RemoveUnfinishedCopy(const std::string& path);
+    /// Moves a journal that is not a plain file aside; false when it has to stay.
+    static bool SetAsideOddJournal(const std::string& path);
     static std::unique_ptr<SqliteDatabase> Connect(const std::string& path);
     /// Empty text when the file reads as a database, else what is wrong with it.
     static std::string Problem(SqliteDatabase& db);

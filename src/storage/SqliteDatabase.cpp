@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "storage/LongPathVfs.h"
 #include "storage/SqliteError.h"
 
 namespace {
@@ -21,7 +22,7 @@ void SqliteDatabase::Traced(const std::string& sql) {
 }
 
 SqliteDatabase::SqliteDatabase(const std::string& path, int flags) : path_(path) {
-    int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &db_, flags, LongPathVfs::For(path));
     if (rc != SQLITE_OK) {
         SqliteError error(rc & 0xff, "open " + path + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)));
         close();

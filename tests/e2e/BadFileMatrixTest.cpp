@@ -88,6 +88,23 @@ bool noticeShown(const Outcome& o) { return LevelPlayer::activeIn(o.menu, "Progr
 bool won(const Outcome& o) { return LevelPlayer::textOf(o.end, "ResultCoinText") == "25"; }
 
 std::string data(const Folders& f, const std::string& name) { return f.data + "/" + name; }
+std::string part(const Folders& f) { return f.db() + ".part"; }
+
+/// Something at `path`, a pipe or a dangling link included.
+bool present(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+/// A file of its own at `path`, not a link to one.
+bool ownFile(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(fs::symlink_status(path, ec));
+}
+std::size_t filesLike(const Folders& f, const std::string& piece) {
+    std::size_t n = 0;
+    for (const auto& e : fs::directory_iterator(f.data)) n += e.path().filename().string().find(piece) != std::string::npos;
+    return n;
+}
 
 /// The database cut to `size` bytes of the player's file.
 std::function<void(const Folders&)> cutPlayer(std::size_t size) {
@@ -111,6 +128,7 @@ std::vector<BadFile> cases() {
     auto dbFile = [](const Folders& f) { return f.db(); };
     auto prefs = [](const Folders& f) { return data(f, "prefs.json"); };
     auto analytics = [](const Folders& f) { return data(f, "analytics.jsonl"); };
+    auto journal = [](const Folders& f) { return f.db() + "-journal"; };
     std::vector<BadFile> list{
         {"DatabaseGarbage", [](const Folders& f) { write(f.db(), kGarbage); }, dbFile, 1, 1,
          [](const Folders& f, const Outcome& o) { keptAsideAndStartedFresh(f, o, kGarbage, "100"); }},
@@ -270,6 +288,93 @@ std::vector<BadFile> cases() {
          true},
         {"AnalyticsIsAPipe", [](const Folders& f) { mkfifo(data(f, "analytics.jsonl").c_str(), 0644); }, analytics, 1,
          1, [](const Folders&, const Outcome& o) { EXPECT_TRUE(won(o)); }},
+        {"AnalyticsIsALink",
+         [](const Folders& f) {
+             write(f.root + "/elsewhere", kGarbage);
+             fs::create_symlink(f.root + "/elsewhere", data(f, "analytics.jsonl"));
+         },
+         analytics, 1, 1,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_TRUE(won(o));
+             EXPECT_EQ(bytesOf(f.root + "/elsewhere"), kGarbage) << "never written through";
+         }},
+        {"JournalIsAPipe",
+         [](const Folders& f) {
+             writePlayer(f.db());
+             mkfifo((f.db() + "-journal").c_str(), 0644);
+         },
+         journal, 1, 1,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_EQ(shownGold(o), "345");
+             EXPECT_EQ(stored(f, "SELECT Gold FROM UserInfo"), 370) << "the file itself is played on";
+             EXPECT_FALSE(present(f.db() + "-journal"));
+             EXPECT_EQ(filesLike(f, "-journal.not-a-file"), 1u) << "the pipe is moved aside, not deleted";
+         }},
+        {"JournalIsALink",
+         [](const Folders& f) {
+             writePlayer(f.db());
+             write(f.root + "/elsewhere", kGarbage);
+             fs::create_symlink(f.root + "/elsewhere", f.db() + "-journal");
+         },
+         journal, 1, 1,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_TRUE(won(o));
+             EXPECT_EQ(stored(f, "SELECT Gold FROM UserInfo"), 370);
+             EXPECT_EQ(bytesOf(f.root + "/elsewhere"), kGarbage) << "never written through";
+         }},
+        {"DatabaseIsALink",
+         [](const Folders& f) {
+             writePlayer(f.root + "/elsewhere.db");
+             fs::create_symlink(f.root + "/elsewhere.db", f.db());
+         },
+         dbFile, 1, 1,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_TRUE(noticeShown(o));
+             EXPECT_EQ(shownGold(o), "345") << "what it points to is read, in memory";
+             EXPECT_TRUE(won(o));
+             EXPECT_TRUE(fs::is_symlink(f.db()));
+             EXPECT_EQ(RawDatabase(f.root + "/elsewhere.db").number("SELECT Gold FROM UserInfo"), 345)
+                 << "never written through";
+         }},
+        {"UnfinishedCopyIsAPipe", [](const Folders& f) { mkfifo(part(f).c_str(), 0644); }, part, 1, 1,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_EQ(shownGold(o), "100") << "seeded on the first start";
+             EXPECT_TRUE(won(o));
+             EXPECT_TRUE(ownFile(f.db()));
+             EXPECT_FALSE(present(part(f)));
+         }},
+        {"UnfinishedCopyIsALink",
+         [](const Folders& f) {
+             write(f.root + "/elsewhere", kGarbage);
+             fs::create_symlink(f.root + "/elsewhere", part(f));
+         },
+         part, 0, 1,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_EQ(shownGold(o), "100");
+             EXPECT_TRUE(won(o));
+             EXPECT_TRUE(ownFile(f.db())) << "a file of its own, not the link";
+             EXPECT_EQ(bytesOf(f.root + "/elsewhere"), kGarbage) << "never written through";
+         }},
+        {"UnfinishedCopyLeftEmpty",
+         [](const Folders& f) {
+             writePlayer(f.db());
+             write(part(f), "");
+         },
+         part, 0, 0,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_EQ(shownGold(o), "345");
+             EXPECT_FALSE(present(part(f))) << "cleaned up";
+         }},
+        {"PackagedDatabaseIsAPipe",
+         [](const Folders& f) {
+             fs::remove(f.asset("Numzo.db"));
+             mkfifo(f.asset("Numzo.db").c_str(), 0644);
+         },
+         [](const Folders& f) { return f.asset("Numzo.db"); }, 1, 1,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_TRUE(won(o));
+             EXPECT_TRUE(ownFile(f.db()));
+         }},
     };
 
     // The packaged files: each missing, then each damaged.
@@ -300,6 +405,28 @@ std::vector<BadFile> cases() {
                         },
                         named, 1, 1, played});
     }
+    // A picture that would block the decoder, and one whose header asks for 16000 x 16000 pixels.
+    auto coin = [](const Folders&) { return std::string("Sprites/coin"); };
+    auto playedWithout = [](const char* said) {
+        return [said](const Folders&, const Outcome& o) {
+            EXPECT_TRUE(won(o));
+            EXPECT_NE(o.errors.find(said), std::string::npos) << o.errors;
+        };
+    };
+    list.push_back({"PictureIsAPipe",
+                    [](const Folders& f) {
+                        fs::remove(f.asset("Sprites/coin.png"));
+                        mkfifo(f.asset("Sprites/coin.png").c_str(), 0644);
+                    },
+                    coin, 1, 1, playedWithout("not a file")});
+    list.push_back({"PictureTooLarge",
+                    [](const Folders& f) {
+                        // Signature and an IHDR chunk of 16000 x 16000, 8-bit RGBA; no pixels follow.
+                        const std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x3e\x80\0\0\x3e\x80\x08\x06\0\0\0", 29);
+                        fs::remove(f.asset("Sprites/coin.png"));
+                        write(f.asset("Sprites/coin.png"), header + std::string(4, '\0'));
+                    },
+                    coin, 1, 1, playedWithout("too large")});
     // The road game's six maps, all missing or all damaged: back to the level map.
     for (bool damaged : {false, true}) {
         BadFile road{damaged ? "CorruptPixelMaps" : "MissingPixelMaps",

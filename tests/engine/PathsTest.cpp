@@ -1,6 +1,7 @@
 // The assets folder found from a binary's folder: unpacked beside it, installed under share/, or none.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,6 +35,24 @@ TEST(PathsTest, TheAssetsFolderIsFoundFromTheBinarysFolder) {
         EXPECT_EQ(found, *c.expected ? (root / c.expected).string() : "") << c.name;
         fs::remove_all(root);
     }
+}
+
+TEST(PathsTest, ARelativeXdgDataHomeCountsAsUnset) {
+    const fs::path home = freshTempDir("paths-home");
+    const char* oldHome = std::getenv("HOME");
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    const std::string keptHome = oldHome ? oldHome : "", keptXdg = oldXdg ? oldXdg : "";
+    eng::Paths::setDataDir("");
+    setenv("HOME", home.c_str(), 1);
+    for (const char* xdg : {"relative/share", "./share", ""}) {
+        setenv("XDG_DATA_HOME", xdg, 1);
+        EXPECT_EQ(eng::Paths::dataDir(), home.string() + "/.local/share/numzo") << "XDG_DATA_HOME=" << xdg;
+    }
+    setenv("XDG_DATA_HOME", (home / "xdg").c_str(), 1);
+    EXPECT_EQ(eng::Paths::dataDir(), (home / "xdg").string() + "/numzo") << "an absolute one is taken";
+    oldHome ? setenv("HOME", keptHome.c_str(), 1) : unsetenv("HOME");
+    oldXdg ? setenv("XDG_DATA_HOME", keptXdg.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    fs::remove_all(home);
 }
 
 } // namespace

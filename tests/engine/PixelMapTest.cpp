@@ -52,7 +52,7 @@ TEST(PixelMapTest, RefusesWhatItCannotUseAndSaysWhy) {
     const struct {
         const char* file;
         const char* why;
-    } cases[] = {{"none.png", "no such file"},   {"folder.png", "no such file"},       {"notes.png", "not a picture"},
+    } cases[] = {{"none.png", "no such file"},   {"folder.png", "not a file"},         {"notes.png", "not a picture"},
                  {"huge.png", "too large"},      {"cut.png", "cannot be decoded"},     {"opaque.png", "no alpha"}};
     for (const auto& c : cases) {
         std::string why;

@@ -65,4 +65,19 @@ TEST_F(ScriptInputTest, TheEndKeepsALastLineWithoutNewlineThenSaysEnd) {
     EXPECT_EQ(in.next(line, 0), ScriptInput::Next::End);
 }
 
+TEST_F(ScriptInputTest, ALongLineInManyPiecesComesWholeAndTheLinesAfterItToo) {
+    ScriptInput in(fds[0]);
+    std::string expected;
+    for (int piece = 0; piece < 300; ++piece) {
+        const std::string text(1000, static_cast<char>('a' + piece % 26));
+        expected += text;
+        write(text);
+        EXPECT_TRUE(linesNow(in).empty());
+    }
+    write("\necho a\necho b\nha");
+    EXPECT_EQ(linesNow(in), (std::vector<std::string>{expected, "echo a", "echo b"}));
+    write("lf\n");
+    EXPECT_EQ(linesNow(in), (std::vector<std::string>{"half"}));
+}
+
 } // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <chrono>
 #include <regex>
@@ -63,6 +66,25 @@ TEST(DatabaseFileTest, MissingPackagedCopyGivesAnEmptyDatabaseAndALogLine) {
     EXPECT_EQ(log.count("Database written"), 0);
     EXPECT_TRUE(log.contains("Packaged database " + dir.packaged() + " not found"));
     EXPECT_TRUE(std::filesystem::exists(dir.database()));
+}
+
+TEST(DatabaseFileTest, ASeedCutShortByAFullDiskLeavesNoUnfinishedCopyBehind) {
+    TempDataDir dir;
+    dir.package(kPackagedSql);
+    eng::LogCapture log;
+    // A file-size limit of nothing stands in for a full disk: every write fails.
+    struct rlimit before {};
+    getrlimit(RLIMIT_FSIZE, &before);
+    struct rlimit none = before;
+    none.rlim_cur = 0;
+    signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &none);
+    DatabaseFile::Open();
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, SIG_DFL);
+    DatabaseFile::Close();
+    EXPECT_TRUE(log.contains("Cannot write database " + dir.database() + ".part"));
+    for (const std::string& name : dir.dataFiles()) EXPECT_EQ(name.find(".part"), std::string::npos) << name;
 }
 
 struct Damage {
@@ -233,6 +255,23 @@ TEST(DatabaseFileTest, UnusableDataFolderLeavesTheRunInMemory) {
         if (line.text.find(dir.data() + "/file/sub/Numzo.db") != std::string::npos) ++naming;
     EXPECT_EQ(naming, 1);
     EXPECT_EQ(TempDataDir::read(dir.data() + "/file"), "x");
+}
+
+TEST(DatabaseFileTest, ADataFolderDeeperThanSqlitesDefaultPathRoomIsUsedOnDisk) {
+    TempDataDir dir;
+    dir.package(kPackagedSql);
+    std::string deep = dir.data();
+    while (deep.size() < 700) deep += "/a-folder-name-of-forty-letters-or-so-000";
+    eng::Paths::setDataDir(deep);
+    UserInfo user = *UserInfoService().Get(0);
+    user.Gold = 778;
+    UserInfoService().Update(user);
+    EXPECT_FALSE(DatabaseFile::InMemory());
+    DatabaseFile::Close();
+    SqliteDatabase file(deep + "/Numzo.db", SQLITE_OPEN_READONLY);
+    SqliteStatement gold = file.prepare("SELECT Gold FROM UserInfo");
+    ASSERT_TRUE(gold.step());
+    EXPECT_EQ(gold.columnInt64(0), 778) << "kept in the file";
 }
 
 } // namespace

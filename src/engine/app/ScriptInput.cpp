@@ -8,11 +8,21 @@
 namespace eng {
 
 bool ScriptInput::takeLine(std::string& line) {
-    const auto nl = buffer_.find('\n');
-    if (nl == std::string::npos) return false;
-    line = buffer_.substr(0, nl);
+    // Only what arrived since the last look is searched, and taken lines are dropped in bulk, so
+    // a long line read in many pieces costs its length, not its length squared.
+    const auto nl = buffer_.find('\n', searched_);
+    if (nl == std::string::npos) {
+        searched_ = buffer_.size();
+        return false;
+    }
+    line.assign(buffer_, taken_, nl - taken_);
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    buffer_.erase(0, nl + 1);
+    taken_ = searched_ = nl + 1;
+    if (taken_ == buffer_.size() || taken_ > buffer_.size() / 2) {
+        buffer_.erase(0, taken_);
+        searched_ -= taken_;
+        taken_ = 0;
+    }
     return true;
 }
 
@@ -20,9 +30,10 @@ ScriptInput::Next ScriptInput::next(std::string& line, int timeoutMs) {
     for (;;) {
         if (takeLine(line)) return Next::Line;
         if (ended_) {
-            if (buffer_.empty()) return Next::End;
-            line.swap(buffer_);
+            if (taken_ == buffer_.size()) return Next::End;
+            line.assign(buffer_, taken_, std::string::npos);
             buffer_.clear();
+            taken_ = searched_ = 0;
             return Next::Line;
         }
         pollfd p{fd_, POLLIN, 0};

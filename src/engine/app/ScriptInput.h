@@ -1,6 +1,7 @@
 // Script lines from a file descriptor (standard input), whole lines only: everything that has
 // arrived is split into lines, so two lines in one write are two lines at once.
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace eng {
@@ -20,6 +21,8 @@ private:
     bool takeLine(std::string& line);
     int fd_;
     std::string buffer_;
+    /// Where the untaken text starts, and how far it was searched for a newline.
+    std::size_t taken_ = 0, searched_ = 0;
     bool ended_ = false;
 };
 

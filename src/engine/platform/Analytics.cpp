@@ -59,8 +59,9 @@ void Analytics::logEvent(const std::string& name) {
 }
 
 std::string Analytics::append(const std::string& file, const std::string& line) {
-    // Never blocks: a pipe in the file's place is refused, not waited on.
-    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    // Never blocks: a pipe in the file's place is refused, not waited on; nor is a link there
+    // written through to a file elsewhere.
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return std::strerror(errno);
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

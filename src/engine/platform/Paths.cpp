@@ -61,7 +61,9 @@ void Paths::setExecutable(const std::string& argv0) {
 std::string Paths::dataDir() {
     std::string dir = dataOverride();
     if (dir.empty()) {
-        if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        // A relative XDG_DATA_HOME is not valid and counts as unset, or the folder would move
+        // with the folder the game was started from.
+        if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
             dir = std::string(xdg) + "/numzo";
         else if (const char* home = std::getenv("HOME"); home && *home)
             dir = std::string(home) + "/.local/share/numzo";

@@ -6,8 +6,8 @@ namespace eng {
 
 class Paths {
 public:
-    /// The writable data folder: --data-dir when given, else $XDG_DATA_HOME/numzo, else
-    /// ~/.local/share/numzo. Created on first use.
+    /// The writable data folder: --data-dir when given, else $XDG_DATA_HOME/numzo when that is
+    /// an absolute path, else ~/.local/share/numzo. Created on first use.
     static std::string dataDir();
     static void setDataDir(const std::string& dir);
 

@@ -4,15 +4,18 @@
 #include <SDL_ttf.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <vector>
 
 #include "engine/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/PlainFile.h"
 
 namespace eng {
 namespace {
+// The packaged fonts are a few hundred kilobytes; a font file larger than this is not one.
+constexpr std::size_t kMaxFontBytes = 64u << 20;
+
 std::map<std::tuple<std::string, int, bool>, TTF_Font*>& cache() {
     static std::map<std::tuple<std::string, int, bool>, TTF_Font*> c;
     return c;
@@ -27,15 +30,10 @@ std::map<std::string, std::vector<char>>& files() {
 const std::vector<char>& fileBytes(const std::string& path) {
     auto it = files().find(path);
     if (it != files().end()) return it->second;
-    // One read of the whole file: a character at a time costs milliseconds before the first frame.
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    // One read of the whole file, through the plain-file check: a pipe there would block the start.
+    std::string read;
     std::vector<char> bytes;
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-    if (size > 0) {
-        bytes.resize(static_cast<std::size_t>(size));
-        in.seekg(0);
-        if (!in.read(bytes.data(), size)) bytes.clear();
-    }
+    if (PlainFile::read(path, read, kMaxFontBytes) == PlainFile::Read::Ok) bytes.assign(read.begin(), read.end());
     return files()[path] = std::move(bytes);
 }
 

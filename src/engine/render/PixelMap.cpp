@@ -5,35 +5,15 @@
 #include <SDL_image.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <system_error>
+
+#include "engine/platform/PlainFile.h"
+#include "engine/render/PictureSize.h"
 
 namespace eng {
 namespace {
 PixelMap refuse(std::string* error, const std::string& why) {
     if (error) *error = why;
     return {};
-}
-
-std::uint32_t bigEndian(const unsigned char* p) {
-    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
-}
-
-/// The size a PNG declares in its header (signature, then the IHDR chunk); false when the first
-/// bytes are no PNG header.
-bool pngSize(const std::string& file, std::uint32_t& width, std::uint32_t& height) {
-    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    unsigned char head[24];
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) return false;
-    const std::size_t n = std::fread(head, 1, sizeof head, f);
-    std::fclose(f);
-    if (n != sizeof head || std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
-    width = bigEndian(head + 16);
-    height = bigEndian(head + 20);
-    return true;
 }
 
 /// Whether the picture as read keeps transparency: an alpha channel, or a palette with a
@@ -58,16 +38,19 @@ Color PixelMap::pixel(int x, int y) const {
 }
 
 PixelMap PixelMap::load(const std::string& file, std::string* error) {
-    std::error_code ec;
-    // A pipe or a device in the file's place would block the read.
-    if (!std::filesystem::is_regular_file(file, ec)) return refuse(error, "no such file");
-    std::uint32_t w = 0, h = 0;
-    if (!pngSize(file, w, h)) return refuse(error, "not a picture (no PNG header)");
-    if (w == 0 || h == 0) return refuse(error, "zero size");
-    if (w > kMaxSide || h > kMaxSide)
-        return refuse(error, "too large (" + std::to_string(w) + " x " + std::to_string(h) + ")");
+    // Read whole through the plain-file check: a pipe or a device in the file's place would
+    // block the read.
+    std::string bytes;
+    const PlainFile::Read got = PlainFile::read(file, bytes, kMaxFileBytes);
+    if (got == PlainFile::Read::Missing) return refuse(error, "no such file");
+    if (got != PlainFile::Read::Ok) return refuse(error, PlainFile::describe(got));
+    PictureSize size;
+    if (!PictureSize::isPng(bytes) || !PictureSize::of(bytes, size)) return refuse(error, "not a picture (no PNG header)");
+    if (size.width == 0 || size.height == 0) return refuse(error, "zero size");
+    if (size.width > kMaxSide || size.height > kMaxSide)
+        return refuse(error, "too large (" + std::to_string(size.width) + " x " + std::to_string(size.height) + ")");
 
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* read = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
     if (!read) return refuse(error, std::string("cannot be decoded (") + IMG_GetError() + ")");
     PixelMap map;

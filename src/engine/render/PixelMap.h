@@ -1,6 +1,8 @@
 // A picture read pixel by pixel: its size and the colour of each pixel, addressed from the
 // bottom-left corner, for maps and masks that are data rather than something to draw.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,7 +31,9 @@ public:
 
     /// Maps are small; a side longer than this is a damaged or foreign file, refused before
     /// anything is decoded.
-    static constexpr int kMaxSide = 4096;
+    static constexpr std::uint32_t kMaxSide = 4096;
+    /// A file's bytes are read whole before decoding; a map of kMaxSide squared fits many times.
+    static constexpr std::size_t kMaxFileBytes = 64u << 20;
 
 private:
     int width_ = 0;

@@ -10,7 +10,9 @@
 
 #include "engine/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/PlainFile.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/PictureSize.h"
 #include "engine/render/RoundedRects.h"
 #include "engine/render/ScaledPictures.h"
 
@@ -274,18 +276,28 @@ const Renderer::Picture& Renderer::picture(const std::string& resourcePath) {
     auto it = pictures_.find(resourcePath);
     if (it != pictures_.end()) return it->second;
     Picture pic;
-    std::error_code ec;
-    std::string file;
+    std::string file, bytes;
+    PlainFile::Read got = PlainFile::Read::Missing;
     for (const char* ext : {".png", ".jpg"}) {
-        std::string candidate = Paths::asset(resourcePath + ext);
-        if (std::filesystem::exists(candidate, ec)) {
-            file = candidate;
-            break;
-        }
+        file = Paths::asset(resourcePath + ext);
+        // Read whole through the plain-file check: a pipe in a picture's place would block the decoder.
+        got = PlainFile::read(file, bytes, kMaxPictureBytes);
+        if (got != PlainFile::Read::Missing) break;
     }
-    if (file.empty()) {
+    PictureSize size;
+    const bool sized = got == PlainFile::Read::Ok && PictureSize::of(bytes, size);
+    SDL_Surface* s = nullptr;
+    if (got == PlainFile::Read::Missing) {
         Log::error("Picture not found: " + resourcePath);
-    } else if (SDL_Surface* s = IMG_Load(file.c_str())) {
+    } else if (got != PlainFile::Read::Ok) {
+        Log::error("Cannot read picture " + file + ": " + PlainFile::describe(got));
+    } else if (sized && (size.width > kMaxPictureSide || size.height > kMaxPictureSide)) {
+        // Decoded, a picture costs four bytes a pixel: 16000 on a side would be a gigabyte.
+        Log::error("Picture " + file + " is too large (" + std::to_string(size.width) + " x " +
+                   std::to_string(size.height) + ", at most " + std::to_string(kMaxPictureSide) + " on a side)");
+    } else if (!(s = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1))) {
+        Log::error("Cannot read picture " + file + ": " + IMG_GetError());
+    } else {
         pic.width = s->w;
         pic.height = s->h;
         if (software_) {
@@ -303,8 +315,6 @@ const Renderer::Picture& Renderer::picture(const std::string& resourcePath) {
             SDL_SetTextureScaleMode(pic.texture, SDL_ScaleModeLinear);
         }
         SDL_FreeSurface(s);
-    } else {
-        Log::error("Cannot read picture " + file + ": " + IMG_GetError());
     }
     return pictures_[resourcePath] = pic;
 }

@@ -2,6 +2,8 @@
 // A frame is recorded between beginFrame and endFrame and drawn only when it differs from the
 // last one drawn.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -60,8 +62,12 @@ public:
     /// screen, showing only the part `src` (fractions 0..1 of the picture) when given.
     void drawPicture(const Picture& p, const Rect& dst, Color tint, float angle = 0, bool flipX = false,
                      const Rect* src = nullptr);
-    /// A packaged picture by resource path ("Sprites/coin"), cached; empty when missing (logged once).
+    /// A packaged picture by resource path ("Sprites/coin"), cached; empty when missing, not a
+    /// plain file, larger than kMaxPictureSide on a side or unreadable (logged once).
     const Picture& picture(const std::string& resourcePath);
+    /// The largest side a packaged picture may have, as for the road maps.
+    static constexpr std::uint32_t kMaxPictureSide = 4096;
+    static constexpr std::size_t kMaxPictureBytes = 64u << 20;
     /// A line of text, cached by its content; valid until `generation()` changes.
     /// White glyphs (tint them when drawing).
     const Picture& text(const std::string& font, int pixelSize, bool bold, const std::string& utf8);
