@@ -107,6 +107,18 @@ void keptAsideAndStartedFresh(const Folders& f, const Outcome& o, const std::str
 
 const std::string kGarbage = "these are my notes, not a database\n";
 
+/// The level badge on a main-menu card.
+std::string cardLevel(const json& menu, const std::string& card) {
+    std::function<std::string(const json&)> badge = [&](const json& o) {
+        if (o.value("name", "") == "GameLevel") return o.value("text", "");
+        for (const json& c : o["children"])
+            if (std::string text = badge(c); !text.empty()) return text;
+        return std::string();
+    };
+    const json* found = findInDump(menu, card);
+    return found ? badge(*found) : "";
+}
+
 std::vector<BadFile> cases() {
     auto dbFile = [](const Folders& f) { return f.db(); };
     auto prefs = [](const Folders& f) { return data(f, "prefs.json"); };
@@ -217,6 +229,22 @@ std::vector<BadFile> cases() {
              EXPECT_EQ(shownGold(o), "2147483647");
              EXPECT_EQ(stored(f, "SELECT Gold FROM UserInfo"), 2147483647) << "stays at the top";
              EXPECT_EQ(stored(f, "SELECT TotalScore FROM UserInfo"), 2147483647);
+         }},
+        {"DatabaseValuesPastTheirType",
+         [](const Folders& f) {
+             writePlayer(f.db());
+             RawDatabase(f.db()).exec("UPDATE UserInfo SET Gold = 3000000000, TotalScore = 1e300;"
+                                      "INSERT INTO GameLevel (OperationTypeId, GameTypeId, StarCount, Level, BestScore)"
+                                      " VALUES (2, 1, 3, 4294967297, 500)");
+         },
+         dbFile, 0, 0,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_EQ(shownGold(o), "2147483647") << "held at the top, not wrapped round";
+             EXPECT_EQ(cardLevel(o.menu, "Card_WarGame_Minus"), "101") << "the level held at the last one";
+             EXPECT_TRUE(won(o));
+             EXPECT_EQ(stored(f, "SELECT Gold FROM UserInfo"), 2147483647) << "no wrapped value written back";
+             EXPECT_EQ(stored(f, "SELECT TotalScore FROM UserInfo"), 2147483647);
+             EXPECT_EQ(stored(f, "SELECT Level FROM GameLevel WHERE OperationTypeId = 2"), 4294967297);
          }},
         {"DatabaseLockedByAnotherProgram", [](const Folders& f) { writePlayer(f.db()); }, dbFile, 1, 3,
          [](const Folders& f, const Outcome& o) {
