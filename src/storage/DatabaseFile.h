@@ -52,6 +52,8 @@ private:
     static std::unique_ptr<SqliteDatabase> Connect(const std::string& path);
     /// Empty text when the file reads as a database, else what is wrong with it.
     static std::string Problem(SqliteDatabase& db);
+    /// Empty text when the game's tables are plain tables (or missing), else which one is not.
+    static std::string NotTables(SqliteDatabase& db);
     /// Renames `path` (and its journal) to a time-stamped name beside it; returns the name.
     static std::string MoveAside(const std::string& path);
 };

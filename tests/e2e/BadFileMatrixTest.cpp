@@ -107,6 +107,11 @@ void keptAsideAndStartedFresh(const Folders& f, const Outcome& o, const std::str
 
 const std::string kGarbage = "these are my notes, not a database\n";
 
+// A view that never stops giving rows, for a table's place or a trigger to read.
+const std::string kEndless = "WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM r)"
+                             " SELECT x AS Id, 1 AS OperationTypeId, 1 AS GameTypeId, 3 AS StarCount, x AS Level,"
+                             " 0 AS BestScore FROM r";
+
 /// The level badge on a main-menu card.
 std::string cardLevel(const json& menu, const std::string& card) {
     std::function<std::string(const json&)> badge = [&](const json& o) {
@@ -245,6 +250,18 @@ std::vector<BadFile> cases() {
              EXPECT_EQ(stored(f, "SELECT Gold FROM UserInfo"), 2147483647) << "no wrapped value written back";
              EXPECT_EQ(stored(f, "SELECT TotalScore FROM UserInfo"), 2147483647);
              EXPECT_EQ(stored(f, "SELECT Level FROM GameLevel WHERE OperationTypeId = 2"), 4294967297);
+         }},
+        {"DatabaseLevelTableIsAnEndlessView",
+         [](const Folders& f) {
+             writePlayer(f.db());
+             RawDatabase(f.db()).exec("DROP TABLE GameLevel; CREATE VIEW GameLevel AS " + kEndless);
+         },
+         dbFile, 1, 1,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_EQ(shownGold(o), "345") << "the user table is carried over";
+             EXPECT_EQ(asideFiles(f).size(), 1u) << "the crafted file is kept";
+             EXPECT_TRUE(won(o));
+             EXPECT_EQ(stored(f, "SELECT count(*) FROM GameLevel"), 1);
          }},
         {"DatabaseLockedByAnotherProgram", [](const Folders& f) { writePlayer(f.db()); }, dbFile, 1, 3,
          [](const Folders& f, const Outcome& o) {
