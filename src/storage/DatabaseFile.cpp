@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -92,6 +94,28 @@ bool DatabaseFile::InMemory() { return session().db && session().inMemory; }
 void DatabaseFile::NoticeDamage(sqlite3* db) {
     Session& s = session();
     if (s.db && s.db->handle() == db && !s.inMemory) s.damaged = true;
+}
+
+std::unique_ptr<SqliteDatabase> DatabaseFile::Snapshot() {
+    const std::string path = Path();
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(path, ec))) return nullptr;
+    // "immutable" reads without taking a lock; the name goes in as a URI, its odd bytes escaped.
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            uri += hex;
+        }
+    }
+    try {
+        return std::make_unique<SqliteDatabase>(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    } catch (const SqliteError&) {
+        return nullptr;
+    }
 }
 
 void DatabaseFile::Close() {

@@ -265,6 +265,7 @@ std::vector<BadFile> cases() {
          }},
         {"DatabaseLockedByAnotherProgram", [](const Folders& f) { writePlayer(f.db()); }, dbFile, 1, 3,
          [](const Folders& f, const Outcome& o) {
+             EXPECT_EQ(shownGold(o), "345") << "read past the lock";
              EXPECT_TRUE(won(o));
              EXPECT_EQ(stored(f, "SELECT Gold FROM UserInfo"), 370) << "kept, and written once the lock was gone";
              EXPECT_EQ(stored(f, "SELECT count(*) FROM GameLevel WHERE Level = 1"), 1);
