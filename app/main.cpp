@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     eng::Application app(options);
     GameScenes::registerAll(app.engine());
     const int code = app.run(GameScenes::firstScene());
-    // A result the database could not take during the run gets its last chance.
-    ResultStore::Flush(true);
+    // A result the database could not take during the run gets its last chance, and is kept
+    // for the next start when even that fails.
+    ResultStore::AtExit();
     return code;
 }

@@ -13,8 +13,13 @@ void GameManager::awake() {
     engine().time().setTimeScale(1.0f);
     // The menus read the user record; without one they would have nothing to show.
     if (!StorageAttempt::run("Start-up could not use the database", [this] { StartGame(); }) && !UserInfo) {
-        UserInfo = std::make_shared<::UserInfo>();
-        UserInfo->Gold = 100;
+        // A file another program holds locked can still be read past the lock: the menus show
+        // the stored gold and score, not a new player's.
+        StorageAttempt::run("Start-up could not read the user row", [this] { UserInfo = UserInfoService().Get(0); });
+        if (!UserInfo) {
+            UserInfo = std::make_shared<::UserInfo>();
+            UserInfo->Gold = 100;
+        }
     }
 }
 

@@ -8,8 +8,9 @@
 class GameManager : public eng::Component, public PlayState {
 public:
     /// Sets the time scale to 1 (a result screen may have left it at 0), then runs
-    /// StartGame. A database failure is logged; when no user record was loaded yet, an
-    /// unsaved one with 100 gold stands in so the menus can still be used.
+    /// StartGame. A database failure is logged; when no user record was loaded yet, the one
+    /// the file holds is read past a lock, and where there is none an unsaved one with 100 gold
+    /// stands in so the menus can still be used.
     void awake() override;
 
     /// Makes sure of the Character, GameLevel and UserInfo tables and loads the first user

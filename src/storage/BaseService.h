@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "storage/DatabaseFile.h"
+#include "storage/SqliteError.h"
 #include "storage/TableMapping.h"
 
 template <class T>
@@ -56,9 +57,27 @@ protected:
 
     /// The rows that pass `filter` (SQL with "?" placeholders, filled from `values` in
     /// order), in ascending row identity; at most `limit` rows when it is positive.
+    /// While another program holds the file locked, the rows come from a look at the file past
+    /// the lock (DatabaseFile::Snapshot), so the menus show what is stored rather than nothing.
     std::vector<std::shared_ptr<T>> Select(const std::string& filter = "", std::initializer_list<int> values = {},
                                            int limit = 0) {
-        SqliteDatabase& db = OpenConnection();
+        try {
+            return SelectIn(OpenConnection(), filter, values, limit);
+        } catch (const SqliteError& e) {
+            if (!e.locked()) throw;
+            std::unique_ptr<SqliteDatabase> snapshot = DatabaseFile::Snapshot();
+            if (!snapshot) throw;
+            try {
+                return SelectIn(*snapshot, filter, values, limit);
+            } catch (const SqliteError&) {
+                throw e;
+            }
+        }
+    }
+
+private:
+    std::vector<std::shared_ptr<T>> SelectIn(SqliteDatabase& db, const std::string& filter,
+                                             std::initializer_list<int> values, int limit) {
         SqliteStatement select = db.prepare(mapping_.table.SelectSql(filter));
         int index = 1;
         for (int v : values) select.bind(index++, v);
@@ -68,6 +87,5 @@ protected:
         return rows;
     }
 
-private:
     const TableMapping<T>& mapping_;
 };

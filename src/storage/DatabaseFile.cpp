@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -16,9 +18,12 @@
 #include "engine/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PlainFile.h"
+#include "storage/CharacterService.h"
 #include "storage/DatabaseSalvage.h"
+#include "storage/GameLevelService.h"
 #include "storage/LockWait.h"
 #include "storage/SqliteError.h"
+#include "storage/UserInfoService.h"
 
 namespace fs = std::filesystem;
 using eng::PlainFile;
@@ -91,6 +96,28 @@ bool DatabaseFile::InMemory() { return session().db && session().inMemory; }
 void DatabaseFile::NoticeDamage(sqlite3* db) {
     Session& s = session();
     if (s.db && s.db->handle() == db && !s.inMemory) s.damaged = true;
+}
+
+std::unique_ptr<SqliteDatabase> DatabaseFile::Snapshot() {
+    const std::string path = Path();
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(path, ec))) return nullptr;
+    // "immutable" reads without taking a lock; the name goes in as a URI, its odd bytes escaped.
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            uri += hex;
+        }
+    }
+    try {
+        return std::make_unique<SqliteDatabase>(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    } catch (const SqliteError&) {
+        return nullptr;
+    }
 }
 
 void DatabaseFile::Close() {
@@ -300,12 +327,29 @@ std::string DatabaseFile::Problem(SqliteDatabase& db) {
         SqliteStatement check = db.prepare("PRAGMA quick_check(1)");
         if (!check.step()) return "no answer to the integrity check";
         std::string verdict = check.columnText(0);
-        return verdict == "ok" ? std::string() : verdict;
+        if (verdict != "ok") return verdict;
+        return NotTables(db);
     } catch (const SqliteError& e) {
         // Only damage counts here; a lock or an I/O error is no reason to move the file.
         if (e.code() == SQLITE_NOTADB || e.code() == SQLITE_CORRUPT) return e.what();
         throw;
     }
+}
+
+std::string DatabaseFile::NotTables(SqliteDatabase& db) {
+    // A view or a virtual table in the place of one of the game's tables reads as anything its
+    // maker chose (a view can recurse without end); only a plain table is the game's own.
+    SqliteStatement schema = db.prepare("SELECT name, type, sql FROM sqlite_schema WHERE lower(name) IN (lower(?), "
+                                        "lower(?), lower(?))");
+    schema.bind(1, UserInfoService::Mapping().table.table());
+    schema.bind(2, GameLevelService::Mapping().table.table());
+    schema.bind(3, CharacterService::Mapping().table.table());
+    while (schema.step()) {
+        const std::string type = schema.columnText(1);
+        if (type != "table") return schema.columnText(0) + " is a " + type + ", not a table";
+        if (schema.columnText(2).rfind("CREATE VIRTUAL", 0) == 0) return schema.columnText(0) + " is a virtual table";
+    }
+    return {};
 }
 
 std::string DatabaseFile::MoveAside(const std::string& path) {

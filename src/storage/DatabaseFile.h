@@ -25,6 +25,9 @@ public:
     /// usable data folder) is copied into memory, and the run goes on there (InMemory). A file
     /// another program holds locked throws SqliteError (SQLITE_BUSY) and is checked later.
     static SqliteDatabase& Open();
+    /// A read-only look at the file as it stands, past a lock that another program holds, so
+    /// that what it stores can still be shown; nullptr when no plain file stands there.
+    static std::unique_ptr<SqliteDatabase> Snapshot();
     /// Closes the connection; the next Open opens and checks the file again.
     static void Close();
     /// True when this run keeps its progress in memory only.
@@ -59,6 +62,8 @@ private:
     static std::unique_ptr<SqliteDatabase> Connect(const std::string& path);
     /// Empty text when the file reads as a database, else what is wrong with it.
     static std::string Problem(SqliteDatabase& db);
+    /// Empty text when the game's tables are plain tables (or missing), else which one is not.
+    static std::string NotTables(SqliteDatabase& db);
     /// Renames `path` (and its journal) to a time-stamped name beside it; returns the name.
     static std::string MoveAside(const std::string& path);
 };

@@ -58,6 +58,11 @@ void bindCell(SqliteStatement& statement, int index, const Cell& cell) {
 
 /// The table's columns (Id aside) that the damaged file has, in the table's order.
 std::vector<std::string> columnsIn(SqliteDatabase& source, const TableDefinition& table) {
+    // Rows come from plain tables only: a view of the same name could read for ever.
+    SqliteStatement kind = source.prepare("SELECT type, sql FROM sqlite_schema WHERE lower(name) = lower(?)");
+    kind.bind(1, table.table());
+    if (kind.step() && (kind.columnText(0) != "table" || kind.columnText(1).rfind("CREATE VIRTUAL", 0) == 0))
+        throw SqliteError(SQLITE_ERROR, table.table() + " is not a table");
     std::set<std::string> present;
     SqliteStatement info = source.prepare("SELECT name FROM pragma_table_info(?)");
     info.bind(1, table.table());

@@ -18,7 +18,10 @@ GameLevel query(const GameType& type, int level) {
 } // namespace
 
 std::vector<std::shared_ptr<GameLevel>> LevelProgress::Stored(const GameType& type) {
-    return GameLevelService().List(query(type, 0));
+    auto rows = GameLevelService().List(query(type, 0));
+    // A level past the game's last (a file may hold any number) counts as the last one.
+    for (auto& row : rows) row->Level = std::min(row->Level, std::max(1, type.LevelMaxCount));
+    return rows;
 }
 
 std::shared_ptr<GameLevel> LevelProgress::Stored(const GameType& type, int level) {

@@ -9,7 +9,8 @@
 
 class LevelProgress {
 public:
-    /// The stored rows of `type`'s game kind and operation, in ascending Id.
+    /// The stored rows of `type`'s game kind and operation, in ascending Id, each level past
+    /// the game's last read as the last.
     static std::vector<std::shared_ptr<GameLevel>> Stored(const GameType& type);
     /// The stored row of `level` of `type`'s game kind and operation, or nullptr.
     static std::shared_ptr<GameLevel> Stored(const GameType& type, int level);

@@ -1,6 +1,7 @@
 // Storing what a level run earned: the level's best stars and score and the run's gold and score
 // on the user row go in one transaction, so a run is stored whole or not at all. A result the
-// database cannot take now is kept in memory and written at the next chance.
+// database cannot take now is kept in memory and written at the next chance, and one still
+// unstored when the game ends is kept in a side file until the next start.
 #pragma once
 #include <cstddef>
 
@@ -30,6 +31,11 @@ public:
     /// Writes the kept results, oldest first; true when none is left. `patient` waits the whole
     /// busy timeout for a lock (at the end of a run), else a recent wait that ran out is trusted.
     static bool Flush(bool patient = false);
-    /// Results waiting to be written.
+    /// The last chance at the end of a run: the kept results are written, waiting out a lock,
+    /// and those the database still does not take go to the side file (PendingResults), said
+    /// in one log line. The next run's first Flush stores the side file's results in one
+    /// transaction before any other, and removes the file.
+    static void AtExit();
+    /// Results waiting to be written, those read from the side file included.
     static std::size_t Kept();
 };

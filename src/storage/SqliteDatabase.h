@@ -9,7 +9,15 @@ struct sqlite3;
 
 class SqliteDatabase {
 public:
-    /// Opens `path` with SQLite open flags (6 = read-write and create); throws SqliteError.
+    /// Virtual-machine operations one statement step (or one exec) may take before it stops
+    /// with SQLITE_INTERRUPT: far past what the game's own statements need on its small tables.
+    static constexpr long long kWorkBudget = 5'000'000;
+
+    /// Starts the budget of a new step; called by every step and exec.
+    static void BeginWork();
+
+    /// Opens `path` with SQLite open flags (6 = read-write and create), temporary storage in
+    /// memory and every statement bounded by kWorkBudget; throws SqliteError.
     SqliteDatabase(const std::string& path, int flags);
     ~SqliteDatabase();
     SqliteDatabase(SqliteDatabase&& other) noexcept;

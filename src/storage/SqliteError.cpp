@@ -14,3 +14,5 @@ void SqliteError::Throw(sqlite3* db, int rc, const std::string& what) {
     if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) DatabaseFile::NoticeDamage(db);
     throw SqliteError(primary, what + ": " + message + " [" + where + "]");
 }
+
+bool SqliteError::locked() const { return code_ == SQLITE_BUSY || code_ == SQLITE_LOCKED; }

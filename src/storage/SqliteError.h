@@ -11,6 +11,8 @@ public:
 
     /// Primary SQLite result code (SQLITE_BUSY, SQLITE_CORRUPT, ...).
     int code() const { return code_; }
+    /// True when another program holds the file locked (SQLITE_BUSY or SQLITE_LOCKED).
+    bool locked() const;
 
     /// Throws the error of `db` for result `rc`; `what` names the failed step.
     [[noreturn]] static void Throw(sqlite3* db, int rc, const std::string& what);

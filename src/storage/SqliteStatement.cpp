@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <climits>
 #include <utility>
 
 #include "storage/SqliteDatabase.h"
@@ -10,6 +11,8 @@
 
 SqliteStatement::SqliteStatement(sqlite3* db, const std::string& sql) : db_(db), sql_(sql) {
     SqliteDatabase::Traced(sql);
+    // Preparing may read the schema, which is work of its own.
+    SqliteDatabase::BeginWork();
     int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(stmt_);
@@ -66,6 +69,7 @@ SqliteStatement& SqliteStatement::bindNull(int index) {
 int SqliteStatement::parameterCount() const { return sqlite3_bind_parameter_count(stmt_); }
 
 bool SqliteStatement::step() {
+    SqliteDatabase::BeginWork();
     int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
@@ -82,7 +86,13 @@ void SqliteStatement::reset() {
     sqlite3_clear_bindings(stmt_);
 }
 
-int SqliteStatement::columnInt(int column) const { return sqlite3_column_int(stmt_, column); }
+int SqliteStatement::columnInt(int column) const {
+    // A file may hold any 64-bit integer, or a float, where a 32-bit one belongs: read it whole
+    // and hold it at the ends of the range, so 3,000,000,000 gold is the most there can be, not
+    // a negative number that a later write would store.
+    const long long value = sqlite3_column_int64(stmt_, column);
+    return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
+}
 
 double SqliteStatement::columnDouble(int column) const { return sqlite3_column_double(stmt_, column); }
 

@@ -31,7 +31,8 @@ public:
     /// Makes the statement ready to run again, with no values bound.
     void reset();
 
-    // Columns of the current row, numbered from 0. NULL reads as 0 or empty text.
+    // Columns of the current row, numbered from 0. NULL reads as 0 or empty text; columnInt
+    // holds a value past the int range (or a float) at the range's nearest end.
     int columnInt(int column) const;
     double columnDouble(int column) const;
     std::string columnText(int column) const;

@@ -52,6 +52,8 @@ struct BadFile {
     bool road = false;
     /// Holds the file locked from another connection until the level is won.
     bool locked = false;
+    /// Holds it locked until the game has ended.
+    bool lockedToTheEnd = false;
 };
 
 // A player's file: 345 gold, 6000 points and the first 30 addition levels won.
@@ -123,6 +125,45 @@ void keptAsideAndStartedFresh(const Folders& f, const Outcome& o, const std::str
 }
 
 const std::string kGarbage = "these are my notes, not a database\n";
+
+// A view that never stops giving rows, for a table's place or a trigger to read.
+const std::string kEndless = "WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM r)"
+                             " SELECT x AS Id, 1 AS OperationTypeId, 1 AS GameTypeId, 3 AS StarCount, x AS Level,"
+                             " 0 AS BestScore FROM r";
+
+std::string pending(const Folders& f) { return data(f, "Numzo.pending.json"); }
+
+/// The game started again on the same folder: its main menu once it settled.
+json menuOfTheNextStart(const Folders& f) {
+    GameSession game(f.data, 4, {"--mute"}, {{}, {"NUMZO_ASSETS=" + f.assets}, false});
+    LevelPlayer(game).waitForScene("MainMenu");
+    game.run("wait 0.5");
+    json menu = game.dump();
+    EXPECT_EQ(game.close(), 0) << game.errors();
+    return menu;
+}
+
+/// The level badge on a main-menu card.
+std::string cardLevel(const json& menu, const std::string& card) {
+    std::function<std::string(const json&)> badge = [&](const json& o) {
+        if (o.value("name", "") == "GameLevel") return o.value("text", "");
+        for (const json& c : o["children"])
+            if (std::string text = badge(c); !text.empty()) return text;
+        return std::string();
+    };
+    const json* found = findInDump(menu, card);
+    return found ? badge(*found) : "";
+}
+
+/// The run's result is in the side file, and not in the database.
+void keptForTheNextStart(const Folders& f, const Outcome& o) {
+    EXPECT_TRUE(won(o));
+    EXPECT_EQ(stored(f, "SELECT Gold FROM UserInfo"), 345);
+    const json side = json::parse(bytesOf(pending(f)));
+    ASSERT_EQ(side.at("results").size(), 1u);
+    EXPECT_EQ(side["results"][0].value("Coin", 0), 25);
+    EXPECT_EQ(side["results"][0].value("Level", 0), 31);
+}
 
 std::vector<BadFile> cases() {
     auto dbFile = [](const Folders& f) { return f.db(); };
@@ -236,8 +277,63 @@ std::vector<BadFile> cases() {
              EXPECT_EQ(stored(f, "SELECT Gold FROM UserInfo"), 2147483647) << "stays at the top";
              EXPECT_EQ(stored(f, "SELECT TotalScore FROM UserInfo"), 2147483647);
          }},
+        {"DatabaseValuesPastTheirType",
+         [](const Folders& f) {
+             writePlayer(f.db());
+             RawDatabase(f.db()).exec("UPDATE UserInfo SET Gold = 3000000000, TotalScore = 1e300;"
+                                      "INSERT INTO GameLevel (OperationTypeId, GameTypeId, StarCount, Level, BestScore)"
+                                      " VALUES (2, 1, 3, 4294967297, 500)");
+         },
+         dbFile, 0, 0,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_EQ(shownGold(o), "2147483647") << "held at the top, not wrapped round";
+             EXPECT_EQ(cardLevel(o.menu, "Card_WarGame_Minus"), "101") << "the level held at the last one";
+             EXPECT_TRUE(won(o));
+             EXPECT_EQ(stored(f, "SELECT Gold FROM UserInfo"), 2147483647) << "no wrapped value written back";
+             EXPECT_EQ(stored(f, "SELECT TotalScore FROM UserInfo"), 2147483647);
+             EXPECT_EQ(stored(f, "SELECT Level FROM GameLevel WHERE OperationTypeId = 2"), 4294967297);
+         }},
+        {"DatabaseLevelTableIsAnEndlessView",
+         [](const Folders& f) {
+             writePlayer(f.db());
+             RawDatabase(f.db()).exec("DROP TABLE GameLevel; CREATE VIEW GameLevel AS " + kEndless);
+         },
+         dbFile, 1, 1,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_EQ(shownGold(o), "345") << "the user table is carried over";
+             EXPECT_EQ(asideFiles(f).size(), 1u) << "the crafted file is kept";
+             EXPECT_TRUE(won(o));
+             EXPECT_EQ(stored(f, "SELECT count(*) FROM GameLevel"), 1);
+         }},
+        {"DatabaseTriggerThatNeverEnds",
+         [](const Folders& f) {
+             writePlayer(f.db());
+             RawDatabase(f.db()).exec("CREATE VIEW endless AS " + kEndless +
+                                      "; CREATE TRIGGER slow AFTER UPDATE ON UserInfo BEGIN"
+                                      " SELECT count(*) FROM endless; END");
+         },
+         pending, 1, 1, keptForTheNextStart},
+        {"DatabaseRefusesTheResult",
+         [](const Folders& f) {
+             writePlayer(f.db());
+             RawDatabase(f.db()).exec("CREATE TRIGGER refuse BEFORE UPDATE ON UserInfo BEGIN"
+                                      " SELECT RAISE(ABORT, 'not here'); END");
+         },
+         pending, 1, 1, keptForTheNextStart},
+        {"DatabaseLockedToTheEnd", [](const Folders& f) { writePlayer(f.db()); }, pending, 1, 1,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_EQ(shownGold(o), "345") << "read past the lock";
+             keptForTheNextStart(f, o);
+             const json next = menuOfTheNextStart(f);
+             EXPECT_EQ(LevelPlayer::textOf(next, "CoinText"), "370");
+             EXPECT_EQ(stored(f, "SELECT Gold FROM UserInfo"), 370);
+             EXPECT_EQ(stored(f, "SELECT count(*) FROM GameLevel WHERE Level = 31"), 1);
+             EXPECT_FALSE(fs::exists(pending(f)));
+         },
+         false, false, true, true},
         {"DatabaseLockedByAnotherProgram", [](const Folders& f) { writePlayer(f.db()); }, dbFile, 1, 3,
          [](const Folders& f, const Outcome& o) {
+             EXPECT_EQ(shownGold(o), "345") << "read past the lock";
              EXPECT_TRUE(won(o));
              EXPECT_EQ(stored(f, "SELECT Gold FROM UserInfo"), 370) << "kept, and written once the lock was gone";
              EXPECT_EQ(stored(f, "SELECT count(*) FROM GameLevel WHERE Level = 1"), 1);
@@ -519,9 +615,10 @@ TEST_P(BadFileMatrixTest, TheGamePlaysOnSaysSoOnceAndKeepsWhatCanBeKept) {
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what();
         }
-        if (other) other->exec("ROLLBACK");
+        if (other && !c.lockedToTheEnd) other->exec("ROLLBACK");
         o.exitCode = game.close();
         o.errors = game.errors();
+        if (other && c.lockedToTheEnd) other->exec("ROLLBACK");
     }
     EXPECT_EQ(o.exitCode, 0) << o.errors;
     const std::string named = c.named(f);

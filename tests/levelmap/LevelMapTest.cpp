@@ -17,6 +17,8 @@
 #include "kit/MenuCatalog.h"
 #include "kit/Shake.h"
 #include "levelmap/LevelController.h"
+#include "storage/DatabaseFile.h"
+#include "storage/RawDatabase.h"
 #include "support/MenuFixture.h"
 
 namespace {
@@ -154,6 +156,19 @@ TEST_F(LevelMapTest, AllTwentyEnglishLevelsDoneShowsTheLastPageAndNoCurrentLevel
     EXPECT_EQ(view().pageCount(), 2);
     EXPECT_EQ(view().currentPage(), 1);
     for (int level = 1; level <= 20; ++level) EXPECT_EQ(face(level), 2) << level;
+}
+
+TEST_F(LevelMapTest, ALevelStoredPastTheLastOneShowsAsTheLastOne) {
+    storeLevels(EnumGameType::WarGame, EnumOperationType::Minus, {1, 2});
+    RawDatabase(DatabaseFile::Path())
+        .exec("INSERT INTO GameLevel (OperationTypeId, GameTypeId, StarCount, Level, BestScore)"
+              " VALUES (2, 1, 2, 4294967297, 500)");
+    openMap(EnumSceneManager::WarGame, EnumOperationType::Minus);
+    EXPECT_EQ(face(100), 2) << "won, not locked";
+    EXPECT_EQ(stars(100), "xx.");
+    EXPECT_EQ(face(2), 2);
+    EXPECT_EQ(face(3), 0) << "below the last won: free";
+    EXPECT_EQ(price(3), "0");
 }
 
 TEST_F(LevelMapTest, StoredStarsFillFromTheLeftOverThreeDimPlaces) {

@@ -221,15 +221,21 @@ TEST(DatabaseFileTest, LockedFileIsWaitedForThenReportedAndLeftInPlace) {
         other.exec("BEGIN EXCLUSIVE");
 
         const auto start = std::chrono::steady_clock::now();
+        UserInfo changed;
+        changed.Id = 1;
+        changed.Gold = 7;
         try {
-            UserInfoService().Get(0);
-            ADD_FAILURE() << "a locked file must fail the operation";
+            UserInfoService().Update(changed);
+            ADD_FAILURE() << "a locked file must fail the write";
         } catch (const SqliteError& e) {
             EXPECT_EQ(e.code(), SQLITE_BUSY);
         }
         const auto waited = std::chrono::steady_clock::now() - start;
         EXPECT_GE(waited, std::chrono::milliseconds(50)) << "retried for the busy timeout first";
         EXPECT_TRUE(log.contains("is locked by another program"));
+        auto shown = UserInfoService().Get(0);
+        ASSERT_TRUE(shown) << "a read goes past the lock";
+        EXPECT_EQ(shown->Gold, 42);
         other.exec("ROLLBACK");
     }
     DatabaseFile::SetBusyTimeoutMs(savedTimeout);
