@@ -12,6 +12,8 @@ struct sqlite3;
 class DatabaseFile {
 public:
     static constexpr const char* FileName = "Numzo.db";
+    /// Added to the file's name while a repaired copy of it is being built.
+    static constexpr const char* kRepairSuffix = ".repair";
 
     /// The data folder, "/" and "Numzo.db".
     static std::string Path();
@@ -52,6 +54,7 @@ private:
     static std::unique_ptr<SqliteDatabase> Connect(const std::string& path);
     /// Empty text when the file reads as a database, else what is wrong with it.
     static std::string Problem(SqliteDatabase& db);
-    /// Renames `path` (and its journal) to a time-stamped name beside it; returns the name.
-    static std::string MoveAside(const std::string& path);
+    /// Gives `path` (and its journal) a second, time-stamped name beside it, or a copy under that
+    /// name where the folder takes no links; returns the name.
+    static std::string KeepAside(const std::string& path);
 };
