@@ -19,6 +19,7 @@
 #include "engine/Log.h"
 #include "engine/platform/Paths.h"
 #include "storage/DatabaseSalvage.h"
+#include "storage/HotJournal.h"
 #include "storage/LockWait.h"
 #include "storage/SqliteError.h"
 
@@ -143,6 +144,7 @@ void DatabaseFile::Start(Session& s, const std::string& path) {
         if (access(folderOf(path).c_str(), W_OK) != 0) return InMemoryFallback(s, "its folder cannot be written", false);
         if (Seed(path)) eng::Log::info("Database written");
     }
+    HotJournal::SetAsideIfForeign(path);
     try {
         s.db = Connect(path);
     } catch (const SqliteError& e) {

@@ -24,7 +24,8 @@ public:
     /// time-stamped name beside it, and what can still be read of it is copied into a fresh
     /// seed. One that cannot be opened or written (a folder in its place, no permission, no
     /// usable data folder) is copied into memory, and the run goes on there (InMemory). A file
-    /// another program holds locked throws SqliteError (SQLITE_BUSY) and is checked later.
+    /// another program holds locked throws SqliteError (SQLITE_BUSY) and is checked later. A
+    /// journal left from a write to another file is kept aside (HotJournal), never rolled in.
     static SqliteDatabase& Open();
     /// Closes the connection; the next Open opens and checks the file again.
     static void Close();

@@ -13,6 +13,7 @@
 #include <memory>
 #include <sstream>
 
+#include "storage/JournalImage.h"
 #include "storage/RawDatabase.h"
 #include "support/GameSession.h"
 #include "support/LevelPlayer.h"
@@ -148,6 +149,28 @@ std::vector<BadFile> cases() {
              EXPECT_TRUE(won(o));
              EXPECT_EQ(stored(f, "SELECT count(*) FROM GameLevel"), 427) << "every level row the file still reaches";
              EXPECT_EQ(stored(f, "SELECT min(Id) FROM GameLevel"), 1) << "no row made of noise";
+         }},
+        {"DatabaseWithAForeignJournal",
+         [](const Folders& f) {
+             // A run on another file (250 gold, six levels) ended inside a write; then a backup
+             // of the player's file was put in its place.
+             const std::string other = data(f, "other.db");
+             writePlayer(other, 6);
+             RawDatabase(other).exec("UPDATE UserInfo SET Gold = 250");
+             writePlayer(f.db());
+             write(f.db() + "-journal", journalImage(bytesOf(other)));
+             fs::remove(other);
+         },
+         dbFile, 1, 1,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_EQ(shownGold(o), "345") << "the backup as it is";
+             EXPECT_EQ(stored(f, "SELECT Gold FROM UserInfo"), 370);
+             EXPECT_EQ(stored(f, "SELECT count(*) FROM GameLevel"), 31) << "its 30 and the one won";
+             EXPECT_FALSE(fs::exists(f.db() + "-journal"));
+             int kept = 0;
+             for (const auto& e : fs::directory_iterator(f.data))
+                 kept += e.path().filename().string().find("foreign-journal") != std::string::npos;
+             EXPECT_EQ(kept, 1) << "the journal is kept aside";
          }},
         {"DatabaseIsAFolder", [](const Folders& f) { fs::create_directories(f.db() + "/inside"); }, dbFile, 1, 1,
          [](const Folders& f, const Outcome& o) {
