@@ -199,8 +199,8 @@ void DatabaseFile::Repair(Session& s, const std::string& problem) {
                             "); started with an empty database");
             fresh = Connect(building);
         }
-        // Nothing here needs a journal: an unfinished file is thrown away whole.
-        fresh->exec("PRAGMA journal_mode = OFF");
+        // No journal on disk and no syncs: an unfinished file is thrown away whole.
+        fresh->exec("PRAGMA journal_mode = MEMORY");
         fresh->exec("PRAGMA synchronous = OFF");
         kept = DatabaseSalvage::CopyRows(aside, *fresh);
         fresh.reset();
