@@ -3,6 +3,7 @@
 #include "storage/DatabaseFile.h"
 
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@
 #include "storage/CharacterService.h"
 #include "storage/DatabaseSalvage.h"
 #include "storage/GameLevelService.h"
+#include "storage/HotJournal.h"
 #include "storage/LockWait.h"
 #include "storage/SqliteError.h"
 #include "storage/UserInfoService.h"
@@ -55,6 +57,15 @@ std::string timeStamp() {
 }
 
 std::string folderOf(const std::string& path) { return fs::path(path).parent_path().string(); }
+
+/// Flushes a file or folder to the disk; false when it cannot be opened or flushed.
+bool syncFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
 
 bool writable(const std::string& path, SqliteDatabase& db) {
     // The journal is made beside the file, so its folder must take new files too.
@@ -168,6 +179,7 @@ void DatabaseFile::Start(Session& s, const std::string& path) {
         if (access(folderOf(path).c_str(), W_OK) != 0) return InMemoryFallback(s, "its folder cannot be written", false);
         if (Seed(path)) eng::Log::info("Database written");
     }
+    HotJournal::SetAsideIfForeign(path);
     try {
         s.db = Connect(path);
     } catch (const SqliteError& e) {
@@ -200,29 +212,50 @@ void DatabaseFile::Repair(Session& s, const std::string& problem) {
     s.db.reset();
     std::string aside;
     try {
-        aside = MoveAside(path);
+        aside = KeepAside(path);
     } catch (const SqliteError&) {
         return InMemoryFallback(s, "it is damaged (" + problem + ") and cannot be moved aside", true);
     }
-    Seed(path);
-    s.db = Connect(path);
-    std::string fresh = Problem(*s.db);
-    if (!fresh.empty()) {
-        // The packaged copy itself is damaged: an empty database still lets the game run.
-        s.db.reset();
-        std::error_code ec;
-        fs::remove(path, ec);
-        eng::Log::error("Packaged database " + eng::Paths::asset(FileName) + " cannot be read (" + fresh +
-                        "); started with an empty database");
-        s.db = Connect(path);
+    // Built under a name of its own and put in place by one rename once complete: a kill on the
+    // way leaves the damaged file where it was, and the next start repairs it again.
+    const std::string building = path + kRepairSuffix;
+    ::unlink(building.c_str());
+    ::unlink((building + "-journal").c_str());
+    int kept = 0;
+    try {
+        Seed(building);
+        auto fresh = Connect(building);
+        const std::string seedProblem = Problem(*fresh);
+        if (!seedProblem.empty()) {
+            // The packaged copy itself is damaged: an empty database still lets the game run.
+            fresh.reset();
+            ::unlink(building.c_str());
+            eng::Log::error("Packaged database " + eng::Paths::asset(FileName) + " cannot be read (" + seedProblem +
+                            "); started with an empty database");
+            fresh = Connect(building);
+        }
+        // No journal on disk and no syncs: an unfinished file is thrown away whole.
+        fresh->exec("PRAGMA journal_mode = MEMORY");
+        fresh->exec("PRAGMA synchronous = OFF");
+        kept = DatabaseSalvage::CopyRows(aside, *fresh);
+        fresh.reset();
+        if (!syncFile(building)) throw SqliteError(SQLITE_IOERR, "cannot write " + building);
+        // The damaged file's journal is kept beside its copy; here it would spoil the new file.
+        ::unlink((path + "-journal").c_str());
+        if (::rename(building.c_str(), path.c_str()) != 0)
+            throw SqliteError(SQLITE_CANTOPEN, "cannot put " + building + " in place: " + std::strerror(errno));
+        syncFile(folderOf(path));
+    } catch (const SqliteError& e) {
+        ::unlink(building.c_str());
+        return InMemoryFallback(s, "it is damaged (" + problem + ") and cannot be repaired: " + e.what(), true);
     }
+    s.db = Connect(path);
     struct stat opened {};
     if (stat(path.c_str(), &opened) == 0) {
         s.device = opened.st_dev;
         s.inode = opened.st_ino;
     }
     applySettings(*s.db);
-    const int kept = DatabaseSalvage::CopyRows(aside, *s.db);
     eng::Log::error("Database " + path + " cannot be read (" + problem + "); kept it as " + aside +
                     ", started a fresh database and copied " + std::to_string(kept) + " readable rows into it");
     s.checked = true;
@@ -352,16 +385,24 @@ std::string DatabaseFile::NotTables(SqliteDatabase& db) {
     return {};
 }
 
-std::string DatabaseFile::MoveAside(const std::string& path) {
+std::string DatabaseFile::KeepAside(const std::string& path) {
     const fs::path original(path);
     const std::string base = (original.parent_path() / original.stem()).string() + ".unreadable-" + timeStamp();
     std::string target = base + original.extension().string();
     for (int n = 2; exists(target); ++n) target = base + "-" + std::to_string(n) + original.extension().string();
 
+    // A second name for the same file: the damaged file stays in place until its repair is.
     std::error_code ec;
-    fs::rename(path, target, ec);
-    if (ec) throw SqliteError(SQLITE_CANTOPEN, "cannot move unreadable database " + path + " aside: " + ec.message());
-    // A journal belongs to the file it was written for; it would spoil the fresh seed.
-    if (exists(path + "-journal")) fs::rename(path + "-journal", target + "-journal", ec);
+    if (::link(path.c_str(), target.c_str()) != 0) {
+        fs::copy_file(path, target, ec);
+        if (ec || !syncFile(target)) {
+            ::unlink(target.c_str());
+            throw SqliteError(SQLITE_CANTOPEN, "cannot keep unreadable database " + path + " aside: " + ec.message());
+        }
+    }
+    // A journal belongs to the file it was written for, and goes with it.
+    const std::string journal = path + "-journal";
+    if (exists(journal) && ::link(journal.c_str(), (target + "-journal").c_str()) != 0)
+        fs::copy_file(journal, target + "-journal", ec);
     return target;
 }

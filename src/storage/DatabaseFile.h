@@ -13,6 +13,8 @@ struct sqlite3;
 class DatabaseFile {
 public:
     static constexpr const char* FileName = "Numzo.db";
+    /// Added to the file's name while a repaired copy of it is being built.
+    static constexpr const char* kRepairSuffix = ".repair";
 
     /// The data folder, "/" and "Numzo.db".
     static std::string Path();
@@ -23,7 +25,8 @@ public:
     /// time-stamped name beside it, and what can still be read of it is copied into a fresh
     /// seed. One that cannot be opened or written (a folder in its place, no permission, no
     /// usable data folder) is copied into memory, and the run goes on there (InMemory). A file
-    /// another program holds locked throws SqliteError (SQLITE_BUSY) and is checked later.
+    /// another program holds locked throws SqliteError (SQLITE_BUSY) and is checked later. A
+    /// journal left from a write to another file is kept aside (HotJournal), never rolled in.
     static SqliteDatabase& Open();
     /// A read-only look at the file as it stands, past a lock that another program holds, so
     /// that what it stores can still be shown; nullptr when no plain file stands there.
@@ -64,6 +67,7 @@ private:
     static std::string Problem(SqliteDatabase& db);
     /// Empty text when the game's tables are plain tables (or missing), else which one is not.
     static std::string NotTables(SqliteDatabase& db);
-    /// Renames `path` (and its journal) to a time-stamped name beside it; returns the name.
-    static std::string MoveAside(const std::string& path);
+    /// Gives `path` (and its journal) a second, time-stamped name beside it, or a copy under that
+    /// name where the folder takes no links; returns the name.
+    static std::string KeepAside(const std::string& path);
 };

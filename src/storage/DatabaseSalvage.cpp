@@ -29,7 +29,8 @@ struct Cell {
 using Row = std::vector<Cell>;
 using Rows = std::map<long long, Row>;
 
-// A damaged table is searched this far at most, so a file full of noise cannot keep a start busy.
+// Row ids tried one by one in all the file's tables together, so a file full of noise cannot keep
+// a start busy (a probe is a few microseconds).
 constexpr long long kMaxProbes = 200000;
 
 std::string quote(const std::string& name) { return "\"" + name + "\""; }
@@ -74,26 +75,42 @@ std::vector<std::string> columnsIn(SqliteDatabase& source, const TableDefinition
     return columns;
 }
 
+/// Reads a table in row id order up to the first damage, then tries the ids after it one by one,
+/// up to where the table is known to end. A scan that fails costs far more than a probe, so after
+/// damage the rows are taken by probing, with a scan tried again only now and then.
 class TableReader {
 public:
-    TableReader(SqliteDatabase& source, const std::string& table, const std::vector<std::string>& columns)
-        : source_(source), table_(table) {
+    TableReader(SqliteDatabase& source, const std::string& table, const std::vector<std::string>& columns,
+                long long& probesLeft)
+        : source_(source), table_(table), probesLeft_(probesLeft) {
         std::string names = "rowid";
         for (const std::string& c : columns) names += ", " + quote(c);
         select_ = "SELECT " + names + " FROM " + quote(table);
     }
 
     Rows read() {
-        long long probes = 0;
-        while (!scanFrom(last_)) {
-            // Damage stopped the scan: try the row ids after the last row read one by one, up to
-            // where the table is known to end, and scan on from the first row found.
-            const long long from = last_ == LLONG_MIN ? 0 : last_;
-            const long long end = knownEnd(from);
+        if (scanFrom()) return std::move(rows_);
+        if (cursor_ == LLONG_MIN) cursor_ = 0;
+        const long long tableEnd = knownEnd();
+        // Rows to take by probing before the next scan; doubles while scans read nothing.
+        long long wait = 1, skip = 1;
+        while (true) {
+            const long long end = tableEnd > cursor_ ? tableEnd
+                                  : cursor_ > LLONG_MAX - DatabaseSalvage::kProbeAhead
+                                      ? LLONG_MAX
+                                      : cursor_ + DatabaseSalvage::kProbeAhead;
             bool found = false;
-            for (long long id = from + 1; id <= end && probes < kMaxProbes && !found; ++id, ++probes)
-                found = readOne(id);
+            while (!found && cursor_ < end && probesLeft_ > 0) {
+                ++cursor_;
+                --probesLeft_;
+                found = readOne(cursor_);
+            }
             if (!found) break;
+            if (--wait > 0) continue;
+            const std::size_t before = rows_.size();
+            if (scanFrom()) break;
+            skip = rows_.size() > before ? 1 : std::min(skip * 2, 1LL << 20);
+            wait = skip;
         }
         return std::move(rows_);
     }
@@ -102,16 +119,22 @@ private:
     void take(const SqliteStatement& row) {
         Row cells;
         for (int c = 1; c < row.columnCount(); ++c) cells.push_back(cellOf(row, c));
-        last_ = row.columnInt64(0);
-        rows_[last_] = std::move(cells);
+        rows_[row.columnInt64(0)] = std::move(cells);
     }
 
-    /// Reads the rows after `cursor` in order; false when damage stops it.
-    bool scanFrom(long long cursor) {
+    /// Reads the rows after the cursor in order; false when damage stops it. Ids that do not
+    /// rise come from a page of noise and end the scan too.
+    bool scanFrom() {
         try {
-            SqliteStatement scan = source_.prepare(select_ + " WHERE rowid > ? ORDER BY rowid");
-            scan.bind(1, cursor);
-            while (scan.step()) take(scan);
+            if (!scan_) scan_ = std::make_unique<SqliteStatement>(source_.prepare(select_ + " WHERE rowid > ? ORDER BY rowid"));
+            scan_->reset();
+            scan_->bind(1, cursor_);
+            while (scan_->step()) {
+                const long long id = scan_->columnInt64(0);
+                if (id <= cursor_) return false;
+                take(*scan_);
+                cursor_ = id;
+            }
             return true;
         } catch (const std::exception&) {
             return false;
@@ -123,7 +146,7 @@ private:
             if (!one_) one_ = std::make_unique<SqliteStatement>(source_.prepare(select_ + " WHERE rowid = ?"));
             one_->reset();
             one_->bind(1, id);
-            if (!one_->step()) return false;
+            if (!one_->step() || one_->columnInt64(0) != id) return false;
             take(*one_);
             return true;
         } catch (const std::exception&) {
@@ -142,25 +165,24 @@ private:
         }
     }
 
-    /// The last row id the table can have, as far as the file still tells; else some way past `from`.
-    long long knownEnd(long long from) {
+    /// The last row id the table can have, as far as the file still tells, or LLONG_MIN.
+    long long knownEnd() {
         const long long highest = number("SELECT max(rowid) FROM " + quote(table_));
         const long long sequence = number("SELECT seq FROM sqlite_sequence WHERE name = ?");
-        const long long end = std::max(highest, sequence);
-        if (end > from) return end;
-        return from > LLONG_MAX - DatabaseSalvage::kProbeAhead ? LLONG_MAX : from + DatabaseSalvage::kProbeAhead;
+        return std::max(highest, sequence);
     }
 
     SqliteDatabase& source_;
     std::string table_, select_;
-    std::unique_ptr<SqliteStatement> one_;
+    long long& probesLeft_;
+    std::unique_ptr<SqliteStatement> scan_, one_;
     Rows rows_;
-    long long last_ = LLONG_MIN;
+    long long cursor_ = LLONG_MIN;
 };
 
-int copyTable(SqliteDatabase& source, SqliteDatabase& into, const TableDefinition& table) {
+int copyTable(SqliteDatabase& source, SqliteDatabase& into, const TableDefinition& table, long long& probesLeft) {
     const std::vector<std::string> columns = columnsIn(source, table);
-    const Rows rows = TableReader(source, table.table(), columns).read();
+    const Rows rows = TableReader(source, table.table(), columns, probesLeft).read();
     table.Ensure(into);
     if (rows.empty()) return 0;
 
@@ -208,6 +230,7 @@ bool DatabaseSalvage::CopyPages(const std::string& path, SqliteDatabase& into) {
 
 int DatabaseSalvage::CopyRows(const std::string& path, SqliteDatabase& into) {
     int copied = 0;
+    long long probesLeft = kMaxProbes;
     try {
         SqliteDatabase source(path, SQLITE_OPEN_READONLY);
         // Read the tables even when a table's own entry points past the end of a cut file; the
@@ -217,7 +240,7 @@ int DatabaseSalvage::CopyRows(const std::string& path, SqliteDatabase& into) {
              {&UserInfoService::Mapping().table, &GameLevelService::Mapping().table, &CharacterService::Mapping().table,
               &BoughtLevelService::Mapping().table}) {
             try {
-                copied += copyTable(source, into, *table);
+                copied += copyTable(source, into, *table, probesLeft);
             } catch (const std::exception&) {
                 // Nothing of this table can be read; the others may still be.
                 table->Ensure(into);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <sstream>
 
+#include "storage/JournalImage.h"
 #include "storage/RawDatabase.h"
 #include "support/GameSession.h"
 #include "support/LevelPlayer.h"
@@ -56,18 +57,22 @@ struct BadFile {
     bool lockedToTheEnd = false;
 };
 
-// A player's file: 345 gold, 6000 points and the first 30 addition levels won.
-void writePlayer(const std::string& file) {
+// A player's file: 345 gold, 6000 points and the first `levels` war levels won (30: addition's
+// first 30), on pages of `pageSize` bytes.
+void writePlayer(const std::string& file, int levels = 30, int pageSize = 4096) {
     RawDatabase db(file);
+    db.exec("PRAGMA page_size = " + std::to_string(pageSize));
     db.exec("CREATE TABLE UserInfo (Id integer primary key autoincrement not null, Gold integer, TotalScore integer,"
             " UserName text, SoundVolume float, MusicVolume float, AppRank integer);"
             "INSERT INTO UserInfo (Gold, TotalScore, UserName, SoundVolume, MusicVolume, AppRank)"
             " VALUES (345, 6000, '', 0, 0, 0);"
             "CREATE TABLE GameLevel (Id integer primary key autoincrement not null, OperationTypeId integer,"
             " GameTypeId integer, StarCount integer, Level integer, BestScore integer);"
-            "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 30)"
+            "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < " +
+            std::to_string(levels) +
+            ")"
             " INSERT INTO GameLevel (OperationTypeId, GameTypeId, StarCount, Level, BestScore)"
-            " SELECT 1, 1, 3, x, 500 FROM n;");
+            " SELECT 1 + (x - 1) / 100, 1, 3, 1 + (x - 1) % 100, 500 FROM n;");
 }
 
 std::string bytesOf(const std::string& file) { return readFile(file); }
@@ -189,6 +194,42 @@ std::vector<BadFile> cases() {
              EXPECT_EQ(shownGold(o), "345");
              EXPECT_EQ(asideFiles(f).size(), 1u);
              EXPECT_EQ(stored(f, "SELECT Gold FROM UserInfo"), 370);
+         }},
+        {"DatabaseOfSmallPagesCutShort",
+         [](const Folders& f) {
+             // Its level table's last pages are gone, and the header still counts them.
+             writePlayer(f.db(), 500, 1024);
+             const std::string bytes = bytesOf(f.db());
+             write(f.db(), bytes.substr(0, bytes.size() - 1989));
+         },
+         dbFile, 1, 1,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_EQ(shownGold(o), "345");
+             EXPECT_TRUE(won(o));
+             EXPECT_EQ(stored(f, "SELECT count(*) FROM GameLevel"), 427) << "every level row the file still reaches";
+             EXPECT_EQ(stored(f, "SELECT min(Id) FROM GameLevel"), 1) << "no row made of noise";
+         }},
+        {"DatabaseWithAForeignJournal",
+         [](const Folders& f) {
+             // A run on another file (250 gold, six levels) ended inside a write; then a backup
+             // of the player's file was put in its place.
+             const std::string other = data(f, "other.db");
+             writePlayer(other, 6);
+             RawDatabase(other).exec("UPDATE UserInfo SET Gold = 250");
+             writePlayer(f.db());
+             write(f.db() + "-journal", journalImage(bytesOf(other)));
+             fs::remove(other);
+         },
+         dbFile, 1, 1,
+         [](const Folders& f, const Outcome& o) {
+             EXPECT_EQ(shownGold(o), "345") << "the backup as it is";
+             EXPECT_EQ(stored(f, "SELECT Gold FROM UserInfo"), 370);
+             EXPECT_EQ(stored(f, "SELECT count(*) FROM GameLevel"), 31) << "its 30 and the one won";
+             EXPECT_FALSE(fs::exists(f.db() + "-journal"));
+             int kept = 0;
+             for (const auto& e : fs::directory_iterator(f.data))
+                 kept += e.path().filename().string().find("foreign-journal") != std::string::npos;
+             EXPECT_EQ(kept, 1) << "the journal is kept aside";
          }},
         {"DatabaseIsAFolder", [](const Folders& f) { fs::create_directories(f.db() + "/inside"); }, dbFile, 1, 1,
          [](const Folders& f, const Outcome& o) {

@@ -4,8 +4,10 @@
 // the state before the interrupted run or the state after it, never half of one; the
 // preferences and the analytics lines must still parse. A third of the kills land at an exact
 // call of the result's write (a library preloaded into the game ends it there), since a kill
-// from outside mostly comes after a sub-millisecond transaction. NUMZO_KILLS sets the number of
-// kills (30 here; tools/kill_test.sh runs the long form).
+// from outside mostly comes after a sub-millisecond transaction. Some starts find the file damaged
+// (a page of a table the game does not use spoiled) and are killed at a call of its repair, which
+// must carry the state over whole all the same. NUMZO_KILLS sets the number of kills (30 here;
+// tools/kill_test.sh runs the long form).
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -17,6 +19,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <random>
@@ -87,10 +90,11 @@ std::string dataFileProblem(const std::string& data) {
     return "";
 }
 
-enum class Moment { AtACall, AtTheWrite, AroundTheResult, DuringTheRun, DuringTheStart, InTheOptions };
-constexpr int kMoments = 6;
+enum class Moment { AtACall, AtTheWrite, AroundTheResult, DuringTheRun, DuringTheStart, InTheOptions, InTheRepair };
+constexpr int kMoments = 7;
 const char* const kMomentNames[kMoments] = {"at a call of the write", "as the journal appears", "around the result",
-                                            "during the run",         "during the start",       "in the options"};
+                                            "during the run",         "during the start",       "in the options",
+                                            "in the repair"};
 
 /// The kills lean on the moment the result is written.
 Moment drawMoment(std::mt19937& rng) {
@@ -98,9 +102,27 @@ Moment drawMoment(std::mt19937& rng) {
     if (d < 30) return Moment::AtACall;
     if (d < 50) return Moment::AtTheWrite;
     if (d < 65) return Moment::AroundTheResult;
-    if (d < 85) return Moment::DuringTheRun;
-    if (d < 93) return Moment::DuringTheStart;
-    return Moment::InTheOptions;
+    if (d < 80) return Moment::DuringTheRun;
+    if (d < 87) return Moment::DuringTheStart;
+    if (d < 93) return Moment::InTheOptions;
+    return Moment::InTheRepair;
+}
+
+/// Spoils the first page of a table the game does not read, so the next start finds the file
+/// damaged and repairs it while every row of the game's own tables can still be read.
+void spoilAPage(const std::string& file) {
+    long long page = 0, size = 0;
+    try {
+        RawDatabase db(file);
+        db.exec("CREATE TABLE IF NOT EXISTS Scrap (x); INSERT INTO Scrap VALUES (randomblob(100))");
+        page = db.number("SELECT rootpage FROM sqlite_schema WHERE name = 'Scrap'");
+        size = db.number("PRAGMA page_size");
+    } catch (const std::exception&) {
+        return; // still damaged: the repair before was ended on its way
+    }
+    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp((page - 1) * size);
+    out.write("\xff\xff\xff\xff\xff\xff\xff\xff", 8);
 }
 
 struct Figures {
@@ -175,6 +197,9 @@ std::pair<PlayedGame, int> nextWarLevel(const Stored& s) {
 /// The calls a result's write makes on the database and its journal (23 here): the kill at a call
 /// picks one of them (a number past the last leaves the kill to the end of the frames).
 constexpr int kCallsOfAWrite = 24;
+/// The calls from the start to the end of a repair (about 16, some more when the file holds many
+/// rows); past them the start goes on to the menu and is killed there.
+constexpr int kCallsOfARepair = 24;
 
 /// One data folder, killed `kills` times.
 Figures killLoop(int worker, int kills) {
@@ -184,6 +209,7 @@ Figures killLoop(int worker, int kills) {
     const std::string file = data + "/Numzo.db";
     std::optional<Stored> known;
     std::optional<Stored> interrupted; // the state an interrupted run would have left
+    int repairs = 0;
     auto fail = [&](const std::string& what, const std::string& errors) {
         f.failures.push_back("worker " + std::to_string(worker) + ", kill " + std::to_string(f.kills) + ": " + what +
                              "\n--- game stderr ---\n" + errors);
@@ -191,16 +217,35 @@ Figures killLoop(int worker, int kills) {
     while (f.failures.empty()) {
         const bool hot = fs::exists(file + "-journal") && fs::file_size(file + "-journal") > 0;
         const bool last = f.kills == kills;
-        const Moment moment = drawMoment(rng);
+        // The first two repairs of each folder come as soon as a lost level row would show.
+        const Moment moment = repairs < 2 && known && !known->levels.empty() ? Moment::InTheRepair : drawMoment(rng);
+        const bool repair = !last && moment == Moment::InTheRepair && known;
+        if (repair) spoilAPage(file);
         GameSession::Launch launch;
-        if (moment == Moment::AtACall)
+        if (moment == Moment::AtACall || repair)
             launch.environment = {"LD_PRELOAD=" NUMZO_KILL_AT_CALL_LIBRARY,
                                   // The library comes before the sanitizer's runtime.
                                   "ASAN_OPTIONS=verify_asan_link_order=0",
-                                  "NUMZO_KILL_AT_CALL=" + std::to_string(std::uniform_int_distribution<int>(1, kCallsOfAWrite)(rng))};
+                                  "NUMZO_KILL_AT_CALL=" +
+                                      std::to_string(std::uniform_int_distribution<int>(
+                                          1, repair ? kCallsOfARepair : kCallsOfAWrite)(rng))};
+        if (repair) launch.environment.push_back("NUMZO_KILL_AT_CALL_FROM_START=1");
         GameSession game(data, static_cast<unsigned>(rng() % 100000), {}, launch);
         LevelPlayer player(game);
         try {
+            if (repair) {
+                ++repairs;
+                // Ended inside the repair, or past it on the way to the menu: the next start tells.
+                try {
+                    player.waitForScene("MainMenu");
+                } catch (const std::exception&) {
+                    ++f.atTheCall;
+                }
+                game.kill();
+                ++f.kills;
+                ++f.moments[static_cast<int>(moment)];
+                continue;
+            }
             if (!last && moment == Moment::DuringTheStart) {
                 std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 300000)(rng)));
                 game.kill();
@@ -315,7 +360,7 @@ TEST(KillTest, AKillAtAnyMomentLeavesTheStateBeforeOrAfterTheRun) {
 
     std::cout << "kill test: " << total.kills << " kills (";
     for (int i = 0; i < kMoments; ++i) std::cout << (i ? ", " : "") << total.moments[i] << " " << kMomentNames[i];
-    std::cout << "; " << total.atTheCall << " of them inside the write); after a kill the file held the state before the run "
+    std::cout << "; " << total.atTheCall << " of them inside the write or the repair); after a kill the file held the state before the run "
               << total.before << " times and after it " << total.after << " times; " << total.hotJournals
               << " starts rolled a journal back\n";
     for (const std::string& failure : total.failures) ADD_FAILURE() << failure;

@@ -1,7 +1,9 @@
 // Preloaded into the game by the kill test. After SIGUSR1 it counts the calls that change the
-// database file or its journal (open, write, sync, truncate, rename, unlink) and ends the process
+// database file or its journal (open, write, sync, truncate, link, rename, unlink) and ends the process
 // with SIGKILL in place of the call that NUMZO_KILL_AT_CALL names, so a kill lands at an exact
-// point of a transaction, which a kill from outside, however quick, rarely hits.
+// point of a transaction, which a kill from outside, however quick, rarely hits. With
+// NUMZO_KILL_AT_CALL_FROM_START set it counts from the start instead (a repair of the file
+// happens before anything could send the signal).
 // Built without sanitizers: it runs before their runtime in the game's library order.
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -29,6 +31,7 @@ void arm(int) {
 __attribute__((constructor)) void setUp() {
     if (const char* at = std::getenv("NUMZO_KILL_AT_CALL")) target = std::atol(at);
     if (target <= 0) return;
+    if (std::getenv("NUMZO_KILL_AT_CALL_FROM_START")) armed = true;
     struct sigaction action {};
     action.sa_handler = arm;
     action.sa_flags = SA_RESTART;
@@ -125,6 +128,12 @@ int unlink(const char* path) {
     static const auto real = next<int (*)(const char*)>("unlink");
     count(databasePath(path));
     return real(path);
+}
+
+int link(const char* from, const char* to) {
+    static const auto real = next<int (*)(const char*, const char*)>("link");
+    count(databasePath(from) || databasePath(to));
+    return real(from, to);
 }
 
 int rename(const char* from, const char* to) {
