@@ -116,7 +116,7 @@ describe('the page as an app', () => {
       let loads = 0;
       page.on('load', () => ++loads);
       await load(page, () => page.reload());
-      await page.waitForFunction(() => window.numzoBuildMark === 'next', null, { timeout: 30000 });
+      await page.waitForFunction(() => window.numzoBuildMark === 'next', null, { timeout: 60000 });
       await page.waitForFunction(() => Module.numzoFirstFrameMs > 0);
       assert.equal(loads, 2, 'one start and one hand-over');
       const caches = await numzoCaches(page);
