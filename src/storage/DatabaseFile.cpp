@@ -19,6 +19,7 @@
 #include "engine/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PlainFile.h"
+#include "storage/AsideName.h"
 #include "storage/CharacterService.h"
 #include "storage/DatabaseSalvage.h"
 #include "storage/GameLevelService.h"
@@ -47,14 +48,6 @@ bool exists(const std::string& path) {
     return fs::exists(path, ec);
 }
 
-std::string timeStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
 
 std::string folderOf(const std::string& path) { return fs::path(path).parent_path().string(); }
 
@@ -338,7 +331,7 @@ void DatabaseFile::RemoveUnfinishedCopy(const std::string& path) {
 bool DatabaseFile::SetAsideOddJournal(const std::string& path) {
     const std::string journal = path + "-journal";
     if (!PlainFile::present(journal) || PlainFile::isFileNotLink(journal)) return true;
-    const std::string aside = journal + ".not-a-file-" + timeStamp();
+    const std::string aside = journal + ".not-a-file-" + asideStamp();
     std::error_code ec;
     fs::rename(journal, aside, ec);
     if (ec) {
@@ -387,7 +380,7 @@ std::string DatabaseFile::NotTables(SqliteDatabase& db) {
 
 std::string DatabaseFile::KeepAside(const std::string& path) {
     const fs::path original(path);
-    const std::string base = (original.parent_path() / original.stem()).string() + ".unreadable-" + timeStamp();
+    const std::string base = (original.parent_path() / original.stem()).string() + ".unreadable-" + asideStamp();
     std::string target = base + original.extension().string();
     for (int n = 2; exists(target); ++n) target = base + "-" + std::to_string(n) + original.extension().string();
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "storage/AsideName.h"
 
 namespace fs = std::filesystem;
 
@@ -71,14 +72,6 @@ int openRegular(const std::string& path, int flags) {
     return fd;
 }
 
-std::string timeStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
 
 /// Empty when the journal fits the database file, else why it does not.
 std::string misfit(int db, int journal) {
@@ -144,7 +137,7 @@ void HotJournal::SetAsideIfForeign(const std::string& path) {
     const std::string why = misfit(db.get(), journal.get());
     if (why.empty()) return;
     const fs::path original(path);
-    const std::string base = (original.parent_path() / original.stem()).string() + ".foreign-journal-" + timeStamp();
+    const std::string base = (original.parent_path() / original.stem()).string() + ".foreign-journal-" + asideStamp();
     std::string target = base;
     std::error_code ec;
     for (int n = 2; fs::exists(target, ec); ++n) target = base + "-" + std::to_string(n);
