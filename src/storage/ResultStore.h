@@ -4,8 +4,12 @@
 // unstored when the game ends is kept in a side file until the next start.
 #pragma once
 #include <cstddef>
+#include <optional>
+#include <vector>
 
+#include "model/AnswerRecord.h"
 #include "model/GameLevel.h"
+#include "model/RunRecord.h"
 
 /// One run's outcome as it is stored.
 struct RunResult {
@@ -19,6 +23,9 @@ struct RunResult {
     bool hasVolumes = false;
     float soundVolume = 0.0f;
     float musicVolume = 0.0f;
+    /// The run's answers and its summary for the parents' view, stored with the rest.
+    std::vector<AnswerRecord> answers;
+    std::optional<RunRecord> run;
 };
 
 class ResultStore {
