@@ -2,10 +2,11 @@
 #include "games/bigorsmall/BigOrSmallQuestion.h"
 
 #include "engine/Random.h"
+#include "games/bigorsmall/BigOrSmallLevels.h"
 
 BigOrSmallQuestion BigOrSmallQuestion::Draw(int level) {
     BigOrSmallQuestion q;
-    const int heaviest = 2 * level + 3;
+    const int heaviest = BigOrSmallLevels::heaviest(level);
     do {
         q.Weight_1 = eng::Random::range(0, heaviest + 1);
         q.Weight_2 = eng::Random::range(0, heaviest + 1);

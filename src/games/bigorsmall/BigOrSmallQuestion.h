@@ -17,8 +17,8 @@ struct BigOrSmallQuestion {
     /// pan with the "?" never tells which button is right.
     int rightButton = 0;
 
-    /// Weights from 0 to 2 x level + 3, drawn again until they differ; the hidden side and the
-    /// right answer's button 50/50 each.
+    /// Weights from 0 to the level's heaviest (BigOrSmallLevels), drawn again until they differ;
+    /// the hidden side and the right answer's button 50/50 each.
     static BigOrSmallQuestion Draw(int level);
     /// A wrong option for `hiddenWeight` beside `shownWeight`: 0 to shown - 1 (0 when shown is
     /// 0) when the hidden one is heavier, hidden + shown + 2 to hidden + shown + 99 when lighter.

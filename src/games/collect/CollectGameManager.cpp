@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "flow/GameManager.h"
 #include "games/collect/CollectGameItem.h"
+#include "games/collect/CollectLevels.h"
 #include "kit/HeartRow.h"
 #include "kit/WorldPress.h"
 
@@ -29,13 +30,12 @@ void retire(eng::GameObject& object, const std::string& prefix) {
 } // namespace
 
 int CollectGameManager::RandomLength(int level, int kinds) {
-    const int wanted = kinds < level ? kinds : (level < 5 ? 4 : level);
-    // With fewer than four kinds listed the first levels would ask for kinds that do not exist.
-    return std::max(0, std::min(wanted, kinds));
+    // With fewer kinds listed than the level wants it uses those there are.
+    return std::max(0, std::min(CollectLevels::kinds(level), kinds));
 }
 
 eng::Vec2 CollectGameManager::LaunchImpulse(int level) {
-    const float c = static_cast<float>(level) / 20.0f + 1.0f;
+    const float c = CollectLevels::launchRise(level);
     const float v = eng::Random::range(-c, c);
     // Between 0 and v whichever side of 0 v lies.
     const float y = eng::Random::range(std::min(0.0f, v), std::max(0.0f, v));

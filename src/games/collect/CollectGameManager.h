@@ -66,11 +66,11 @@ public:
     /// How many kinds (the first ones of GameItems) this level uses.
     int randomLength = 0;
 
-    /// Kinds a level uses: levels 1 to 4 the first four, level L the first L, never more than
+    /// Kinds a level uses, the first ones by the level table (CollectLevels), never more than
     /// `kinds`.
     static int RandomLength(int level, int kinds);
-    /// One launch push for `level`: x is kLaunchPush; with c = level / 20 + 1, y is drawn
-    /// between 0 and a v drawn from -c to c, so |y| <= c.
+    /// One launch push for `level`: x is kLaunchPush; with c the level's launch rise
+    /// (CollectLevels), y is drawn between 0 and a v drawn from -c to c, so |y| <= c.
     static eng::Vec2 LaunchImpulse(int level);
 
     /// Objects of the wanted kind still wanted.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/Random.h"
+#include "games/countmatch/CountMatchLevels.h"
 
 using eng::Random;
 
@@ -24,12 +25,12 @@ void shuffle(std::vector<std::string>& list) {
 } // namespace
 
 int CountMatchQuestion::Kinds(int level, int kindsAvailable) {
-    return std::clamp(level / 5, 1, std::max(1, kindsAvailable));
+    return std::clamp(CountMatchLevels::at(level).kinds, 1, std::max(1, kindsAvailable));
 }
 
 std::pair<int, int> CountMatchQuestion::PictureRange(int level) {
-    const int digitSum = level / 10 + level % 10;
-    return {digitSum + 1, std::clamp(digitSum + 6, 1, kMostPictures)};
+    return {CountMatchLevels::fewestPictures(level),
+            std::clamp(CountMatchLevels::mostPictures(level) + 1, 1, kMostPictures)};
 }
 
 std::pair<int, int> CountMatchQuestion::WrongRange(int count) {

@@ -15,10 +15,11 @@ public:
         int number = 0;
     };
 
-    /// Kinds of a level: level / 5, at least 1 and at most `kindsAvailable`.
+    /// Kinds of a level by the level table (CountMatchLevels), at least 1 and at most
+    /// `kindsAvailable`.
     static int Kinds(int level, int kindsAvailable);
-    /// The number of pictures of a level lies in [first, second): from the digit sum S + 1 up
-    /// to S + 6, the end kept within 1 to 20.
+    /// The number of pictures of a level lies in [first, second): the level table's fewest up
+    /// to its most, the end kept within 1 to 20.
     static std::pair<int, int> PictureRange(int level);
     /// The numbers a wrong option for a kind shown `count` times is drawn from, [first, second);
     /// the count itself is among them and is never taken.

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "flow/GameManager.h"
 #include "games/puzzle/Draggable.h"
+#include "games/puzzle/PuzzleLevels.h"
 #include "games/puzzle/PuzzleSlot.h"
 #include "kit/DefaultSettings.h"
 #include "kit/StarsByMistakes.h"
@@ -42,7 +43,7 @@ bool inDealtOrder(const eng::GameObject& board) {
 } // namespace
 
 int PuzzleGameController::PieceCount(int level, int pictures) {
-    return std::clamp(level / 5 + 3, 1, std::max(1, pictures));
+    return std::clamp(PuzzleLevels::at(level).pieces, 1, std::max(1, pictures));
 }
 
 void PuzzleGameController::start() {

@@ -34,7 +34,7 @@ class PuzzleGameController : public MiniGameController {
     eng::AudioClip* FalseSounds = nullptr;
     eng::AudioSource* audioSource = nullptr;
 
-    /// Pieces on `level`: level / 5 + 3, at least 1 and at most `pictures`.
+    /// Pieces on `level` by the puzzle's level table, at least 1 and at most `pictures`.
     static int PieceCount(int level, int pictures);
 
     /// Deals P pictures: P slots (mixed a moment later) and P pieces in the row.

@@ -11,6 +11,7 @@
 #include "engine/platform/Paths.h"
 #include "flow/GameManager.h"
 #include "flow/SceneOperation.h"
+#include "games/yesno/YesNoLevels.h"
 #include "kit/ScreenEdgeColliders.h"
 #include "model/EnumSceneManager.h"
 
@@ -47,9 +48,7 @@ void YesNoLevelGenerator::start() {
 }
 
 int YesNoLevelGenerator::mapsInPlay(int level) {
-    constexpr int kEasyLevels = 20, kLevelsPerMap = 10;
-    if (level <= kEasyLevels) return 2;
-    return std::min(kMapCount, 2 + (level - kEasyLevels - 1) / kLevelsPerMap + 1);
+    return std::clamp(YesNoLevels::at(level).maps, 1, kMapCount);
 }
 
 int YesNoLevelGenerator::drawMap(int level) { return kMapsByDifficulty[eng::Random::range(0, mapsInPlay(level))]; }

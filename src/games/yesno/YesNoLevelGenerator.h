@@ -30,8 +30,8 @@ public:
     /// The map numbers from the easiest road to the hardest, as measured by the lane changes
     /// a drive needs per second and the shortest time an obstacle to steer round is in sight.
     static constexpr int kMapsByDifficulty[kMapCount] = {1, 2, 3, 4, 6, 5};
-    /// How many of the easiest maps level `level` draws from: the two easiest up to level 20,
-    /// one more every ten levels, all six from level 51.
+    /// How many of the easiest maps level `level` draws from, by the level table (YesNoLevels),
+    /// at least one and at most every map.
     static int mapsInPlay(int level);
     /// A map for level `level`, drawn with equal chance among those in play.
     static int drawMap(int level);
