@@ -13,12 +13,14 @@
 #include "engine/ui/ScrollSnap.h"
 #include "flow/GameManager.h"
 #include "kit/DefaultSettings.h"
+#include "kit/MenuCatalog.h"
 #include "kit/SceneKit.h"
 #include "kit/Shake.h"
 #include "mainmenu/GameTypeController.h"
 #include "mainmenu/GameTypeModel.h"
 #include "mainmenu/OperationController.h"
 #include "mainmenu/RankMenuController.h"
+#include "storage/GameTypeService.h"
 #include "support/GrownUp.h"
 #include "support/MenuFixture.h"
 
@@ -78,18 +80,20 @@ TEST_F(MainMenuTest, ACardWithEveryLevelDoneShowsTheGameDoneWithItsStars) {
     }
 }
 
-TEST_F(MainMenuTest, EightPagesCarryTheSixteenCatalogueRows) {
+TEST_F(MainMenuTest, EveryGameHasItsPageInOrderAndEveryCatalogueRowItsCard) {
     openMenu();
     eng::GameObject* parent = find("Parent");
     ASSERT_NE(parent, nullptr);
-    ASSERT_EQ(parent->childCount(), 8);
-    EXPECT_EQ(snap().pageCount(), 8);
+    const auto& pages = MenuCatalog::pages();
+    ASSERT_EQ(parent->childCount(), static_cast<int>(pages.size()));
+    EXPECT_EQ(snap().pageCount(), static_cast<int>(pages.size()));
 
     std::set<std::pair<int, int>> rows;
     for (int i = 0; i < parent->childCount(); ++i) {
         eng::GameObject& page = *parent->child(i);
         auto* model = page.getComponent<GameTypeModel>();
         ASSERT_NE(model, nullptr) << page.name;
+        EXPECT_EQ(model->SceneId, pages[static_cast<std::size_t>(i)].scene) << page.name;
         eng::forEachIn(page, [&](eng::GameObject& o) {
             auto* card = o.getComponent<GameTypeController>();
             if (!card) return;
@@ -99,7 +103,7 @@ TEST_F(MainMenuTest, EightPagesCarryTheSixteenCatalogueRows) {
             rows.insert({static_cast<int>(card->gameType->GameTypeId), static_cast<int>(card->gameType->OperationTypeId)});
         });
     }
-    EXPECT_EQ(rows.size(), 16u) << "every catalogue row has its card";
+    EXPECT_EQ(rows.size(), GameTypeService().List().size()) << "every catalogue row has its card";
 }
 
 TEST_F(MainMenuTest, TappingACardMakesItsOwnRowTheGameTypeAndOpensTheLevelMap) {
