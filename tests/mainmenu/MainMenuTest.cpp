@@ -292,17 +292,18 @@ TEST_F(MainMenuTest, ComingBackFromAGameSlidesToItsPageAfterAFifthOfASecond) {
     const struct {
         EnumSceneManager scene;
         EnumOperationType op;
-        int page;
-    } cases[] = {{EnumSceneManager::Bubble, EnumOperationType::None, 2},
-                 {EnumSceneManager::YesNo, EnumOperationType::Mixed, 1},
-                 {EnumSceneManager::BigOrSmallGame, EnumOperationType::None, 7}};
+    } cases[] = {{EnumSceneManager::Bubble, EnumOperationType::None},
+                 {EnumSceneManager::YesNo, EnumOperationType::Mixed},
+                 {EnumSceneManager::BigOrSmallGame, EnumOperationType::None}};
     for (const auto& c : cases) {
+        const MenuPage* page = MenuCatalog::page(c.scene);
+        ASSERT_NE(page, nullptr) << toString(c.scene);
         choose(c.scene, c.op);
         openMenu();
         wait(0.1f);
         EXPECT_EQ(snap().currentPage(), 0) << toString(c.scene);
         wait(0.15f);
-        EXPECT_EQ(snap().currentPage(), c.page) << toString(c.scene);
+        EXPECT_EQ(snap().currentPage(), page - MenuCatalog::pages().data()) << toString(c.scene);
     }
 }
 
