@@ -13,7 +13,9 @@ bad() { echo "FAIL: $*" >&2; fail=1; }
 # ---- sprites: every picture make_sprites.sh lists, square, at least the size
 # it promises, with alpha, visible, filling its box, centred, and nothing
 # touching the border (a cut-off drawing would).
-pictures=$(sed -n "/^PICTURES='/,/^'/p" ../tools/make_sprites.sh | awk 'NF >= 3 { print $1, $2 }')
+# (and those each game lists in its folder)
+pictures=$({ sed -n "/^PICTURES='/,/^'/p" ../tools/make_sprites.sh; cat ../src/games/*/pictures.txt; } |
+  awk 'NF >= 3 && $1 !~ /^#/ { print $1, $2 }')
 [ -n "$pictures" ] || bad "no picture list found in tools/make_sprites.sh"
 while read -r s want; do
   f=Sprites/$s.png

@@ -82,14 +82,6 @@ sun           256 🌞
 rainbow       256 🌈
 tree          512 🌳
 flower        512 🌼
-card_war      512 🚀
-card_english  512 🔤
-card_bubble   512 🫧
-card_collect  512 🧺
-card_yesno    512 🚗
-card_count    512 🍎
-card_puzzle   512 🧩
-card_balance  512 ⚖️
 apple         256 🍎
 banana        512 🍌
 grapes        256 🍇
@@ -137,6 +129,10 @@ question      256 ❓
 yes           256 ✅
 no            256 ❌
 '
+# A game lists the pictures it adds (its menu card) in its own folder, in the same form.
+for list in src/games/*/pictures.txt; do
+  PICTURES+=$(grep -v '^#' "$list")$'\n'
+done
 
 # ---------------------------------------------------------------- tools
 PKG=@iconify-json/noto

@@ -25,6 +25,7 @@ BenchLevel::BenchLevel(EnumGameType game, EnumOperationType operation, int level
     eng::Paths::setDataDir(dir_);
     eng::Random::seed(11);
     GameManager().StartGame();
+    GameScenes::declare();
     for (auto& t : GameTypeService().List())
         if (t->GameTypeId == game && t->OperationTypeId == operation) GameManager::ThisGameType = t;
     auto row = std::make_shared<GameLevel>();

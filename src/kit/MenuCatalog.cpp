@@ -1,28 +1,21 @@
 #include "kit/MenuCatalog.h"
 
+#include <utility>
+
 #include "kit/SceneKit.h"
 
 namespace {
 using Op = EnumOperationType;
-using Scene = EnumSceneManager;
-using eng::Color;
 
-const std::vector<Op> kArithmetic{Op::Plus, Op::Minus, Op::Multiply, Op::DividedBy, Op::Mixed};
-} // namespace
-
-const std::vector<MenuPage>& MenuCatalog::pages() {
-    static const std::vector<MenuPage> list{
-        {Scene::WarGame, "Uzay Savaşı", "Sprites/card_war", Color::hex(0xDCEBFF), Color::hex(0x3A6FD8), kArithmetic},
-        {Scene::YesNo, "Doğru mu Yanlış mı?", "Sprites/card_yesno", Color::hex(0xFFE3E0), Color::hex(0xE0533D), kArithmetic},
-        {Scene::Bubble, "Sayı Baloncukları", "Sprites/card_bubble", Color::hex(0xDDF6FF), Color::hex(0x1E9BE0), {Op::None}},
-        {Scene::EnglishNumbers, "İngilizce Sayılar", "Sprites/card_english", Color::hex(0xE8E4FF), Color::hex(0x7A5CE0), {Op::None}},
-        {Scene::Collect, "Sepete Topla", "Sprites/card_collect", Color::hex(0xFFF0D6), Color::hex(0xE88A1A), {Op::None}},
-        {Scene::MatchCountGame, "Kaç Tane?", "Sprites/card_count", Color::hex(0xFFE6EC), Color::hex(0xD9456B), {Op::None}},
-        {Scene::PuzzleGame, "Yapboz", "Sprites/card_puzzle", Color::hex(0xE2F7DF), Color::hex(0x3FA34D), {Op::None}},
-        {Scene::BigOrSmallGame, "Büyük mü Küçük mü?", "Sprites/card_balance", Color::hex(0xE6F0F5), Color::hex(0x3D7F9E), {Op::None}},
-    };
+std::vector<MenuPage>& declared() {
+    static std::vector<MenuPage> list;
     return list;
 }
+} // namespace
+
+void MenuCatalog::declare(std::vector<MenuPage> pages) { declared() = std::move(pages); }
+
+const std::vector<MenuPage>& MenuCatalog::pages() { return declared(); }
 
 const MenuPage* MenuCatalog::page(EnumSceneManager scene) {
     for (const MenuPage& p : pages())

@@ -1,4 +1,5 @@
-// What the menus show of each game kind: page order, Turkish titles, pictures and colours.
+// What the menus show of each game kind (page order, Turkish titles, pictures and colours, as
+// the app declares them from the games) and of each operation.
 #pragma once
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ struct MenuPage {
 
 class MenuCatalog {
 public:
+    /// Replaces the main menu's pages (the app declares them at start, from the games).
+    static void declare(std::vector<MenuPage> pages);
     /// The main menu's pages, in page order.
     static const std::vector<MenuPage>& pages();
     /// The page of a game scene, or nullptr.

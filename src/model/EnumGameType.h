@@ -29,3 +29,7 @@ inline constexpr EnumNames<EnumGameType, 9> EnumGameTypeNames{{{
 }}};
 
 inline constexpr const EnumNames<EnumGameType, 9>& enumNames(EnumGameType) { return EnumGameTypeNames; }
+
+/// The name above; a game kind added after these goes by the name its game declared
+/// (GameCatalog), else by its number.
+std::string toString(EnumGameType value);

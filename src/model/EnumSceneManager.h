@@ -34,3 +34,7 @@ inline constexpr EnumNames<EnumSceneManager, 11> EnumSceneManagerNames{{{
 }}};
 
 inline constexpr const EnumNames<EnumSceneManager, 11>& enumNames(EnumSceneManager) { return EnumSceneManagerNames; }
+
+/// The name above; the scene of a game added after these goes by the name its game declared
+/// (GameCatalog), else by its number.
+std::string toString(EnumSceneManager value);

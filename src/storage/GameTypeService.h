@@ -1,4 +1,4 @@
-// The game catalogue: the 16 game types, built in code and never stored.
+// The game catalogue as a repository: the rows the games declared (GameCatalog), never stored.
 #pragma once
 #include <memory>
 #include <vector>
@@ -13,7 +13,7 @@ public:
     /// Hands the record to the generic insert; no GameType table is ever created, so
     /// this fails unless someone made one. Nothing in the game calls it.
     int Create(GameType& model) override;
-    /// A new list of 16 new records, the catalogue in its fixed order; `model` is ignored.
+    /// A new list of new records, the declared catalogue in its order; `model` is ignored.
     /// Changing a returned record never changes what later calls return.
     std::vector<std::shared_ptr<GameType>> List(const GameType& model) override;
     /// The first catalogue row whose OperationTypeId equals `Id`, or nullptr.

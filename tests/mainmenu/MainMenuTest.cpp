@@ -13,12 +13,14 @@
 #include "engine/ui/ScrollSnap.h"
 #include "flow/GameManager.h"
 #include "kit/DefaultSettings.h"
+#include "kit/MenuCatalog.h"
 #include "kit/SceneKit.h"
 #include "kit/Shake.h"
 #include "mainmenu/GameTypeController.h"
 #include "mainmenu/GameTypeModel.h"
 #include "mainmenu/OperationController.h"
 #include "mainmenu/RankMenuController.h"
+#include "storage/GameTypeService.h"
 #include "support/GrownUp.h"
 #include "support/MenuFixture.h"
 
@@ -78,18 +80,20 @@ TEST_F(MainMenuTest, ACardWithEveryLevelDoneShowsTheGameDoneWithItsStars) {
     }
 }
 
-TEST_F(MainMenuTest, EightPagesCarryTheSixteenCatalogueRows) {
+TEST_F(MainMenuTest, EveryGameHasItsPageInOrderAndEveryCatalogueRowItsCard) {
     openMenu();
     eng::GameObject* parent = find("Parent");
     ASSERT_NE(parent, nullptr);
-    ASSERT_EQ(parent->childCount(), 8);
-    EXPECT_EQ(snap().pageCount(), 8);
+    const auto& pages = MenuCatalog::pages();
+    ASSERT_EQ(parent->childCount(), static_cast<int>(pages.size()));
+    EXPECT_EQ(snap().pageCount(), static_cast<int>(pages.size()));
 
     std::set<std::pair<int, int>> rows;
     for (int i = 0; i < parent->childCount(); ++i) {
         eng::GameObject& page = *parent->child(i);
         auto* model = page.getComponent<GameTypeModel>();
         ASSERT_NE(model, nullptr) << page.name;
+        EXPECT_EQ(model->SceneId, pages[static_cast<std::size_t>(i)].scene) << page.name;
         eng::forEachIn(page, [&](eng::GameObject& o) {
             auto* card = o.getComponent<GameTypeController>();
             if (!card) return;
@@ -99,7 +103,7 @@ TEST_F(MainMenuTest, EightPagesCarryTheSixteenCatalogueRows) {
             rows.insert({static_cast<int>(card->gameType->GameTypeId), static_cast<int>(card->gameType->OperationTypeId)});
         });
     }
-    EXPECT_EQ(rows.size(), 16u) << "every catalogue row has its card";
+    EXPECT_EQ(rows.size(), GameTypeService().List().size()) << "every catalogue row has its card";
 }
 
 TEST_F(MainMenuTest, TappingACardMakesItsOwnRowTheGameTypeAndOpensTheLevelMap) {
@@ -288,17 +292,18 @@ TEST_F(MainMenuTest, ComingBackFromAGameSlidesToItsPageAfterAFifthOfASecond) {
     const struct {
         EnumSceneManager scene;
         EnumOperationType op;
-        int page;
-    } cases[] = {{EnumSceneManager::Bubble, EnumOperationType::None, 2},
-                 {EnumSceneManager::YesNo, EnumOperationType::Mixed, 1},
-                 {EnumSceneManager::BigOrSmallGame, EnumOperationType::None, 7}};
+    } cases[] = {{EnumSceneManager::Bubble, EnumOperationType::None},
+                 {EnumSceneManager::YesNo, EnumOperationType::Mixed},
+                 {EnumSceneManager::BigOrSmallGame, EnumOperationType::None}};
     for (const auto& c : cases) {
+        const MenuPage* page = MenuCatalog::page(c.scene);
+        ASSERT_NE(page, nullptr) << toString(c.scene);
         choose(c.scene, c.op);
         openMenu();
         wait(0.1f);
         EXPECT_EQ(snap().currentPage(), 0) << toString(c.scene);
         wait(0.15f);
-        EXPECT_EQ(snap().currentPage(), c.page) << toString(c.scene);
+        EXPECT_EQ(snap().currentPage(), page - MenuCatalog::pages().data()) << toString(c.scene);
     }
 }
 

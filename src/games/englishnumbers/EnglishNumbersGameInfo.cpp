@@ -1,0 +1,17 @@
+#include "games/englishnumbers/EnglishNumbersGameInfo.h"
+
+#include "games/englishnumbers/EnglishNumbersLayout.h"
+
+GameInfo EnglishNumbersGameInfo::info() {
+    return {.id = EnumGameType::EnglishNumberGame,
+            .scene = EnumSceneManager::EnglishNumbers,
+            .rows =
+                {
+                    {.name = "İngilizce Numaraları Öğrenme", .operation = EnumOperationType::None, .levels = 20},
+                },
+            .page = {.title = "İngilizce Sayılar",
+                     .picture = "Sprites/card_english",
+                     .tint = eng::Color::hex(0xE8E4FF),
+                     .accent = eng::Color::hex(0x7A5CE0)},
+            .build = EnglishNumbersLayout::build};
+}

@@ -1,0 +1,17 @@
+#include "games/puzzle/PuzzleGameInfo.h"
+
+#include "games/puzzle/PuzzleGameLayout.h"
+
+GameInfo PuzzleGameInfo::info() {
+    return {.id = EnumGameType::PuzzleGame,
+            .scene = EnumSceneManager::PuzzleGame,
+            .rows =
+                {
+                    {.name = "Bulmaca", .operation = EnumOperationType::None, .levels = 50},
+                },
+            .page = {.title = "Yapboz",
+                     .picture = "Sprites/card_puzzle",
+                     .tint = eng::Color::hex(0xE2F7DF),
+                     .accent = eng::Color::hex(0x3FA34D)},
+            .build = PuzzleGameLayout::build};
+}
