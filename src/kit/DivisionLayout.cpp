@@ -14,18 +14,19 @@
 
 eng::Template DivisionLayout::boxes(const DivisionStyle& style) {
     return eng::Template{"dividedBy", [style](eng::GameObject& root) {
-                             eng::UiFactory::rectOf(root).place({.size = {700, style.height}});
+                             using eng::UiFactory;
+                             UiFactory::rectOf(root).place({.size = {700, style.height}});
                              auto piece = [&](const char* name, eng::Vec2 offset) {
-                                 eng::UiFactory::label(root, name, "", {.size = {260, style.pieceHeight}, .offset = offset},
-                                                       {.size = style.textSize, .color = SceneKit::Ink, .bestFit = true});
+                                 UiFactory::label(root, name, "", {.size = {260, style.pieceHeight}, .offset = offset},
+                                                  {.size = style.textSize, .color = SceneKit::Ink, .bestFit = true});
                              };
                              piece("1", {50, style.numbersY});
                              piece("2", {350, style.numbersY});
                              piece("3", {350, style.resultY});
-                             eng::UiFactory::box(root, "Bar", {.size = {12, style.barHeight}, .offset = {200, 0}},
-                                                 {.color = SceneKit::Orange, .radius = 6});
-                             eng::UiFactory::box(root, "Line", {.size = {300, 12}, .offset = {350, style.lineY}},
-                                                 {.color = SceneKit::Orange, .radius = 6});
+                             UiFactory::box(root, "Bar", {.size = {12, style.barHeight}, .offset = {200, 0}},
+                                            {.color = SceneKit::Orange, .radius = 6});
+                             UiFactory::box(root, "Line", {.size = {300, 12}, .offset = {350, style.lineY}},
+                                            {.color = SceneKit::Orange, .radius = 6});
                          }};
 }
 
