@@ -8,7 +8,7 @@
 //     // GenerateQuestion(): draw, then
 //     round_.offer([this, q] { present(q); });
 //     // CheckAnwers(i), while playing:
-//     switch (round_.answer(i, right, [this] { GenerateQuestion(); })) { ... }
+//     if (round_.answer(i, right, [this] { GenerateQuestion(); }) == AnswerRound::Verdict::Last) GameOver(true);
 #pragma once
 #include <functional>
 
