@@ -18,10 +18,8 @@
 #include "storage/UserInfoService.h"
 
 void GameSelectManager::awake() {
-    if (!RewardedAds) {
-        eng::Log::error("GameSelectManager: no rewarded video to earn coins from");
-        return;
-    }
+    // Checked here rather than with the others: the coins it earns are wired before the start.
+    if (!eng::LinkCheck(*this).need("RewardedAds", RewardedAds).ok()) return;
     eng::Ref<GameSelectManager> self(this);
     RewardedAds->EarnCoin.add([self] {
         if (self) self->CoinEarn();

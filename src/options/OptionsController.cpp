@@ -23,7 +23,9 @@ void OptionsController::start() {
         .need("SliderChangeMusicLevel", SliderChangeMusicLevel)
         .need("SliderChangeSoundLevel", SliderChangeSoundLevel)
         .need("IsSwipeControl", IsSwipeControl)
-        .need("OptionMenuPanel", OptionMenuPanel);
+        .need("OptionMenuPanel", OptionMenuPanel)
+        .need("the Music mixer group", DefaultSettings::Music)
+        .need("the Effect mixer group", DefaultSettings::Effect);
     if (!DefaultSettings::Music || !DefaultSettings::Effect) return;
     eng::Preferences& prefs = engine().prefs();
     const std::string& music = DefaultSettings::Music->name();

@@ -17,10 +17,6 @@
 #include "kit/StarsByMistakes.h"
 
 namespace {
-constexpr int kCoinsPerAnswer = 5;
-constexpr int kScorePerAnswer = 100;
-constexpr float kProgressPerAnswer = 0.2f;
-
 constexpr float kRestTilt = 15;
 // The buttons light this long after the lever has come to its lean: nothing moves under a finger.
 constexpr float kLitAfterLean = 0.05f;
@@ -53,7 +49,7 @@ void BigOrSmallController::start() {
         enabled = false;
         return;
     }
-    LevelStatus->setFillAmount(0);
+    round_.link(*answerMoment, *LevelStatus, *coinManager(), *scoreManager());
     if (!beginRun()) return;
     answerMoment->Seconds = AnswerPause;
     answerMoment->Bind(std::vector<eng::GameObject*>(Options.begin(), Options.end()), [this](int k) { CheckAnwers(k); });
@@ -66,14 +62,7 @@ void BigOrSmallController::GenerateQuestion() {
     Weight_1 = q.Weight_1;
     Weight_2 = q.Weight_2;
     anwers = q.anwers();
-    if (answerMoment->Busy()) drawn_ = q;
-    else present(q);
-}
-
-void BigOrSmallController::presentDrawn() {
-    // The last right answer ends the run on the lever it was given on.
-    if (drawn_ && !GameManager::IsGameOver) present(*drawn_);
-    drawn_.reset();
+    round_.offer([this, q] { present(q); });
 }
 
 void BigOrSmallController::present(const BigOrSmallQuestion& q) {
@@ -97,22 +86,12 @@ void BigOrSmallController::CheckAnwers(int index) {
     if (answerMoment->Busy()) return;
     if (engine().time().timeScale() == 1) {
         const bool right = numberLabel(Options[index])->text == std::to_string(anwers);
-        // A wrong answer keeps the pair for another try, so the other button stays unsaid.
-        answerMoment->Begin(index, right ? index : -1, [this] { presentDrawn(); });
-        if (right) {
-            // The "?" shows the number found until the next pair comes up.
-            if (hiddenLabel_) hiddenLabel_->text = std::to_string(anwers);
-            GenerateQuestion();
-            scoreManager()->SetMemory(kScorePerAnswer);
-            coinManager()->SetMemory(kCoinsPerAnswer);
-            LevelStatus->setFillAmount(LevelStatus->fillAmount() + kProgressPerAnswer);
-            // The result screen has its own fanfare.
-            if (LevelStatus->fillAmount() + 0.0001f >= 1) GameOver(true);
-            else play(TrueSounds);
-        } else {
-            ++mistakes_;
-            play(FalseSounds);
-        }
+        // The "?" shows the number found until the next pair comes up.
+        if (right && hiddenLabel_) hiddenLabel_->text = std::to_string(anwers);
+        const AnswerRound::Verdict verdict = round_.answer(index, right, [this] { GenerateQuestion(); });
+        // The result screen has its own fanfare.
+        if (verdict == AnswerRound::Verdict::Last) GameOver(true);
+        else play(right ? TrueSounds : FalseSounds);
     }
     writeCounters();
 }
@@ -147,6 +126,6 @@ void BigOrSmallController::play(eng::AudioClip* clip) {
     if (clip && audioSource) audioSource->playOneShot(clip);
 }
 
-int BigOrSmallController::StarCalcutur() const { return StarsByMistakes::stars(mistakes_); }
+int BigOrSmallController::StarCalcutur() const { return StarsByMistakes::stars(round_.mistakes()); }
 
 void BigOrSmallController::GameOver(bool IsFinish) { endRun(IsFinish, StarCalcutur()); }

@@ -5,11 +5,10 @@
 // The fifth right answer ends the run, with stars by the wrong answers.
 #pragma once
 #include <array>
-#include <optional>
 
-#include "engine/Routine.h"
 #include "flow/MiniGameController.h"
 #include "games/bigorsmall/BigOrSmallQuestion.h"
+#include "kit/AnswerRound.h"
 
 namespace eng {
 class AudioClip;
@@ -61,7 +60,7 @@ public:
     void GameOver(bool IsFinish);
 
     /// Wrong answers given in this run while it was playing (not paused).
-    int Mistakes() const { return mistakes_; }
+    int Mistakes() const { return round_.mistakes(); }
     /// The lever's tilt, 0 to 360 degrees counter-clockwise.
     float LeverAngle() const;
     /// The tilt the lever swings to for the pair on it: 15 degrees down on the heavier side,
@@ -72,8 +71,6 @@ public:
     void update() override;
 
 private:
-    /// The pair drawn during the answer moment, shown when it ends.
-    void presentDrawn();
     void present(const BigOrSmallQuestion& q);
     void turnLever();
     void setTilt(float degrees);
@@ -84,10 +81,9 @@ private:
     int shownWeight_1_ = 0;
     int shownWeight_2_ = 0;
     eng::Label* hiddenLabel_ = nullptr;
-    int mistakes_ = 0;
     // The swing to the pair's lean: where it began (signed degrees) and the game time since.
     bool swinging_ = false;
     float swingFrom_ = 0;
     float swingTime_ = 0;
-    std::optional<BigOrSmallQuestion> drawn_;
+    AnswerRound round_;
 };

@@ -6,7 +6,6 @@
 
 #include "engine/Engine.h"
 #include "engine/LinkCheck.h"
-#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -42,7 +41,7 @@ eng::Vec2 CollectGameManager::LaunchImpulse(int level) {
     return {kLaunchPush, y};
 }
 
-bool CollectGameManager::linked() const {
+bool CollectGameManager::linked() {
     return eng::LinkCheck(*this)
         .need("factory1Obj", factory1Obj)
         .need("factory2Obj", factory2Obj)
@@ -61,18 +60,16 @@ bool CollectGameManager::linked() const {
         .need("the WRONG sound", sound(EnumAnwersStatus::WRONG))
         .need("NewObjParticleEffect", NewObjParticleEffect)
         .need("destroyffect", destroyffect)
+        .need("CoinController", coinManager())
+        .need("ScoreController", scoreManager())
         .ok();
 }
 
 void CollectGameManager::start() {
     if (!GameManager::GameLevel) return; // no level chosen: the scene stays idle
     findGameOver();
-    linked();
-    if (!coinManager() || !scoreManager()) {
-        eng::Log::error("CollectGameManager on '" + gameObject().path() +
-                        "': needs a CoinController and a ScoreController");
-        return;
-    }
+    // Each missing link is logged; only the counters stop the game, the others cost what they show.
+    if (!linked() && (!coinManager() || !scoreManager())) return;
     engine().time().setTimeScale(1);
     GameManager::IsGameOver = false;
     level_ = GameManager::GameLevel->Level;

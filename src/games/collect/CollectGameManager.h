@@ -106,8 +106,8 @@ public:
 private:
     eng::Routine Factory(eng::GameObject* point, float wait);
     const CollectGameSound* sound(EnumAnwersStatus status) const;
-    /// Logs every scene link that is missing, by name.
-    bool linked() const;
+    /// Logs every scene link that is missing, by name; true when none is.
+    bool linked();
 
     int _count = 0;
     int lives_ = 0;

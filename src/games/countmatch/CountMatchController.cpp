@@ -2,7 +2,7 @@
 #include "games/countmatch/CountMatchController.h"
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/LinkCheck.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,10 +13,6 @@
 #include "kit/StarsByMistakes.h"
 
 namespace {
-constexpr int kCoinsPerAnswer = 5;
-constexpr int kScorePerAnswer = 100;
-constexpr float kProgressPerAnswer = 0.2f;
-
 /// "Sprites/apple" -> "apple": the name a picture of that kind goes by.
 std::string kindName(const std::string& sprite) {
     const auto slash = sprite.find_last_of('/');
@@ -25,23 +21,21 @@ std::string kindName(const std::string& sprite) {
 } // namespace
 
 bool CountMatchController::linksComplete() {
-    bool complete = true;
-    auto need = [&](bool present, const char* what) {
-        if (present) return;
-        eng::Log::error("CountMatchController on '" + gameObject().path() + "': no " + what);
-        complete = false;
-    };
-    need(coinManager() && scoreManager(), "CoinController and ScoreController");
-    need(LevelStatus, "LevelStatus");
-    need(QuestionObjectParent, "QuestionObjectParent");
-    need(static_cast<bool>(QuestionObject), "QuestionObject template");
-    need(!QuestionList.empty(), "picture kinds in QuestionList");
-    need(answerMoment, "answerMoment");
-    for (eng::GameObject* option : Options)
-        need(option && option->childCount() >= 2 && option->child(0)->getComponent<eng::Image>() &&
-                 option->child(1)->getComponent<eng::Label>(),
-             "option with a picture and a number label in Options");
-    return complete;
+    eng::LinkCheck links(*this);
+    links.need("CoinController", coinManager())
+        .need("ScoreController", scoreManager())
+        .need("LevelStatus", LevelStatus)
+        .need("QuestionObjectParent", QuestionObjectParent)
+        .need("QuestionObject", QuestionObject)
+        .need("QuestionList", QuestionList)
+        .need("answerMoment", answerMoment);
+    for (int k = 0; k < static_cast<int>(Options.size()); ++k) {
+        eng::GameObject* option = Options[k];
+        const bool whole = option && option->childCount() >= 2 && option->child(0)->getComponent<eng::Image>() &&
+                           option->child(1)->getComponent<eng::Label>();
+        links.need(("Options[" + std::to_string(k) + "] with its picture and number label").c_str(), whole);
+    }
+    return links.ok();
 }
 
 void CountMatchController::start() {
@@ -54,7 +48,7 @@ void CountMatchController::start() {
         enabled = false;
         return;
     }
-    LevelStatus->setFillAmount(0);
+    round_.link(*answerMoment, *LevelStatus, *coinManager(), *scoreManager());
     if (!beginRun()) return;
     answerMoment->Seconds = AnswerPause;
     answerMoment->Bind(std::vector<eng::GameObject*>(Options.begin(), Options.end()), [this](int k) { CheckAnwers(k); });
@@ -68,14 +62,7 @@ void CountMatchController::GenerateQuestion() {
     questionDtos = q.questionDtos;
     questionDto = QuestionDto{};
     questionDto.Anwers = q.right;
-    if (answerMoment->Busy()) drawn_ = q;
-    else present(q);
-}
-
-void CountMatchController::presentDrawn() {
-    // The last right answer ends the run on the board it was given on.
-    if (drawn_ && !GameManager::IsGameOver) present(*drawn_);
-    drawn_.reset();
+    round_.offer([this, q] { present(q); });
 }
 
 void CountMatchController::present(const CountMatchQuestion& q) {
@@ -100,20 +87,10 @@ void CountMatchController::CheckAnwers(int index) {
     if (answerMoment->Busy()) return;
     if (engine().time().timeScale() == 1) {
         const bool right = index == questionDto.Anwers;
-        // A wrong answer keeps the board for another try, so the right option stays unsaid.
-        answerMoment->Begin(index, right ? index : -1, [this] { presentDrawn(); });
-        if (right) {
-            scoreManager()->SetMemory(kScorePerAnswer);
-            coinManager()->SetMemory(kCoinsPerAnswer);
-            GenerateQuestion();
-            LevelStatus->setFillAmount(LevelStatus->fillAmount() + kProgressPerAnswer);
-            // The result screen has its own fanfare.
-            if (LevelStatus->fillAmount() >= 1) GameOver(true);
-            else play(TrueSounds);
-        } else {
-            ++mistakes_;
-            play(FalseSounds);
-        }
+        const AnswerRound::Verdict verdict = round_.answer(index, right, [this] { GenerateQuestion(); });
+        // The result screen has its own fanfare.
+        if (verdict == AnswerRound::Verdict::Last) GameOver(true);
+        else play(right ? TrueSounds : FalseSounds);
     }
     writeCounters();
 }
@@ -122,6 +99,6 @@ void CountMatchController::play(eng::AudioClip* clip) {
     if (clip && audioSource) audioSource->playOneShot(clip);
 }
 
-int CountMatchController::StarCalcutur() const { return StarsByMistakes::stars(mistakes_); }
+int CountMatchController::StarCalcutur() const { return StarsByMistakes::stars(round_.mistakes()); }
 
 void CountMatchController::GameOver(bool IsFinish) { endRun(IsFinish, StarCalcutur()); }

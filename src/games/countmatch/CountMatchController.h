@@ -4,15 +4,14 @@
 // answer ends the level run, with stars by the wrong answers given on the way.
 #pragma once
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/Routine.h"
 #include "engine/Template.h"
 #include "flow/MiniGameController.h"
 #include "games/countmatch/CountMatchQuestion.h"
 #include "games/countmatch/ImageAnwers.h"
+#include "kit/AnswerRound.h"
 #include "questions/QuestionDto.h"
 
 namespace eng {
@@ -65,18 +64,15 @@ public:
     void GameOver(bool IsFinish);
 
     /// Wrong answers given in this run while it was playing (not paused).
-    int Mistakes() const { return mistakes_; }
+    int Mistakes() const { return round_.mistakes(); }
 
     void start() override;
 
 private:
     bool linksComplete();
-    /// The board drawn during the answer moment, shown when it ends.
-    void presentDrawn();
     void present(const CountMatchQuestion& q);
     void showOption(int index, const CountMatchQuestion::Option& option);
     void play(eng::AudioClip* clip);
 
-    int mistakes_ = 0;
-    std::optional<CountMatchQuestion> drawn_;
+    AnswerRound round_;
 };

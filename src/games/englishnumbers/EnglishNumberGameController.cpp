@@ -30,9 +30,8 @@ const std::string kVoices = "Sounds/Numbers/";
 void EnglishNumberGameController::start() {
     TrueAnwersCount = 0;
     FailAnwersCount = 0;
-    if (!coinManager() || !scoreManager()) {
-        eng::Log::error("EnglishNumberGameController on '" + gameObject().path() +
-                        "': needs a CoinController and a ScoreController");
+    // The counters are reset first, even for a scene opened alone; the other links follow.
+    if (!eng::LinkCheck(*this).need("CoinController", coinManager()).need("ScoreController", scoreManager()).ok()) {
         enabled = false;
         return;
     }

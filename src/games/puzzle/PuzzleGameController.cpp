@@ -7,7 +7,6 @@
 
 #include "engine/Engine.h"
 #include "engine/LinkCheck.h"
-#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/CanvasGroup.h"
@@ -69,6 +68,8 @@ bool PuzzleGameController::checkLinks() {
             .need("QuestionObject", QuestionObject)
             .need("AnwersObject", AnwersObject)
             .need("QuestionSourceList", QuestionSourceList)
+            .need("CoinController", coinManager())
+            .need("ScoreController", scoreManager())
             .ok();
     eng::LinkCheck(*this)
         .need("LevelStatus", LevelStatus)
@@ -76,11 +77,6 @@ bool PuzzleGameController::checkLinks() {
         .need("TrueSounds", TrueSounds)
         .need("FalseSounds", FalseSounds)
         .need("audioSource", audioSource);
-    if (!coinManager() || !scoreManager()) {
-        eng::Log::error("PuzzleGameController on '" + gameObject().path() +
-                        "': needs a CoinController and a ScoreController");
-        return false;
-    }
     return playable;
 }
 

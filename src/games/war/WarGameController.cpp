@@ -11,7 +11,6 @@
 #include "games/war/Player.h"
 #include "kit/AnswerMoment.h"
 #include "kit/MathText.h"
-#include "questions/DividedBy.h"
 #include "questions/QuestionFactory.h"
 
 namespace {
@@ -22,26 +21,28 @@ constexpr float kScoreEffectSeconds = 2.0f;
 } // namespace
 
 void WarGameController::start() {
-    eng::LinkCheck(*this)
-        .need("LevelStatus", LevelStatus)
-        .need("TextQuestion", TextQuestion)
-        .need("Options", Options)
-        .need("player", player)
-        .need("enemyController", enemyController)
-        .need("dividedBy", dividedBy)
-        .need("GameOverobj", GameOverobj)
-        .need("ScoreEffect", ScoreEffect)
-        .need("answerMoment", answerMoment);
     findGameOver();
-    if (!coinManager() || !scoreManager()) {
-        eng::Log::error("WarGameController on '" + gameObject().path() + "': needs a CoinController and a ScoreController");
+    const bool linked = eng::LinkCheck(*this)
+                            .need("LevelStatus", LevelStatus)
+                            .need("TextQuestion", TextQuestion)
+                            .need("Options", Options)
+                            .need("player", player)
+                            .need("enemyController", enemyController)
+                            .need("division.dividedBy", division.dividedBy)
+                            .need("GameOverobj", GameOverobj)
+                            .need("ScoreEffect", ScoreEffect)
+                            .need("answerMoment", answerMoment)
+                            .need("CoinController", coinManager())
+                            .need("ScoreController", scoreManager())
+                            .ok();
+    if (!linked) {
         enabled = false;
         return;
     }
-    if (LevelStatus) LevelStatus->setFillAmount(0);
+    LevelStatus->setFillAmount(0);
     if (!beginRun()) return;
-    if (enemyController) enemyController->CreateEnemy();
-    if (answerMoment) answerMoment->Bind(Options, [this](int i) { CheckAnwers(i); });
+    enemyController->CreateEnemy();
+    answerMoment->Bind(Options, [this](int i) { CheckAnwers(i); });
     GenerateQuestionMap();
     GenerateQuestion();
 }
@@ -54,42 +55,13 @@ void WarGameController::GenerateQuestionMap() {
 }
 
 void WarGameController::GenerateQuestion() {
-    if (GameManager::IsGameOver || !Question) return;
+    // Reached only with every link in place: start() leaves the controller off otherwise.
+    if (GameManager::IsGameOver || !enabled || !Question) return;
     questionDto = Question->GenerateQuestion(GameManager::GameLevel->Level, GameManager::ThisGameType->LevelMaxCount);
-    if (questionDto.OperationType == EnumOperationType::DividedBy) showDivision(questionDto.Question);
-    else if (TextQuestion) TextQuestion->text = MathText::shown(questionDto.Question);
+    if (questionDto.OperationType == EnumOperationType::DividedBy) division.show(engine(), *TextQuestion, questionDto.Question);
+    else TextQuestion->text = MathText::shown(questionDto.Question);
     for (std::size_t i = 0; i < Options.size() && i < questionDto.Options.size(); ++i)
         Options[i]->text = MathText::shown(questionDto.Options[i]);
-}
-
-void WarGameController::showDivision(const std::string& question) {
-    if (!dividedBy || !TextQuestion) return;
-    eng::GameObject& layout = engine().instantiate(dividedBy, &TextQuestion->gameObject());
-    clonedividedBy.reset(&layout);
-    layout.setLocalPosition({-200, 0});
-    auto labelOf = [&layout](const char* name) -> eng::Label* {
-        eng::GameObject* piece = layout.findChild(name);
-        return piece ? piece->getComponent<eng::Label>() : nullptr;
-    };
-    dividedBy_1.reset(labelOf("1"));
-    dividedBy_2.reset(labelOf("2"));
-    dividedBy_3.reset(labelOf("3"));
-    std::array<std::string, 3> pieces = DividedBy::splitDivision(question);
-    // Under the divisor's line stands the result alone, as at school.
-    if (pieces[2].rfind('=', 0) == 0) pieces[2].erase(0, 1);
-    if (dividedBy_1) dividedBy_1->text = MathText::shown(pieces[0]);
-    if (dividedBy_2) dividedBy_2->text = MathText::shown(pieces[1]);
-    if (dividedBy_3) dividedBy_3->text = MathText::shown(pieces[2]);
-    layout.setLocalScale({1, 1});
-}
-
-void WarGameController::dropDivision() {
-    if (!clonedividedBy) return;
-    engine().destroy(*clonedividedBy);
-    clonedividedBy.reset();
-    dividedBy_1.reset();
-    dividedBy_2.reset();
-    dividedBy_3.reset();
 }
 
 int WarGameController::rightOption() const {
@@ -131,7 +103,7 @@ void WarGameController::CheckAnwers(int index) {
 
 void WarGameController::nextQuestion() {
     if (TextQuestion) TextQuestion->text.clear();
-    dropDivision();
+    division.drop(engine());
     GenerateQuestion();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "flow/MiniGameController.h"
+#include "kit/DivisionLayout.h"
 #include "questions/BaseQuestion.h"
 #include "questions/QuestionDto.h"
 
@@ -32,13 +33,8 @@ public:
     EnemyController* enemyController = nullptr;
     /// The question shown (code).
     QuestionDto questionDto;
-    /// The division layout: a widget whose children "1", "2" and "3" carry a label each.
-    eng::Template dividedBy;
-    /// The labels of the division layout shown, and the layout itself (code).
-    eng::Ref<eng::Label> dividedBy_1;
-    eng::Ref<eng::Label> dividedBy_2;
-    eng::Ref<eng::Label> dividedBy_3;
-    eng::Ref<eng::GameObject> clonedividedBy;
+    /// A division question's three boxes in TextQuestion (its template set by the layout).
+    DivisionLayout division;
     /// Shown at the hero for two seconds after a right answer.
     eng::Template ScoreEffect;
     /// Holds the answered question on screen, judged, until the next one shows.
@@ -60,8 +56,6 @@ public:
     void start() override;
 
 private:
-    void showDivision(const std::string& question);
-    void dropDivision();
     /// Index of the right option of the question shown, -1 when none is.
     int rightOption() const;
     /// What follows the answer moment: the card emptied and the next question.

@@ -16,6 +16,7 @@
 #include "games/war/WarFigures.h"
 #include "games/war/WarGameController.h"
 #include "kit/AnswerMoment.h"
+#include "kit/DivisionLayout.h"
 #include "kit/SceneKit.h"
 #include "kit/ScreenEdgeColliders.h"
 
@@ -27,6 +28,8 @@ constexpr Color kGround = Color::hex(0x8EDB8A);
 constexpr Color kGroundDark = Color::hex(0x6CC46F);
 constexpr Color kMeadow = Color::hex(0xC8EFC0);
 constexpr Color kCard = Color::hex(0xFFF7DE);
+constexpr DivisionStyle kDivision{.height = 280, .pieceHeight = 130, .textSize = 112, .numbersY = -60, .resultY = 70,
+                                  .barHeight = 250, .lineY = 5};
 const Color kAnswerColors[] = {SceneKit::Blue, SceneKit::Orange, SceneKit::Purple, Color::hex(0x1FB5A8)};
 
 // World places, units: the hero at the left, the first enemy place right of the middle.
@@ -79,25 +82,6 @@ void answerButtons(GameObject& canvas, WarGameController& game) {
 }
 } // namespace
 
-Template WarGameLayout::divisionBoxes() {
-    return Template{"dividedBy", [](GameObject& root) {
-                        UiFactory::rectOf(root).place({.size = {700, 280}});
-                        auto piece = [&root](const char* name, Vec2 offset) {
-                            UiFactory::label(root, name, "", {.size = {260, 130}, .offset = offset},
-                                             {.size = 112, .color = SceneKit::Ink, .bestFit = true});
-                        };
-                        // Written the way it is taught at school: the dividend left of the bar,
-                        // the divisor above the line on the right and the result below it.
-                        piece("1", {50, -60});
-                        piece("2", {350, -60});
-                        piece("3", {350, 70});
-                        UiFactory::box(root, "Bar", {.size = {12, 250}, .offset = {200, 0}},
-                                       {.color = SceneKit::Orange, .radius = 6});
-                        UiFactory::box(root, "Line", {.size = {300, 12}, .offset = {350, 5}},
-                                       {.color = SceneKit::Orange, .radius = 6});
-                    }};
-}
-
 void WarGameLayout::build(Scene& scene) {
     SceneKit::camera(scene, kSpace);
     SceneKit::settings(scene);
@@ -128,7 +112,7 @@ void WarGameLayout::build(Scene& scene) {
     answerButtons(canvas, game);
     game.player = &player;
     game.enemyController = &enemies;
-    game.dividedBy = divisionBoxes();
+    game.division.dividedBy = DivisionLayout::boxes(kDivision);
     game.GameOverobj = hud.gameOverObj;
     game.ScoreEffect = WarEffects::scoreEffect();
     game.answerMoment = &ctrl.addComponent<AnswerMoment>();

@@ -5,12 +5,9 @@
 
 namespace eng {
 class Scene;
-struct Template;
 } // namespace eng
 
 class WarGameLayout {
 public:
     static void build(eng::Scene& scene);
-    /// The three-box division layout: children "1" (dividend), "2" (divisor), "3" (result).
-    static eng::Template divisionBoxes();
 };

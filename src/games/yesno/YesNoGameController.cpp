@@ -16,12 +16,9 @@
 #include "games/yesno/YesNoLevelGenerator.h"
 #include "kit/AnswerMoment.h"
 #include "kit/MathText.h"
-#include "questions/DividedBy.h"
 #include "questions/QuestionFactory.h"
 
 namespace {
-constexpr eng::Vec2 kDivisionAt{-200, 0};
-
 void show(eng::GameObject* o, bool on) {
     if (o) o->setActive(on);
 }
@@ -31,32 +28,33 @@ void YesNoGameController::start() {
     show(QuestionAnimation, false);
     carController = player ? player->getComponent<CarController>() : nullptr;
     findGameOver();
-    if (!coinManager() || !scoreManager()) {
-        eng::Log::error("YesNoGameController on '" + gameObject().path() + "': needs a CoinController and a ScoreController");
+    const bool linked = eng::LinkCheck(*this)
+                            .need("TextQuestion", TextQuestion)
+                            .need("player", player)
+                            .need("carController", carController)
+                            .need("division.dividedBy", division.dividedBy)
+                            .need("GameOverobj", GameOverobj)
+                            .need("IgameOver", IgameOver)
+                            .need("Options", Options)
+                            .need("AnwersOpenClose", AnwersOpenClose)
+                            .need("QuestionCaption", QuestionCaption)
+                            .need("QuestionTick", QuestionTick)
+                            .need("QuestionAnimation", QuestionAnimation)
+                            .need("bar", bar)
+                            .need("answerMoment", answerMoment)
+                            .need("CoinController", coinManager())
+                            .need("ScoreController", scoreManager())
+                            .ok();
+    if (!linked) {
         enabled = false;
         return;
     }
-    eng::LinkCheck(*this)
-        .need("TextQuestion", TextQuestion)
-        .need("player", player)
-        .need("carController", carController)
-        .need("dividedBy", dividedBy)
-        .need("GameOverobj", GameOverobj)
-        .need("IgameOver", IgameOver)
-        .need("Options", Options)
-        .need("AnwersOpenClose", AnwersOpenClose)
-        .need("QuestionCaption", QuestionCaption)
-        .need("QuestionTick", QuestionTick)
-        .need("QuestionAnimation", QuestionAnimation)
-        .need("bar", bar)
-        .need("answerMoment", answerMoment);
-    if (bar) bar->setFillAmount(1);
+    bar->setFillAmount(1);
     if (!beginRun()) return;
     // A second tap while the panel closes is not a second answer.
-    if (answerMoment)
-        answerMoment->Bind(Options, [this](int i) {
-            if (panelOpen() && !justResumed()) CheckAnwers(i);
-        });
+    answerMoment->Bind(Options, [this](int i) {
+        if (panelOpen() && !justResumed()) CheckAnwers(i);
+    });
     show(QuestionTick, false);
     lastTimeScale_ = engine().time().timeScale();
     GenerateQuestionMap();
@@ -109,41 +107,17 @@ void YesNoGameController::GenerateQuestion() {
     // A trigger met while a statement is still open replaces it, boxes and all; one met while
     // the last answer is still shown takes its taps at once.
     if (answerMoment) answerMoment->End();
-    dropDivision();
-    if (questionDto.OperationType == EnumOperationType::DividedBy) showDivision(questionDto.Question);
-    else if (TextQuestion) TextQuestion->text = MathText::shown(questionDto.Question);
+    division.drop(engine());
+    if (questionDto.OperationType == EnumOperationType::DividedBy) {
+        TextQuestion->text.clear();
+        division.show(engine(), *TextQuestion, questionDto.Question);
+    } else {
+        TextQuestion->text = MathText::shown(questionDto.Question);
+    }
     showAsking(true);
     show(QuestionAnimation, true);
     if (AnwersOpenClose) AnwersOpenClose->setInteger("Status", kPanelOpen);
     if (bar) bar->setFillAmount(bar->fillAmount() - kBarPerQuestion);
-}
-
-void YesNoGameController::showDivision(const std::string& statement) {
-    if (TextQuestion) TextQuestion->text.clear();
-    if (!dividedBy || !TextQuestion) return;
-    eng::GameObject& layout = engine().instantiate(dividedBy, &TextQuestion->gameObject());
-    clonedividedBy.reset(&layout);
-    layout.setLocalPosition(kDivisionAt);
-    auto labelOf = [&layout](const char* name) -> eng::Label* {
-        eng::GameObject* piece = layout.findChild(name);
-        return piece ? piece->getComponent<eng::Label>() : nullptr;
-    };
-    dividedBy_1 = labelOf("1");
-    dividedBy_2 = labelOf("2");
-    dividedBy_3 = labelOf("3");
-    auto pieces = DividedBy::splitDivision(statement);
-    // Under the divisor's line stands the result alone, as at school.
-    if (pieces[2].rfind('=', 0) == 0) pieces[2].erase(0, 1);
-    if (dividedBy_1) dividedBy_1->text = MathText::shown(pieces[0]);
-    if (dividedBy_2) dividedBy_2->text = MathText::shown(pieces[1]);
-    if (dividedBy_3) dividedBy_3->text = MathText::shown(pieces[2]);
-    layout.setLocalScale({1, 1});
-}
-
-void YesNoGameController::dropDivision() {
-    if (eng::GameObject* layout = clonedividedBy.get()) engine().destroy(*layout);
-    clonedividedBy.reset();
-    dividedBy_1 = dividedBy_2 = dividedBy_3 = nullptr;
 }
 
 bool YesNoGameController::panelOpen() const {
@@ -167,7 +141,7 @@ void YesNoGameController::CheckAnwers(int index) {
             if (questionDto.Anwers == 0) markUnequal();
             status = kPanelAnswered;
         } else {
-            dropDivision();
+            division.drop(engine());
         }
     }
     if (AnwersOpenClose) AnwersOpenClose->setInteger("Status", status);
@@ -176,8 +150,8 @@ void YesNoGameController::CheckAnwers(int index) {
 
 void YesNoGameController::markUnequal() {
     static const std::string kUnequal = "\xE2\x89\xA0";
-    if (clonedividedBy && dividedBy_3) {
-        dividedBy_3->text = kUnequal + dividedBy_3->text;
+    if (eng::Label* result = division.dividedBy_3.get()) {
+        result->text = kUnequal + result->text;
     } else if (TextQuestion) {
         if (auto at = TextQuestion->text.find('='); at != std::string::npos) TextQuestion->text.replace(at, 1, kUnequal);
     }

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "flow/MiniGameController.h"
+#include "kit/DivisionLayout.h"
 #include "questions/BaseQuestion.h"
 #include "questions/QuestionDto.h"
 
@@ -31,13 +32,8 @@ public:
     /// The statement shown (code): Question holds it with the "?" filled in, Anwers its truth
     /// (1 true, 0 false).
     QuestionDto questionDto;
-    /// The division layout: a widget whose children "1", "2" and "3" carry a label each.
-    eng::Template dividedBy;
-    /// The labels of the division layout shown, and the layout itself (code).
-    eng::Label* dividedBy_1 = nullptr;
-    eng::Label* dividedBy_2 = nullptr;
-    eng::Label* dividedBy_3 = nullptr;
-    eng::Ref<eng::GameObject> clonedividedBy;
+    /// A division statement's three boxes in TextQuestion (its template set by the layout).
+    DivisionLayout division;
     /// The car's controller, taken from `player` (code).
     CarController* carController = nullptr;
     /// The two answer labels, each the child of its button: 0 calls the statement false, 1 true.
@@ -90,8 +86,6 @@ public:
 private:
     /// Shows the answer buttons and the caption (a new statement) or the tick alone.
     void showAsking(bool asking);
-    void showDivision(const std::string& statement);
-    void dropDivision();
     /// What the child sees and hears the moment an answer is judged.
     void showAnswer(int index, bool right);
     /// The statement shown with "≠" for its "=" (the division layout: before its result).

@@ -28,12 +28,16 @@
 #include "kit/AnswerFeedback.h"
 #include "kit/AnswerMoment.h"
 #include "kit/DefaultSettings.h"
+#include "kit/DivisionLayout.h"
 #include "kit/SceneKit.h"
 
 using namespace eng;
 
 namespace {
 constexpr int kCarOrder = 8;
+// Sized for the answer panel's card.
+constexpr DivisionStyle kDivision{.height = 220, .pieceHeight = 105, .textSize = 100, .numbersY = -50, .resultY = 58,
+                                  .barHeight = 200, .lineY = 4};
 constexpr const char* kIconFont = "FontAwesome";
 constexpr const char* kArrowUp = "\xEF\x81\xA2";
 constexpr const char* kArrowDown = "\xEF\x81\xA3";
@@ -236,23 +240,6 @@ void arrowsHint(GameObject& canvas, CarController& carController) {
 }
 } // namespace
 
-Template YesNoGameLayout::divisionBoxes() {
-    return Template{"dividedBy", [](GameObject& root) {
-                        UiFactory::rectOf(root).place({.size = {700, 220}});
-                        auto piece = [&root](const char* name, Vec2 offset) {
-                            UiFactory::label(root, name, "", {.size = {260, 105}, .offset = offset},
-                                             {.size = 100, .color = SceneKit::Ink, .bestFit = true});
-                        };
-                        // As it is written at school: the dividend left of the bar, the divisor
-                        // above the line on the right and the result below it.
-                        piece("1", {50, -50});
-                        piece("2", {350, -50});
-                        piece("3", {350, 58});
-                        UiFactory::box(root, "Bar", {.size = {12, 200}, .offset = {200, 0}}, {.color = SceneKit::Orange, .radius = 6});
-                        UiFactory::box(root, "Line", {.size = {300, 12}, .offset = {350, 4}}, {.color = SceneKit::Orange, .radius = 6});
-                    }};
-}
-
 void YesNoGameLayout::build(Scene& scene) {
     GameObject& camera = SceneKit::camera(scene, RoadScenery::kSky, kCameraHalfHeight);
     camera.setPosition({0, kCameraY});
@@ -291,7 +278,7 @@ void YesNoGameLayout::build(Scene& scene) {
     arrowsHint(canvas, *carController);
     game.player = &carObj;
     game.QuestionAnimation = carObj.findChild("QuestionAnimation");
-    game.dividedBy = divisionBoxes();
+    game.division.dividedBy = DivisionLayout::boxes(kDivision);
     game.GameOverobj = hud.gameOverObj;
     // As long as the answer panel takes to leave.
     game.answerMoment = &ctrl.addComponent<AnswerMoment>();

@@ -5,7 +5,6 @@
 
 namespace eng {
 class Scene;
-struct Template;
 } // namespace eng
 
 class YesNoGameLayout {
@@ -25,6 +24,4 @@ public:
     static constexpr float kSightAhead = kCameraAhead + kCameraHalfHeight * 9 / 16;
 
     static void build(eng::Scene& scene);
-    /// The three-box division layout: children "1" (dividend), "2" (divisor), "3" (result).
-    static eng::Template divisionBoxes();
 };

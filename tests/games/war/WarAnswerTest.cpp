@@ -21,14 +21,14 @@ namespace {
 class WarAnswerTest : public WarFixture {
 protected:
     void expectDivisionShown() {
-        ASSERT_NE(game->clonedividedBy, nullptr);
-        EXPECT_EQ(game->clonedividedBy->parent(), &game->TextQuestion->gameObject());
+        ASSERT_NE(game->division.clonedividedBy, nullptr);
+        EXPECT_EQ(game->division.clonedividedBy->parent(), &game->TextQuestion->gameObject());
         EXPECT_EQ(game->TextQuestion->text, "") << "the boxes stand in for the question text";
         auto expected = DividedBy::splitDivision(game->questionDto.Question);
         expected[2].erase(0, expected[2].rfind('=', 0) == 0 ? 1 : 0); // the result box shows "?" or the number
         const char* names[] = {"1", "2", "3"};
         for (int i = 0; i < 3; ++i) {
-            eng::GameObject* box = game->clonedividedBy->findChild(names[i]);
+            eng::GameObject* box = game->division.clonedividedBy->findChild(names[i]);
             ASSERT_NE(box, nullptr) << names[i];
             EXPECT_EQ(box->getComponent<eng::Label>()->text, MathText::shown(expected[i])) << names[i];
         }
@@ -44,7 +44,7 @@ protected:
 TEST_F(WarAnswerTest, DivisionShowsThreeBoxesAndEachAnswerReplacesThem) {
     enter(EnumOperationType::DividedBy, 30);
     expectDivisionShown();
-    eng::GameObject* first = game->clonedividedBy.get();
+    eng::GameObject* first = game->division.clonedividedBy.get();
     int firstSeen = count("dividedBy");
     EXPECT_EQ(firstSeen, 1);
 
@@ -52,7 +52,7 @@ TEST_F(WarAnswerTest, DivisionShowsThreeBoxesAndEachAnswerReplacesThem) {
     nextQuestion();
     frames(1);
     EXPECT_EQ(count("dividedBy"), 1) << "the old boxes are gone, the new question has its own";
-    EXPECT_NE(game->clonedividedBy, first);
+    EXPECT_NE(game->division.clonedividedBy, first);
     expectDivisionShown();
 }
 
@@ -65,7 +65,7 @@ TEST_F(WarAnswerTest, MixedShowsBoxesOnlyForItsDivisionQuestions) {
             expectDivisionShown();
         } else {
             sawOther = true;
-            EXPECT_EQ(game->clonedividedBy, nullptr);
+            EXPECT_EQ(game->division.clonedividedBy, nullptr);
             EXPECT_EQ(game->TextQuestion->text, MathText::shown(game->questionDto.Question));
         }
         // Wrong answers keep the run going; settling lets the shots land so the hero stays alive.

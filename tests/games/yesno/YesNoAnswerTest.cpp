@@ -16,6 +16,7 @@
 #include "games/yesno/YesNoFixture.h"
 #include "games/yesno/YesNoGameController.h"
 #include "kit/AnswerFeedback.h"
+#include "kit/DivisionLayout.h"
 #include "kit/MathText.h"
 #include "kit/Shake.h"
 #include "questions/QuestionFactory.h"
@@ -32,8 +33,14 @@ protected:
 
     /// The statement as the child reads it: the label, or the three boxes put back together.
     std::string statement() const {
-        if (!game->clonedividedBy) return shown();
-        return QuestionSolver::fromDivision(game->dividedBy_1->text, game->dividedBy_2->text, game->dividedBy_3->text);
+        if (!game->division.clonedividedBy) return shown();
+        const std::vector<std::string> b = boxes();
+        return QuestionSolver::fromDivision(b[0], b[1], b[2]);
+    }
+    /// The texts of the three boxes of a division statement.
+    std::vector<std::string> boxes() const {
+        const DivisionLayout& d = game->division;
+        return {d.dividedBy_1->text, d.dividedBy_2->text, d.dividedBy_3->text};
     }
 };
 
@@ -129,8 +136,7 @@ TEST_F(YesNoAnswerTest, AStatementAnsweredRightStaysInSightWithATickUntilTheNext
         wait(0.5f);
         const bool division = c.op == EnumOperationType::DividedBy;
         auto texts = [&] {
-            return division ? std::vector<std::string>{game->dividedBy_1->text, game->dividedBy_2->text, game->dividedBy_3->text}
-                            : std::vector<std::string>{shown()};
+            return division ? boxes() : std::vector<std::string>{shown()};
         };
         std::vector<std::string> expected = texts();
         // What the child found: a false statement shows "≠" for its "=".
@@ -233,8 +239,7 @@ TEST_F(YesNoAnswerTest, EveryDivisionStatementFillsItsThreeBoxesNegativeNumbersA
     int negative = 0;
     for (int i = 0; i < 200; ++i) {
         ask();
-        const std::string boxes[] = {game->dividedBy_1->text, game->dividedBy_2->text, game->dividedBy_3->text};
-        for (const std::string& b : boxes) EXPECT_FALSE(b.empty()) << game->questionDto.Question;
+        for (const std::string& b : boxes()) EXPECT_FALSE(b.empty()) << game->questionDto.Question;
         negative += game->questionDto.Question.find("--") != std::string::npos ||
                     game->questionDto.Question.find("=-") != std::string::npos || game->questionDto.Question[0] == '-';
         EXPECT_EQ(QuestionSolver::holds(statement()), game->questionDto.Anwers == 1)
@@ -246,14 +251,14 @@ TEST_F(YesNoAnswerTest, EveryDivisionStatementFillsItsThreeBoxesNegativeNumbersA
 TEST_F(YesNoAnswerTest, DivisionStatementsStandInThreeBoxesThatGoWithTheNextAnswerOrQuestion) {
     enter(EnumOperationType::DividedBy, 30);
     ask();
-    ASSERT_TRUE(game->clonedividedBy);
-    EXPECT_EQ(game->clonedividedBy->parent(), &game->TextQuestion->gameObject());
+    ASSERT_TRUE(game->division.clonedividedBy);
+    EXPECT_EQ(game->division.clonedividedBy->parent(), &game->TextQuestion->gameObject());
     EXPECT_EQ(shown(), "");
-    EXPECT_EQ(game->dividedBy_3->text.find('='), std::string::npos) << "the result box shows the result alone";
+    EXPECT_EQ(game->division.dividedBy_3->text.find('='), std::string::npos) << "the result box shows the result alone";
     EXPECT_EQ(QuestionSolver::holds(statement()), game->questionDto.Anwers == 1) << statement();
     answer(false);
     frames(1);
-    EXPECT_FALSE(game->clonedividedBy);
+    EXPECT_FALSE(game->division.clonedividedBy);
     EXPECT_EQ(count("dividedBy"), 0);
 
     // A second trigger while a statement is open replaces its boxes.
