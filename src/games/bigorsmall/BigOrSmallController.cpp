@@ -62,7 +62,7 @@ void BigOrSmallController::start() {
 
 void BigOrSmallController::GenerateQuestion() {
     if (GameManager::IsGameOver || !enabled) return;
-    const BigOrSmallQuestion q = BigOrSmallQuestion::Draw(GameManager::GameLevel->Level);
+    const BigOrSmallQuestion q = BigOrSmallQuestion::Draw(run().Level);
     Weight_1 = q.Weight_1;
     Weight_2 = q.Weight_2;
     anwers = q.anwers();
@@ -80,6 +80,7 @@ void BigOrSmallController::present(const BigOrSmallQuestion& q) {
     txt_Weight_1->text = q.weightText(0);
     txt_Weight_2->text = q.weightText(1);
     hiddenLabel_ = q.hidden == 0 ? txt_Weight_1 : txt_Weight_2;
+    run().Shown(q.weightText(0) + " | " + q.weightText(1));
     for (int k = 0; k < static_cast<int>(Options.size()); ++k)
         numberLabel(Options[k])->text = std::to_string(q.option(k));
     shownWeight_1_ = q.Weight_1;
@@ -97,6 +98,7 @@ void BigOrSmallController::CheckAnwers(int index) {
     if (answerMoment->Busy()) return;
     if (engine().time().timeScale() == 1) {
         const bool right = numberLabel(Options[index])->text == std::to_string(anwers);
+        run().Answered(numberLabel(Options[index])->text, right);
         // A wrong answer keeps the pair for another try, so the other button stays unsaid.
         answerMoment->Begin(index, right ? index : -1, [this] { presentDrawn(); });
         if (right) {

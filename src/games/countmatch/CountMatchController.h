@@ -79,4 +79,6 @@ private:
 
     int mistakes_ = 0;
     std::optional<CountMatchQuestion> drawn_;
+    /// The options on the buttons (a right answer draws the next ones before they show).
+    std::array<CountMatchQuestion::Option, 4> shownOptions_{};
 };
