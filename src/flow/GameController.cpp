@@ -2,6 +2,7 @@
 #include "flow/GameController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/LinkCheck.h"
@@ -104,6 +105,10 @@ void GameController::GameOver(bool IsFinish, int starCount, int bestScore, int c
     if (ResultCoinText) ResultCoinText->text = std::to_string(coin);
     if (ResultScoreText) ResultScoreText->text = std::to_string(totalScore);
     RunResult result;
+    result.answers = std::move(answers_);
+    result.run = std::move(record_);
+    answers_.clear();
+    record_.reset();
     result.coin = coin;
     result.score = totalScore;
     if (IsFinish) {
@@ -133,7 +138,13 @@ void GameController::GameOver(bool IsFinish, int starCount, int bestScore, int c
     // The result screen is up already; a result the database cannot take now is kept and
     // stored at the next chance, never half.
     ResultStore::Save(result, GameManager::GameLevel.get());
+    saved_ = std::move(result);
     if (InterstitialAds) InterstitialAds->RequestAds();
+}
+
+void GameController::Record(std::vector<AnswerRecord> answers, RunRecord run) {
+    answers_ = std::move(answers);
+    record_ = run;
 }
 
 bool GameController::OnLastLevel() {

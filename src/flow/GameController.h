@@ -1,12 +1,14 @@
 // The in-game controller every mini-game scene carries: level labels, pause menu, result screen,
 // saving the result and the run's gold and score, the interstitial after each run.
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "flow/IGameOver.h"
 #include "flow/IPauseMenu.h"
+#include "storage/ResultStore.h"
 
 namespace eng {
 class Animator;
@@ -45,6 +47,9 @@ public:
     void LevelMenu() override;
     void StarAnimation(int SetStar) override;
     void GameOver(bool IsFinish, int starCount, int bestScore, int coin, int totalScore) override;
+    void Record(std::vector<AnswerRecord> answers, RunRecord run) override;
+    /// The run's result as it was handed to the store, its answers and summary included.
+    const RunResult& Saved() const { return saved_; }
     /// Leads to the level after this one; the last level has none, and its result offers none.
     void NextLevel();
     void GoToHome();
@@ -61,4 +66,8 @@ private:
     void ShowTitle(int stars);
     /// This run's level is the last of its game type.
     static bool OnLastLevel();
+
+    std::vector<AnswerRecord> answers_;
+    std::optional<RunRecord> record_;
+    RunResult saved_;
 };

@@ -1,4 +1,4 @@
-// The start, counters and end of a mini-game's level run.
+// The start, answers, counters and end of a mini-game's level run.
 #include "flow/MiniGameController.h"
 
 #include "engine/Engine.h"
@@ -10,12 +10,24 @@
 
 void MiniGameController::findGameOver() { IgameOver = GameOverobj ? GameOverobj->getComponent<IGameOver>() : nullptr; }
 
+void MiniGameController::awake() { chooseRun(); }
+
+bool MiniGameController::chooseRun() {
+    if (!GameManager::ThisGameType || !GameManager::GameLevel) {
+        run_ = LevelRun{};
+        return false;
+    }
+    const eng::Time* time = &engine().time();
+    run_ = LevelRun(*GameManager::ThisGameType, *GameManager::GameLevel, [time] { return time->time(); });
+    return true;
+}
+
 bool MiniGameController::beginRun() {
     coinManager()->WriteTexts(0);
     scoreManager()->WriteTexts(0);
     engine().time().setTimeScale(1);
     GameManager::IsGameOver = false;
-    if (GameManager::ThisGameType && GameManager::GameLevel) return true;
+    if (chooseRun()) return true;
     SceneOperation::GoScene(engine(), EnumSceneManager::MainMenu);
     return false;
 }
@@ -29,12 +41,18 @@ void MiniGameController::endRun(bool IsFinish, int stars) {
         return;
     }
     const int score = scoreManager()->GetMemory();
-    IgameOver->GameOver(IsFinish, stars, score, coinManager()->GetMemory(), score);
+    handOver(IsFinish, stars, score, coinManager()->GetMemory(), score);
 }
 
 void MiniGameController::GameOverNotFinish(bool IsFinish, int /*starcount*/) {
     if (GameManager::IsGameOver || !enabled || !IgameOver) return;
-    IgameOver->GameOver(IsFinish, 0, 0, coinManager()->GetMemory(), scoreManager()->GetMemory());
+    handOver(IsFinish, 0, 0, coinManager()->GetMemory(), scoreManager()->GetMemory());
+}
+
+void MiniGameController::handOver(bool IsFinish, int stars, int bestScore, int coin, int totalScore) {
+    // An unfinished run earns no stars, whatever its game would have given.
+    IgameOver->Record(run_.Answers(), run_.End(IsFinish ? stars : 0, coin, totalScore));
+    IgameOver->GameOver(IsFinish, stars, bestScore, coin, totalScore);
 }
 
 void MiniGameController::AddCoin() {

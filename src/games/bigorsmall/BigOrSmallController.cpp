@@ -58,7 +58,7 @@ void BigOrSmallController::start() {
 
 void BigOrSmallController::GenerateQuestion() {
     if (GameManager::IsGameOver || !enabled) return;
-    const BigOrSmallQuestion q = BigOrSmallQuestion::Draw(GameManager::GameLevel->Level);
+    const BigOrSmallQuestion q = BigOrSmallQuestion::Draw(run().Level);
     Weight_1 = q.Weight_1;
     Weight_2 = q.Weight_2;
     anwers = q.anwers();
@@ -69,6 +69,7 @@ void BigOrSmallController::present(const BigOrSmallQuestion& q) {
     txt_Weight_1->text = q.weightText(0);
     txt_Weight_2->text = q.weightText(1);
     hiddenLabel_ = q.hidden == 0 ? txt_Weight_1 : txt_Weight_2;
+    run().Shown(q.weightText(0) + " | " + q.weightText(1));
     for (int k = 0; k < static_cast<int>(Options.size()); ++k)
         numberLabel(Options[k])->text = std::to_string(q.option(k));
     shownWeight_1_ = q.Weight_1;
@@ -88,6 +89,7 @@ void BigOrSmallController::CheckAnwers(int index) {
         const bool right = numberLabel(Options[index])->text == std::to_string(anwers);
         // The "?" shows the number found until the next pair comes up.
         if (right && hiddenLabel_) hiddenLabel_->text = std::to_string(anwers);
+        run().Answered(numberLabel(Options[index])->text, right);
         const AnswerRound::Verdict verdict = round_.answer(index, right, [this] { GenerateQuestion(); });
         // The result screen has its own fanfare.
         if (verdict == AnswerRound::Verdict::Last) GameOver(true);

@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "flow/GameManager.h"
-#include "flow/IGameOver.h"
 #include "games/bubble/BallBounce.h"
 #include "games/bubble/BubbleArithmetic.h"
 #include "games/bubble/CalculationCues.h"
@@ -62,18 +61,7 @@ bool BubbleGameManager::checkLinks() {
 }
 
 void BubbleGameManager::start() {
-    // Without a chosen game the in-game controller goes back to the main menu; nothing is
-    // set up here and touches stay ignored.
-    if (!GameManager::ThisGameType || !GameManager::GameLevel) return;
-    engine().time().setTimeScale(1);
-    GameManager::IsGameOver = false;
-    bubbleCalcutorModel = BubbleCalcutorModel{};
-    const BubbleGameModel model = BubbleQuestionGenerate().GenerateQuestion(GameManager::GameLevel->Level,
-                                                                            GameManager::ThisGameType->LevelMaxCount);
     findGameOver();
-    bubbleCalcutorModel.Destination = model.Destination;
-    write(DestinationText, std::to_string(model.Destination));
-    bubbleCalcutorModel.Source = model.Source;
     BallDizaiesNumbers.clear();
     for (const BallDizaynModel& row : BallDizaies)
         if (row.ObjectType == EnumObjectType::Number && row.Bubble) BallDizaiesNumbers.push_back(row);
@@ -81,14 +69,21 @@ void BubbleGameManager::start() {
         enabled = false;
         return;
     }
+    // Without a chosen game nothing is set up and touches stay ignored.
+    if (!beginRun()) return;
+    bubbleCalcutorModel = BubbleCalcutorModel{};
+    const BubbleGameModel model = BubbleQuestionGenerate().GenerateQuestion(run().Level, run().TopLevel);
+    bubbleCalcutorModel.Destination = model.Destination;
+    write(DestinationText, std::to_string(model.Destination));
+    bubbleCalcutorModel.Source = model.Source;
     Stopwatch = kSeconds;
     IsLock = false;
     write(textStopwatch, std::to_string(Stopwatch));
     if (imgTimeLine) imgTimeLine->setFillAmount(0);
-    coinManager()->WriteTexts(0);
-    scoreManager()->WriteTexts(0);
     clearOperation();
     playing_ = true;
+    // The one question of the run: from the start number to the goal.
+    run().Shown(std::to_string(model.Source) + " \xE2\x86\x92 " + std::to_string(model.Destination));
     startRoutine(Factory());
 }
 
@@ -144,6 +139,7 @@ void BubbleGameManager::CalcutureOperation() {
     if (!reached()) return;
     // Fixed now; the run ends at the spawner's next step unless another touch moves away.
     starCount = StarsFor(Stopwatch);
+    run().Answered(std::to_string(m.Source), true);
     if (cues) cues->Reached();
 }
 
@@ -213,6 +209,7 @@ eng::Routine BubbleGameManager::Factory() {
         --Stopwatch;
         write(textStopwatch, std::to_string(Stopwatch));
         if (Stopwatch <= 0) {
+            run().Answered(std::to_string(bubbleCalcutorModel.Source), false);
             finish(0);
             co_return;
         }
@@ -240,8 +237,6 @@ eng::Routine BubbleGameManager::WonGame() {
 }
 
 void BubbleGameManager::finish(int stars) {
-    // The in-game controller may have ended the run already (a scene being left).
-    if (GameManager::IsGameOver) return;
-    if (stars == 0) IgameOver->GameOver(true, 0, 0, 0, 0);
-    else endRun(true, stars);
+    // A time-out (0 stars) has paid nothing: the seconds are paid out only for a goal reached.
+    endRun(true, stars);
 }

@@ -66,15 +66,11 @@ bool CollectGameManager::linked() {
 }
 
 void CollectGameManager::start() {
-    if (!GameManager::GameLevel) return; // no level chosen: the scene stays idle
     findGameOver();
     // Each missing link is logged; only the counters stop the game, the others cost what they show.
     if (!linked() && (!coinManager() || !scoreManager())) return;
-    engine().time().setTimeScale(1);
-    GameManager::IsGameOver = false;
-    level_ = GameManager::GameLevel->Level;
-    coinManager()->WriteTexts(0);
-    scoreManager()->WriteTexts(0);
+    if (!beginRun()) return;
+    level_ = run().Level;
     lives_ = FirstHealCount;
     if (Heal) Heal->text = std::to_string(lives_);
     if (Hearts) Hearts->Show(lives_);
@@ -90,6 +86,13 @@ void CollectGameManager::count(int value) {
     _count = value;
     if (_count <= 0) Question();
     if (QuestionCount) QuestionCount->text = std::to_string(_count);
+    if (randomLength > 0) run().Shown(std::to_string(_count) + " " + QuestionObj.Name);
+}
+
+std::string CollectGameManager::kindName(int id) const {
+    for (const CollectGameObjModel& kind : GameItems)
+        if (kind.Id == id) return kind.Name;
+    return {};
 }
 
 void CollectGameManager::Question() {
@@ -143,6 +146,7 @@ void CollectGameManager::touchBall(eng::Collider2D& hitCollider) {
     const CollectGameSound* clip = sound(QuestionObj.Id == item->ObjectId ? EnumAnwersStatus::CORRECT
                                                                           : EnumAnwersStatus::WRONG);
     item->TouchAudioClip = clip ? clip->clip : nullptr;
+    run().Answered(kindName(item->ObjectId), QuestionObj.Id == item->ObjectId);
     if (QuestionObj.Id == item->ObjectId) {
         // Physics lets go of it: from now on it only flies to the basket.
         body->setBodyType(eng::BodyType::Kinematic);

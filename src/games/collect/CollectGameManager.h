@@ -3,6 +3,7 @@
 // coins and 10 points and drains a sixth of the bar (the sixth ends the run with stars); a wrong
 // touch bursts it and costs a life (the last one ends the run without stars).
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/Math.h"
@@ -108,6 +109,8 @@ private:
     const CollectGameSound* sound(EnumAnwersStatus status) const;
     /// Logs every scene link that is missing, by name; true when none is.
     bool linked();
+    /// The name of the kind `id` ("Elma"), empty for none.
+    std::string kindName(int id) const;
 
     int _count = 0;
     int lives_ = 0;

@@ -18,6 +18,16 @@ std::string kindName(const std::string& sprite) {
     const auto slash = sprite.find_last_of('/');
     return slash == std::string::npos ? sprite : sprite.substr(slash + 1);
 }
+
+/// "3 apple": a number of pictures of one kind, as a board or an option shows it.
+std::string counted(int count, const std::string& sprite) { return std::to_string(count) + " " + kindName(sprite); }
+
+/// What the board shows: "3 apple, 2 pear".
+std::string boardText(const CountMatchQuestion& q) {
+    std::string text;
+    for (const ImageAnwers& kind : q.imageAnwers) text += (text.empty() ? "" : ", ") + counted(kind.Count, kind.Img);
+    return text;
+}
 } // namespace
 
 bool CountMatchController::linksComplete() {
@@ -57,7 +67,7 @@ void CountMatchController::start() {
 
 void CountMatchController::GenerateQuestion() {
     if (GameManager::IsGameOver || !enabled) return;
-    const CountMatchQuestion q = CountMatchQuestion::Draw(GameManager::GameLevel->Level, QuestionList);
+    const CountMatchQuestion q = CountMatchQuestion::Draw(run().Level, QuestionList);
     imageAnwers = q.imageAnwers;
     questionDtos = q.questionDtos;
     questionDto = QuestionDto{};
@@ -73,6 +83,8 @@ void CountMatchController::present(const CountMatchQuestion& q) {
         if (auto* image = picture.getComponent<eng::Image>()) image->sprite = sprite;
     }
     for (int k = 0; k < static_cast<int>(Options.size()); ++k) showOption(k, q.options[k]);
+    shownOptions_ = q.options;
+    run().Shown(boardText(q));
 }
 
 void CountMatchController::showOption(int index, const CountMatchQuestion::Option& option) {
@@ -87,6 +99,8 @@ void CountMatchController::CheckAnwers(int index) {
     if (answerMoment->Busy()) return;
     if (engine().time().timeScale() == 1) {
         const bool right = index == questionDto.Anwers;
+        const bool offered = index >= 0 && index < static_cast<int>(shownOptions_.size());
+        run().Answered(offered ? counted(shownOptions_[index].number, shownOptions_[index].Img) : "", right);
         const AnswerRound::Verdict verdict = round_.answer(index, right, [this] { GenerateQuestion(); });
         // The result screen has its own fanfare.
         if (verdict == AnswerRound::Verdict::Last) GameOver(true);

@@ -75,4 +75,6 @@ private:
     void play(eng::AudioClip* clip);
 
     AnswerRound round_;
+    /// The options on the buttons (a right answer draws the next ones before they show).
+    std::array<CountMatchQuestion::Option, 4> shownOptions_{};
 };

@@ -14,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "flow/GameManager.h"
-#include "flow/SceneOperation.h"
 #include "kit/AnswerMoment.h"
 #include "kit/HeartRow.h"
 #include "questions/GenerateNumbers.h"
@@ -35,17 +34,8 @@ void EnglishNumberGameController::start() {
         enabled = false;
         return;
     }
-    coinManager()->SetMemory(0);
-    scoreManager()->SetMemory(0);
-    scoreManager()->WriteTexts(0);
-    coinManager()->WriteTexts(0);
-    if (!GameManager::ThisGameType || !GameManager::GameLevel) {
-        SceneOperation::GoScene(engine(), EnumSceneManager::MainMenu);
-        return;
-    }
-    engine().time().setTimeScale(1);
-    GameManager::IsGameOver = false;
     findGameOver();
+    if (!beginRun()) return;
     englishNumberModel.clear();
     audioSource = getComponent<eng::AudioSource>();
     if (!linked()) {
@@ -53,7 +43,7 @@ void EnglishNumberGameController::start() {
         return;
     }
     const std::vector<int> numbers =
-        GenerateNumbers().GenerateQuestion(GameManager::GameLevel->Level, GameManager::ThisGameType->LevelMaxCount);
+        GenerateNumbers().GenerateQuestion(run().Level, run().TopLevel);
     for (int n : numbers) makeButton(n);
     answerMoment->Bind(buttons_, [this](int k) { onNumberTapped(englishNumberModel[k].Number); });
     if (askable_.empty()) eng::Log::error("English numbers: no number of this level can be said; nothing is asked");
@@ -98,6 +88,7 @@ eng::Routine EnglishNumberGameController::FirstSound() {
     co_await eng::WaitUntil([this, own] { return engine().scenes().activeScene() == own; });
     co_await eng::WaitForSeconds(kFirstQuestionSeconds);
     QuestionSoud();
+    run().Shown(Question.Description);
     tapsOpen_ = true;
 }
 
@@ -132,6 +123,7 @@ void EnglishNumberGameController::TaskOnClick(int i) {
         }
     if (!tapped) return;
     const bool right = tapped->Sound && tapped->Sound->name() == Question.Sound->name();
+    run().Answered(tapped->Description, right);
     showAnswer(i, right);
     if (right) {
         coinManager()->SetMemory(kCoinsPerAnswer);
@@ -158,7 +150,9 @@ void EnglishNumberGameController::showAnswer(int number, bool right) {
         if (englishNumberModel[k].Number == number) index = k;
     // A miss keeps the number asked for another try, so the right button stays unsaid.
     answerMoment->Begin(index, right ? index : -1, [this, right] {
-        if (right && !GameManager::IsGameOver) AudioSourcePlay(Question.Sound);
+        if (!right || GameManager::IsGameOver) return;
+        AudioSourcePlay(Question.Sound);
+        run().Shown(Question.Description);
     });
 }
 

@@ -2,6 +2,7 @@
 #include "games/puzzle/PuzzleGameController.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 #include <utility>
 
@@ -81,8 +82,8 @@ bool PuzzleGameController::checkLinks() {
 }
 
 void PuzzleGameController::GenerateQuestion() {
-    if (GameManager::IsGameOver || !enabled || !GameManager::GameLevel) return;
-    pieces_ = PieceCount(GameManager::GameLevel->Level, static_cast<int>(QuestionSourceList.size()));
+    if (GameManager::IsGameOver || !enabled) return;
+    pieces_ = PieceCount(run().Level, static_cast<int>(QuestionSourceList.size()));
     placed_ = 0;
     mixed_ = false;
 
@@ -90,6 +91,7 @@ void PuzzleGameController::GenerateQuestion() {
     for (int i = 0; i + 1 < static_cast<int>(deck.size()); ++i)
         std::swap(deck[i], deck[eng::Random::range(i, static_cast<int>(deck.size()))]);
 
+    dealt_.assign(deck.begin(), deck.begin() + std::min<std::size_t>(deck.size(), static_cast<std::size_t>(pieces_)));
     hideAll(*QuestionObjectParent);
     hideAll(*AnwersObjectParent);
     // The board shows once it is mixed: the pieces' own order would give the answer away.
@@ -125,6 +127,8 @@ eng::Routine PuzzleGameController::MixedList() {
         }
     if (n >= 2 && inDealtOrder(board)) board.child(0)->setSiblingIndex(1);
     mixed_ = true;
+    // Which piece is asked is the child's choice; the time to it counts from the board shown.
+    run().Shown("");
     auto* group = board.getComponent<eng::CanvasGroup>();
     if (!group) co_return;
     group->blocksRaycasts = true;
@@ -150,6 +154,7 @@ void PuzzleGameController::CheckAnwers(eng::GameObject& slot, eng::GameObject& p
         writeCounters();
         return;
     }
+    run().Answered(wordOf(piece), wordOf(slot), true);
     if (look) look->Solve();
     engine().destroy(piece);
     ++placed_;
@@ -166,8 +171,17 @@ void PuzzleGameController::CheckAnwers(eng::GameObject& slot, eng::GameObject& p
 void PuzzleGameController::WrongSlot(eng::GameObject& slot, eng::GameObject& piece) {
     if (!playing() || slot.parent() != QuestionObjectParent || slot.name == piece.name) return;
     ++mistakes_;
+    run().Answered(wordOf(piece), wordOf(slot), false);
     play(FalseSounds);
     if (auto* look = slot.getComponent<PuzzleSlot>()) look->Refuse();
+}
+
+std::string PuzzleGameController::wordOf(const eng::GameObject& pieceOrSlot) const {
+    const std::string& name = pieceOrSlot.name;
+    std::size_t index = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);
+    if (error != std::errc{} || end != name.data() + name.size() || index >= dealt_.size()) return name;
+    return dealt_[index].word;
 }
 
 int PuzzleGameController::StarCalcutur() const { return StarsByMistakes::stars(mistakes_); }

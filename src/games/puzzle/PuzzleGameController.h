@@ -2,6 +2,7 @@
 // dragged over its own slot is placed at once (5 coins, 100 points, 1/P of the progress), and
 // the last piece ends the level run. Pieces released over another slot count as mistakes.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/Routine.h"
@@ -65,9 +66,13 @@ class PuzzleGameController : public MiniGameController {
     bool playing() const;
     void play(eng::AudioClip* clip);
     bool checkLinks();
+    /// The picture's word of a piece or slot, by its name (its place in the deal).
+    std::string wordOf(const eng::GameObject& pieceOrSlot) const;
 
     int pieces_ = 0;
     int placed_ = 0;
     int mistakes_ = 0;
     bool mixed_ = false;
+    /// The pictures dealt, in the order of the slots' and pieces' names.
+    std::vector<PuzzlePicture> dealt_;
 };

@@ -48,20 +48,21 @@ void WarGameController::start() {
 }
 
 void WarGameController::GenerateQuestionMap() {
-    Question = QuestionFactory::Make(GameManager::ThisGameType->OperationTypeId);
+    Question = QuestionFactory::Make(run().Operation);
     if (!Question)
         eng::Log::error("WarGameController: no question generator for operation " +
-                        std::to_string(static_cast<int>(GameManager::ThisGameType->OperationTypeId)));
+                        std::to_string(static_cast<int>(run().Operation)));
 }
 
 void WarGameController::GenerateQuestion() {
     // Reached only with every link in place: start() leaves the controller off otherwise.
     if (GameManager::IsGameOver || !enabled || !Question) return;
-    questionDto = Question->GenerateQuestion(GameManager::GameLevel->Level, GameManager::ThisGameType->LevelMaxCount);
+    questionDto = Question->GenerateQuestion(run().Level, run().TopLevel);
     if (questionDto.OperationType == EnumOperationType::DividedBy) division.show(engine(), *TextQuestion, questionDto.Question);
     else TextQuestion->text = MathText::shown(questionDto.Question);
     for (std::size_t i = 0; i < Options.size() && i < questionDto.Options.size(); ++i)
         Options[i]->text = MathText::shown(questionDto.Options[i]);
+    run().Shown(MathText::shown(questionDto.Question));
 }
 
 int WarGameController::rightOption() const {
@@ -76,8 +77,9 @@ void WarGameController::CheckAnwers(int index) {
     // question, is not an answer.
     if (answerMoment && answerMoment->Busy()) return;
     if (engine().time().timeScale() == 1) {
-        const bool right = index >= 0 && index < static_cast<int>(questionDto.Options.size()) &&
-                           questionDto.CharAnwers() == questionDto.Options[index];
+        const bool offered = index >= 0 && index < static_cast<int>(questionDto.Options.size());
+        const bool right = offered && questionDto.CharAnwers() == questionDto.Options[index];
+        run().Answered(offered ? MathText::shown(questionDto.Options[index]) : "", right);
         if (right) {
             coinManager()->SetMemory(kCoinsPerAnswer);
             scoreManager()->SetMemory(kScorePerAnswer);

@@ -82,15 +82,15 @@ void YesNoGameController::showAsking(bool asking) {
 }
 
 void YesNoGameController::GenerateQuestionMap() {
-    Question = QuestionFactory::Make(GameManager::ThisGameType->OperationTypeId);
+    Question = QuestionFactory::Make(run().Operation);
     if (!Question)
         eng::Log::error("YesNoGameController: no question generator for operation " +
-                        std::to_string(static_cast<int>(GameManager::ThisGameType->OperationTypeId)));
+                        std::to_string(static_cast<int>(run().Operation)));
 }
 
 void YesNoGameController::GenerateQuestion() {
     if (GameManager::IsGameOver || !enabled || !Question) return;
-    questionDto = Question->GenerateQuestion(GameManager::GameLevel->Level, GameManager::ThisGameType->LevelMaxCount);
+    questionDto = Question->GenerateQuestion(run().Level, run().TopLevel);
     const bool truth = eng::Random::range(0, 2) == 1;
     const std::string answer = questionDto.CharAnwers();
     std::string shown = answer;
@@ -118,6 +118,7 @@ void YesNoGameController::GenerateQuestion() {
     show(QuestionAnimation, true);
     if (AnwersOpenClose) AnwersOpenClose->setInteger("Status", kPanelOpen);
     if (bar) bar->setFillAmount(bar->fillAmount() - kBarPerQuestion);
+    run().Shown(MathText::shown(questionDto.Question));
 }
 
 bool YesNoGameController::panelOpen() const {
@@ -131,6 +132,8 @@ void YesNoGameController::CheckAnwers(int index) {
     int status = kPanelClosed;
     if (engine().time().timeScale() == 1) {
         const bool right = questionDto.Anwers == index;
+        const bool offered = index >= 0 && index < static_cast<int>(Options.size()) && Options[index];
+        run().Answered(offered ? Options[index]->text : "", right);
         showAnswer(index, right);
         if (right) {
             scoreManager()->SetMemory(kScorePerAnswer);

@@ -284,4 +284,5 @@ void YesNoGameLayout::build(Scene& scene) {
     game.answerMoment = &ctrl.addComponent<AnswerMoment>();
     game.answerMoment->Seconds = 0.7f;
     carController->YesNoObject = &ctrl;
+    builder.levelRun = &game.levelRun();
 }

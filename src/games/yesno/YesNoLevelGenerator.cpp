@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/platform/Paths.h"
-#include "flow/GameManager.h"
+#include "flow/LevelRun.h"
 #include "flow/SceneOperation.h"
 #include "games/yesno/YesNoLevels.h"
 #include "kit/ScreenEdgeColliders.h"
@@ -36,7 +36,7 @@ void YesNoLevelGenerator::start() {
     const int index = active ? active->buildIndex() : -1;
     if (index != static_cast<int>(EnumSceneManager::YesNo) && index != static_cast<int>(EnumSceneManager::Loading))
         return;
-    const int level = GameManager::GameLevel ? GameManager::GameLevel->Level : 1;
+    const int level = levelRun && levelRun->Level > 0 ? levelRun->Level : 1;
     if (!loadMap(drawMap(level))) {
         eng::Log::error("No road map can be read; back to the level map");
         SceneOperation::GoScene(engine(), EnumSceneManager::Level);

@@ -9,8 +9,13 @@
 #include "engine/render/PixelMap.h"
 #include "games/yesno/ColorToTemplate.h"
 
+class LevelRun;
+
 class YesNoLevelGenerator : public eng::Component {
 public:
+    /// The road game's level run, whose level picks the map (level 1 without one). It holds
+    /// the level chosen before the game's start, so the road stands before the car starts.
+    const LevelRun* levelRun = nullptr;
     /// The map in use (code).
     eng::PixelMap map;
     /// Tiles made from "coin" rows in the map built last; reset when a builder starts.

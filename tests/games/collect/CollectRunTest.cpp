@@ -135,14 +135,27 @@ TEST_F(CollectRunTest, TheFifthWrongTouchEndsTheRunWithoutStarsButKeepsTheCoins)
     EXPECT_FALSE(active("NewGameButton"));
 }
 
-TEST_F(CollectRunTest, WithoutALevelTheSceneStaysIdle) {
-    for (auto& t : GameTypeService().List())
-        if (t->GameTypeId == EnumGameType::CollectGame) GameManager::ThisGameType = t;
-    load("Collect");
-    CollectGameManager* idle = find("CollectGameManager")->getComponent<CollectGameManager>();
-    EXPECT_EQ(idle->count(), 0);
-    EXPECT_EQ(idle->randomLength, 0);
-    EXPECT_TRUE(items().empty());
+TEST_F(CollectRunTest, WithoutAGameTypeAndALevelTheSceneStaysIdleAndGoesToTheMainMenu) {
+    for (bool typeChosen : {true, false}) {
+        SCOPED_TRACE(typeChosen ? "a game type without a level" : "a level without a game type");
+        GameManager::ThisGameType.reset();
+        GameManager::GameLevel.reset();
+        if (typeChosen) {
+            for (auto& t : GameTypeService().List())
+                if (t->GameTypeId == EnumGameType::CollectGame) GameManager::ThisGameType = t;
+        } else {
+            GameManager::GameLevel = std::make_shared<GameLevel>();
+            GameManager::GameLevel->GameTypeId = EnumGameType::CollectGame;
+            GameManager::GameLevel->Level = 3;
+        }
+        load("Collect");
+        CollectGameManager* idle = find("CollectGameManager")->getComponent<CollectGameManager>();
+        EXPECT_EQ(idle->count(), 0);
+        EXPECT_EQ(idle->randomLength, 0);
+        wait(1.5f);
+        EXPECT_TRUE(items().empty());
+        EXPECT_EQ(activeScene(), "MainMenu");
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "engine/anim/Animator.h"
 #include "engine/platform/Preferences.h"
@@ -200,6 +201,18 @@ TEST_F(YesNoRunTest, AQuestionTriggerOpensAStatement) {
     driveInto(*trigger);
     EXPECT_TRUE(game->panelOpen());
     EXPECT_NE(game->TextQuestion->text, "");
+}
+
+TEST_F(YesNoRunTest, TheRoadIsDrawnAmongTheMapsOfTheLevelPlayed) {
+    std::set<int> easy, all;
+    for (int k = 0; k < 12; ++k) {
+        enter(EnumOperationType::Plus, 5);
+        easy.insert(builder->mapNumber);
+        enter(EnumOperationType::Plus, 60);
+        all.insert(builder->mapNumber);
+    }
+    EXPECT_EQ(easy, (std::set<int>{1, 2})) << "the two easiest roads up to level 20";
+    EXPECT_GT(all.size(), 2u) << "every road from level 51";
 }
 
 TEST_F(YesNoRunTest, WithoutAChosenGameTheSceneGoesToTheMainMenu) {
