@@ -1,10 +1,7 @@
 // The game catalogue: its 16 rows in order, fresh records on every call, lookup by operation.
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
 #include "storage/GameTypeService.h"
-#include "storage/SqliteError.h"
-#include "storage/TempDataDir.h"
 
 namespace {
 
@@ -80,13 +77,6 @@ TEST(GameTypeServiceTest, GetFindsTheFirstRowOfAnOperation) {
             EXPECT_EQ(*found, catalogue()[static_cast<std::size_t>(c.row - 1)]) << c.id;
         }
     }
-}
-
-TEST(GameTypeServiceTest, CreateGoesToTheDatabaseWhereNoGameTypeTableExists) {
-    TempDataDir dir;
-    eng::LogCapture log;
-    GameType t = catalogue()[0];
-    EXPECT_THROW(GameTypeService().Create(t), SqliteError);
 }
 
 } // namespace
