@@ -1,6 +1,6 @@
 #include "kit/MenuCatalog.h"
 
-#include "kit/SceneKit.h"
+#include "kit/Palette.h"
 
 namespace {
 using Op = EnumOperationType;
@@ -62,11 +62,11 @@ std::string MenuCatalog::operationSymbol(EnumOperationType op) {
 
 eng::Color MenuCatalog::operationColor(EnumOperationType op) {
     switch (op) {
-    case Op::Plus: return SceneKit::Green;
-    case Op::Minus: return SceneKit::Red;
-    case Op::Multiply: return SceneKit::Purple;
+    case Op::Plus: return Palette::Green;
+    case Op::Minus: return Palette::Red;
+    case Op::Multiply: return Palette::Purple;
     case Op::DividedBy:
-    case Op::DividedByOperation: return SceneKit::Blue;
-    default: return SceneKit::Orange;
+    case Op::DividedByOperation: return Palette::Blue;
+    default: return Palette::Orange;
     }
 }
