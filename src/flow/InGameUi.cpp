@@ -15,9 +15,12 @@
 #include "flow/ads/Banner_Ads.h"
 #include "flow/ads/Interstitial_Ads.h"
 #include "kit/BackKey.h"
+#include "kit/Badges.h"
+#include "kit/Buttons.h"
 #include "kit/CoinController.h"
 #include "kit/Icons.h"
-#include "kit/SceneKit.h"
+#include "kit/Palette.h"
+#include "kit/Panels.h"
 #include "kit/ScoreController.h"
 
 using namespace eng;
@@ -25,7 +28,7 @@ using namespace eng;
 namespace {
 /// A hidden modal panel 900 wide; returns its card.
 GameObject& panel(GameObject& canvas, const std::string& name, float height) {
-    GameObject& card = SceneKit::modal(canvas, name, {.size = {900, height}});
+    GameObject& card = Panels::modal(canvas, name, {.size = {900, height}});
     card.parent()->setActive(false);
     return card;
 }
@@ -69,45 +72,45 @@ constexpr Vec2 kPauseButton{140, 140};
 /// the same distance from their edges, and the same gap between every two.
 void topBar(GameObject& canvas, GameController& gc, InGameHud& hud) {
     GameObject& bar = UiFactory::rect(canvas, "TopBar", {.anchor = {0.5f, 0}, .size = {1080, 170}, .offset = {0, 95}});
-    const float gap = (1080 - 2 * kBarMargin - kPauseButton.x - kLevelBadge.x - 2 * SceneKit::kBadgeSize.x) / 3;
+    const float gap = (1080 - 2 * kBarMargin - kPauseButton.x - kLevelBadge.x - 2 * Badges::kBadgeSize.x) / 3;
     const float pauseAt = kBarMargin + kPauseButton.x / 2;
     const float levelAt = kBarMargin + kPauseButton.x + gap + kLevelBadge.x / 2;
-    const float scoreAt = kBarMargin + SceneKit::kBadgeSize.x / 2; // from the right edge
-    const float coinAt = scoreAt + SceneKit::kBadgeSize.x + gap;
-    SceneKit::symbolButton(bar, "PauseButton", Icons::Pause,
-                         {.anchor = {0, 0.5f}, .size = kPauseButton, .offset = {pauseAt, 0}}, SceneKit::Blue)
+    const float scoreAt = kBarMargin + Badges::kBadgeSize.x / 2; // from the right edge
+    const float coinAt = scoreAt + Badges::kBadgeSize.x + gap;
+    Buttons::symbolButton(bar, "PauseButton", Icons::Pause,
+                         {.anchor = {0, 0.5f}, .size = kPauseButton, .offset = {pauseAt, 0}}, Palette::Blue)
         .addListener([&gc] { gc.PauseToogle(); });
     // The word and the number each keep a place of their own, the number's wide enough for
     // "100" (a level number never runs into the word, nor into the pill's round end).
     Image& levelBox =
         UiFactory::box(bar, "LevelBadge", {.anchor = {0, 0.5f}, .size = kLevelBadge, .offset = {levelAt, 0}},
-                       {.color = SceneKit::Purple, .radius = 60, .outline = 5, .outlineColor = SceneKit::White});
+                       {.color = Palette::Purple, .radius = 60, .outline = 5, .outlineColor = Palette::White});
     UiFactory::label(levelBox.gameObject(), "LevelCaption", "Bölüm",
-                     {.anchor = {0, 0.5f}, .size = {130, 80}, .offset = {90, 0}}, {.size = 40, .color = SceneKit::White});
+                     {.anchor = {0, 0.5f}, .size = {130, 80}, .offset = {90, 0}}, {.size = 40, .color = Palette::White});
     gc.txtGameLevels.push_back(&UiFactory::label(levelBox.gameObject(), "LevelText", "1",
                                                  {.anchor = {0, 0.5f}, .size = {116, 100}, .offset = {214, 0}},
-                                                 {.size = 64, .color = SceneKit::White, .bestFit = true}));
-    hud.coinText = &SceneKit::badge(
-        bar, "CoinText", {.icon = "Sprites/coin", .anchor = {1, 0.5f}, .offset = {-coinAt, 0}, .ring = SceneKit::Gold});
-    hud.scoreText = &SceneKit::badge(
-        bar, "ScoreText", {.icon = "Sprites/trophy", .anchor = {1, 0.5f}, .offset = {-scoreAt, 0}, .ring = SceneKit::Orange});
+                                                 {.size = 64, .color = Palette::White, .bestFit = true}));
+    hud.coinText = &Badges::badge(
+        bar, "CoinText", {.icon = "Sprites/coin", .anchor = {1, 0.5f}, .offset = {-coinAt, 0}, .ring = Palette::Gold});
+    hud.scoreText = &Badges::badge(
+        bar, "ScoreText", {.icon = "Sprites/trophy", .anchor = {1, 0.5f}, .offset = {-scoreAt, 0}, .ring = Palette::Orange});
 }
 
 void pauseMenu(GameObject& canvas, GameController& gc) {
     GameObject& pause = panel(canvas, "PauseMenu", 1050);
     gc.PauseMenu = pause.parent();
     UiFactory::label(pause, "PauseTitle", "Mola", {.anchor = {0.5f, 0}, .size = {800, 160}, .offset = {0, 140}},
-                     {.size = 110, .color = SceneKit::Ink});
+                     {.size = 110, .color = Palette::Ink});
     // The same symbols as the result screen's buttons, with their words: four buttons of one
     // size, so their icons are one size and every word has the same room.
     const auto item = [&pause](int row, const char* name, const char* glyph, const char* text, Color color) -> Button& {
         const Placement at{.anchor = {0.5f, 0}, .size = kPauseItem, .offset = {0, 345 + 190.0f * row}};
-        return SceneKit::symbolTextButton(pause, name, glyph, text, at, {.color = color, .fontSize = 60});
+        return Buttons::symbolTextButton(pause, name, glyph, text, at, {.color = color, .fontSize = 60});
     };
-    item(0, "ResumeButton", Icons::Play, "Devam et", SceneKit::Green).addListener([&gc] { gc.Resume(); });
-    item(1, "RestartButton", Icons::Replay, "Yeniden başla", SceneKit::Orange).addListener([&gc] { gc.Restart(); });
-    item(2, "LevelMenuButton", Icons::LevelMap, "Bölümler", SceneKit::Blue).addListener([&gc] { gc.LevelMenu(); });
-    item(3, "HomeButton", Icons::Home, "Ana menü", SceneKit::Purple).addListener([&gc] { gc.GoToHome(); });
+    item(0, "ResumeButton", Icons::Play, "Devam et", Palette::Green).addListener([&gc] { gc.Resume(); });
+    item(1, "RestartButton", Icons::Replay, "Yeniden başla", Palette::Orange).addListener([&gc] { gc.Restart(); });
+    item(2, "LevelMenuButton", Icons::LevelMap, "Bölümler", Palette::Blue).addListener([&gc] { gc.LevelMenu(); });
+    item(3, "HomeButton", Icons::Home, "Ana menü", Palette::Purple).addListener([&gc] { gc.GoToHome(); });
 }
 
 /// The title of each star count (only the one earned shows) and the three stars that fill.
@@ -116,7 +119,7 @@ void resultStars(GameObject& result, GameController& gc) {
     for (int k = 0; k <= 3; ++k)
         gc.ResultTitles.push_back(&UiFactory::label(result, "ResultTitle" + std::to_string(k), titles[k],
                                                     {.anchor = {0.5f, 0}, .size = {820, 150}, .offset = {0, 120}},
-                                                    {.size = 100, .color = SceneKit::Orange, .bestFit = true, .shadow = 6}));
+                                                    {.size = 100, .color = Palette::Orange, .bestFit = true, .shadow = 6}));
     GameObject& stars = UiFactory::rect(result, "Stars", {.anchor = {0.5f, 0}, .size = {800, 260}, .offset = {0, 330}});
     for (int i = 0; i < 3; ++i) {
         // The middle star is the big one, a little higher.
@@ -154,14 +157,14 @@ void resultAnimation(GameObject& result, GameController& gc) {
 
 /// The level number, and the coins and score of the run.
 void resultCounts(GameObject& result, GameController& gc) {
-    const TextStyle number{.size = 72, .color = SceneKit::Ink};
+    const TextStyle number{.size = 72, .color = Palette::Ink};
     GameObject& levelLine =
         UiFactory::rect(result, "ResultLevel", {.anchor = {0.5f, 0}, .size = {800, 90}, .offset = {0, 520}});
     UiFactory::label(levelLine, "ResultLevelCaption", "Bölüm", {.size = {300, 90}, .offset = {-60, 0}},
-                     {.size = 56, .color = SceneKit::Ink});
+                     {.size = 56, .color = Palette::Ink});
     gc.txtGameLevels.push_back(&UiFactory::label(levelLine, "ResultLevelText", "1",
                                                  {.size = {160, 90}, .offset = {110, 0}},
-                                                 {.size = 64, .color = SceneKit::Purple}));
+                                                 {.size = 64, .color = Palette::Purple}));
     GameObject& earned =
         UiFactory::rect(result, "Earned", {.anchor = {0.5f, 0}, .size = {800, 130}, .offset = {0, 640}});
     UiFactory::picture(earned, "EarnedCoinIcon", "Sprites/coin", {.size = {100, 100}, .offset = {-300, 0}});
@@ -175,30 +178,30 @@ void resultCounts(GameObject& result, GameController& gc) {
 /// "Try again" or "next level" in the same place, then replay, level map and home.
 void resultButtons(GameObject& result, GameController& gc) {
     const Placement main{.anchor = {0.5f, 0}, .size = {660, 170}, .offset = {0, 830}};
-    Button& again = SceneKit::button(result, "AgainButton", "Tekrar dene", main, {.color = SceneKit::Orange});
+    Button& again = Buttons::button(result, "AgainButton", "Tekrar dene", main, {.color = Palette::Orange});
     again.addListener([&gc] { gc.Restart(); });
     gc.AgainButton = &again.gameObject();
-    Button& next = SceneKit::button(result, "NewGameButton", "Sonraki bölüm", main, {.color = SceneKit::Green});
+    Button& next = Buttons::button(result, "NewGameButton", "Sonraki bölüm", main, {.color = Palette::Green});
     next.addListener([&gc] { gc.NextLevel(); });
     gc.NewGameButton = &next.gameObject();
     next.gameObject().setActive(false); // a run that ends without a result offers "try again"
     // Won on the last level: no next level, a badge for having done them all.
     Image& done = UiFactory::box(result, "AllDoneBadge", main,
-                                 {.color = SceneKit::Gold, .radius = 85, .outline = 6, .outlineColor = SceneKit::White,
+                                 {.color = Palette::Gold, .radius = 85, .outline = 6, .outlineColor = Palette::White,
                                   .shadow = 10, .raycastTarget = false});
     for (float side : {-1.0f, 1.0f})
         UiFactory::picture(done.gameObject(), side < 0 ? "AllDoneStarLeft" : "AllDoneStarRight", "Sprites/star",
                            {.size = {110, 110}, .offset = {side * 250, 0}}, {.raycastTarget = false});
     UiFactory::label(done.gameObject(), "AllDoneText", "Hepsi tamam!", {.size = {380, 140}},
-                     {.size = 76, .color = SceneKit::White, .bestFit = true, .shadow = 5});
+                     {.size = 76, .color = Palette::White, .bestFit = true, .shadow = 5});
     gc.AllDoneBadge = &done.gameObject();
     done.gameObject().setActive(false);
-    SceneKit::symbolButton(result, "ReplayButton", Icons::Replay, roundButton(-220), SceneKit::Orange)
+    Buttons::symbolButton(result, "ReplayButton", Icons::Replay, roundButton(-220), Palette::Orange)
         .addListener([&gc] { gc.Restart(); });
-    SceneKit::symbolButton(result, "LevelMapButton", Icons::LevelMap, roundButton(0), SceneKit::Blue).addListener([&gc] {
+    Buttons::symbolButton(result, "LevelMapButton", Icons::LevelMap, roundButton(0), Palette::Blue).addListener([&gc] {
         gc.LevelMenu();
     });
-    SceneKit::symbolButton(result, "HomeButton", Icons::Home, roundButton(220), SceneKit::Purple).addListener([&gc] {
+    Buttons::symbolButton(result, "HomeButton", Icons::Home, roundButton(220), Palette::Purple).addListener([&gc] {
         gc.GoToHome();
     });
 }

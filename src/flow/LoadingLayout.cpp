@@ -8,17 +8,19 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiFactory.h"
 #include "flow/LoadingScene.h"
-#include "kit/SceneKit.h"
+#include "kit/Palette.h"
+#include "kit/Panels.h"
+#include "kit/SceneSetup.h"
 
 using namespace eng;
 
 void LoadingLayout::build(Scene& scene) {
-    GameObject& cam = SceneKit::camera(scene);
-    SceneKit::settings(scene);
+    GameObject& cam = SceneSetup::camera(scene);
+    SceneSetup::settings(scene);
 
     GameObject& canvas = UiFactory::canvas(scene, "LoadingCanvas", {.sortingOrder = kCanvasOrder});
     CanvasGroup& group = canvas.addComponent<CanvasGroup>();
-    SceneKit::background(canvas, SceneKit::Sky, SceneKit::Cream);
+    Panels::background(canvas, Palette::Sky, Palette::Cream);
     UiFactory::picture(canvas, "Sun", "Sprites/sun", {.anchor = {0.8f, 0.12f}, .size = {240, 240}});
     UiFactory::picture(canvas, "Cloud1", "Sprites/cloud", {.anchor = {0.2f, 0.2f}, .size = {260, 200}});
     UiFactory::picture(canvas, "Cloud2", "Sprites/cloud", {.anchor = {0.65f, 0.3f}, .size = {200, 150}});
@@ -32,7 +34,7 @@ void LoadingLayout::build(Scene& scene) {
                      .rotation("", {{0, -6}, {0.5f, 6}, {1.0f, -6}}, Ease::InOut));
 
     UiFactory::label(canvas, "LoadingTitle", "Hazırlanıyor...", {.anchor = {0.5f, 0.6f}, .size = {1000, 150}},
-                     {.size = 96, .color = SceneKit::Ink, .shadow = 6});
+                     {.size = 96, .color = Palette::Ink, .shadow = 6});
 
     GameObject& barObj = UiFactory::rect(canvas, "loadingImagePercent", {.anchor = {0.5f, 0.7f}, .size = {860, 120}});
     Slider& bar = barObj.addComponent<Slider>();
@@ -42,9 +44,9 @@ void LoadingLayout::build(Scene& scene) {
     bar.interactable = false;
     bar.trackHeight = 70;
     bar.handleSize = 0; // a progress bar, not a control
-    bar.fillColor = SceneKit::Green;
+    bar.fillColor = Palette::Green;
     Label& percent = UiFactory::label(canvas, "LoadingpercentText", "%0", {.anchor = {0.5f, 0.78f}, .size = {400, 120}},
-                                      {.size = 80, .color = SceneKit::Orange, .shadow = 5});
+                                      {.size = 80, .color = Palette::Orange, .shadow = 5});
 
     LoadingScene& loading = canvas.addComponent<LoadingScene>();
     loading.loadingImagePercent = &bar;

@@ -7,9 +7,4 @@ void DefaultSettings::ApplySettings(const eng::Engine& engine) {
     GameId = engine.setting("ad-game-id", GameId);
 }
 
-void DefaultSettings::awake() {
-    ButtonClickSoundEffect = _ButtonClickSoundEffect;
-    Music = _Music;
-    Effect = _Effect;
-    AudioMixer = _AudioMixer;
-}
+void DefaultSettings::awake() { Share(); }

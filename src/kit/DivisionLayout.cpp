@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "kit/MathText.h"
-#include "kit/SceneKit.h"
+#include "kit/Palette.h"
 #include "questions/DividedBy.h"
 
 eng::Template DivisionLayout::boxes(const DivisionStyle& style) {
@@ -18,15 +18,15 @@ eng::Template DivisionLayout::boxes(const DivisionStyle& style) {
                              UiFactory::rectOf(root).place({.size = {700, style.height}});
                              auto piece = [&](const char* name, eng::Vec2 offset) {
                                  UiFactory::label(root, name, "", {.size = {260, style.pieceHeight}, .offset = offset},
-                                                  {.size = style.textSize, .color = SceneKit::Ink, .bestFit = true});
+                                                  {.size = style.textSize, .color = Palette::Ink, .bestFit = true});
                              };
                              piece("1", {50, style.numbersY});
                              piece("2", {350, style.numbersY});
                              piece("3", {350, style.resultY});
                              UiFactory::box(root, "Bar", {.size = {12, style.barHeight}, .offset = {200, 0}},
-                                            {.color = SceneKit::Orange, .radius = 6});
+                                            {.color = Palette::Orange, .radius = 6});
                              UiFactory::box(root, "Line", {.size = {300, 12}, .offset = {350, style.lineY}},
-                                            {.color = SceneKit::Orange, .radius = 6});
+                                            {.color = Palette::Orange, .radius = 6});
                          }};
 }
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "kit/SceneKit.h"
+#include "kit/Palette.h"
 
 namespace {
 using Op = EnumOperationType;
@@ -55,11 +55,11 @@ std::string MenuCatalog::operationSymbol(EnumOperationType op) {
 
 eng::Color MenuCatalog::operationColor(EnumOperationType op) {
     switch (op) {
-    case Op::Plus: return SceneKit::Green;
-    case Op::Minus: return SceneKit::Red;
-    case Op::Multiply: return SceneKit::Purple;
+    case Op::Plus: return Palette::Green;
+    case Op::Minus: return Palette::Red;
+    case Op::Multiply: return Palette::Purple;
     case Op::DividedBy:
-    case Op::DividedByOperation: return SceneKit::Blue;
-    default: return SceneKit::Orange;
+    case Op::DividedByOperation: return Palette::Blue;
+    default: return Palette::Orange;
     }
 }

@@ -8,18 +8,19 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/UiFactory.h"
-#include "kit/SceneKit.h"
+#include "kit/Buttons.h"
+#include "kit/Palette.h"
 #include "kit/UIBackgroundMusicManager.h"
 
 using namespace eng;
 
 void MenuWidgets::pageArrows(GameObject& parent, ScrollSnap& snap, float y) {
     Ref<ScrollSnap> view(&snap);
-    const ButtonStyle arrow{.color = SceneKit::Orange, .fontSize = 96};
+    const ButtonStyle arrow{.color = Palette::Orange, .fontSize = 96};
     Button& prev =
-        SceneKit::button(parent, "PrevPage", "<", {.anchor = {0, 0}, .size = {150, 150}, .offset = {110, y}}, arrow);
+        Buttons::button(parent, "PrevPage", "<", {.anchor = {0, 0}, .size = {150, 150}, .offset = {110, y}}, arrow);
     Button& next =
-        SceneKit::button(parent, "NextPage", ">", {.anchor = {0, 0}, .size = {150, 150}, .offset = {970, y}}, arrow);
+        Buttons::button(parent, "NextPage", ">", {.anchor = {0, 0}, .size = {150, 150}, .offset = {970, y}}, arrow);
     prev.addListener([view] {
         if (view) view->changePage(view->currentPage() - 1);
     });

@@ -15,11 +15,15 @@
 #include "engine/ui/UiFactory.h"
 #include "flow/GameManager.h"
 #include "kit/BackKey.h"
+#include "kit/Badges.h"
+#include "kit/Buttons.h"
 #include "kit/CoinController.h"
 #include "kit/Icons.h"
 #include "kit/MenuCatalog.h"
 #include "kit/MenuWidgets.h"
-#include "kit/SceneKit.h"
+#include "kit/Palette.h"
+#include "kit/Panels.h"
+#include "kit/SceneSetup.h"
 #include "kit/ScoreController.h"
 #include "levelmap/LevelController.h"
 #include "levelmap/LevelMapFeedback.h"
@@ -38,7 +42,7 @@ constexpr float kTitleWidth = 1010;
 Image& faceImage(GameObject& face, const std::string& name, Color top, Color bottom, float grow = 0) {
     Image& img = UiFactory::fill(face, name, -grow).addComponent<Image>();
     img.setStyle(
-        {.color = top, .bottom = bottom, .radius = 64, .outline = 7, .outlineColor = SceneKit::White, .shadow = 10});
+        {.color = top, .bottom = bottom, .radius = 64, .outline = 7, .outlineColor = Palette::White, .shadow = 10});
     return img;
 }
 
@@ -49,9 +53,9 @@ void lockFace(GameObject& button) {
     faceImage(face, "LockImage", Color::hex(0xC9D6E6), Color::hex(0xA9BACF));
     Image& price = UiFactory::box(
         face, "Price", {.anchor = {1, 0.5f}, .size = {230, 110}, .offset = {-140, 0}},
-        {.color = SceneKit::White, .radius = 55, .outline = 5, .outlineColor = SceneKit::Gold, .raycastTarget = false});
+        {.color = Palette::White, .radius = 55, .outline = 5, .outlineColor = Palette::Gold, .raycastTarget = false});
     UiFactory::label(price.gameObject(), "PriceText", "0", {.anchor = {1, 0.5f}, .size = {128, 92}, .offset = {-72, 0}},
-                     {.size = 64, .color = SceneKit::Ink, .bestFit = true});
+                     {.size = 64, .color = Palette::Ink, .bestFit = true});
     UiFactory::picture(price.gameObject(), "PriceCoin", "Sprites/coin",
                        {.anchor = {0, 0.5f}, .size = {72, 72}, .offset = {46, 0}}, {.raycastTarget = false});
     UiFactory::label(face, "LockNumber", "1", {.anchor = {0, 0.5f}, .size = {124, 150}, .offset = {108, 10}},
@@ -69,9 +73,9 @@ void currentFace(GameObject& button) {
     GameObject& face = UiFactory::fill(button, "CurrentFace");
     faceImage(face, "CurrentImage", Color::hex(0xFFB938), Color::hex(0xFF7A1C), 10).outlineWidth = 10;
     Image& play = UiFactory::box(face, "PlayBadge", {.anchor = {1, 0.5f}, .size = {130, 130}, .offset = {-110, 0}},
-                                 {.color = SceneKit::White, .radius = 65, .shadow = 6, .raycastTarget = false});
+                                 {.color = Palette::White, .radius = 65, .shadow = 6, .raycastTarget = false});
     // The triangle's ink sits a little right of its middle so it looks centred.
-    SceneKit::symbol(play.gameObject(), "PlayIcon", Icons::Play, {.size = {130, 130}, .offset = {5, 0}}, 64,
+    Buttons::symbol(play.gameObject(), "PlayIcon", Icons::Play, {.size = {130, 130}, .offset = {5, 0}}, 64,
                      Color::hex(0xFF8A1C));
     // A slow pulse: the one level to play stands out.
     face.addComponent<Animator>().addState(
@@ -115,17 +119,17 @@ void header(GameObject& canvas) {
     UiFactory::label(
         canvas, "GameTitle", title,
         {.anchor = {0.5f, 0}, .size = {kTitleWidth, 130}, .offset = {0, operation.empty() ? 305.0f : 290.0f}},
-        {.size = LevelLayout::kTitleSize, .color = SceneKit::Ink, .bestFit = true, .shadow = 4,
+        {.size = LevelLayout::kTitleSize, .color = Palette::Ink, .bestFit = true, .shadow = 4,
          .shadowColor = Color{255, 255, 255, 200}});
     if (operation.empty()) return;
     Image& pill = UiFactory::box(canvas, "OperationBadge", {.anchor = {0.5f, 0}, .size = {520, 96}, .offset = {0, 405}},
                                  {.color = MenuCatalog::operationColor(GameManager::ThisGameType->OperationTypeId),
                                   .radius = 48,
                                   .outline = 5,
-                                  .outlineColor = SceneKit::White,
+                                  .outlineColor = Palette::White,
                                   .raycastTarget = false});
     UiFactory::label(pill.gameObject(), "OperationTitle", operation, {.size = {480, 86}},
-                     {.size = 60, .color = SceneKit::White, .shadow = 3});
+                     {.size = 60, .color = Palette::White, .shadow = 3});
 }
 
 /// The paged view the controller fills with level pages (its content "Parrent"), and its arrows.
@@ -144,12 +148,12 @@ ScrollSnap& pageView(GameObject& canvas) {
 GameObject& priceHint(GameObject& canvas, Vec2 badgeAt) {
     Image& pill = UiFactory::box(
         canvas, "PriceHint", {.anchor = {0, 0}, .size = {270, 116}, .offset = badgeAt - Vec2{290, 0}},
-        {.color = SceneKit::White, .radius = 58, .outline = 6, .outlineColor = SceneKit::Red, .shadow = 6,
+        {.color = Palette::White, .radius = 58, .outline = 6, .outlineColor = Palette::Red, .shadow = 6,
          .raycastTarget = false});
     UiFactory::picture(pill.gameObject(), "PriceHintIcon", "Sprites/coin",
                        {.anchor = {0, 0.5f}, .size = {84, 84}, .offset = {62, 0}}, {.raycastTarget = false});
     UiFactory::label(pill.gameObject(), "PriceHintText", "0", {.size = {150, 96}, .offset = {45, 0}},
-                     {.size = 64, .color = SceneKit::Red, .bestFit = true});
+                     {.size = 64, .color = Palette::Red, .bestFit = true});
     return pill.gameObject();
 }
 
@@ -190,7 +194,7 @@ Template LevelLayout::levelButton() {
                         UiFactory::label(root, "LevelNumber", "1",
                                          {.anchor = {0, 0.5f}, .size = {200, 180}, .offset = {115, 0}},
                                          {.size = 104,
-                                          .color = SceneKit::White,
+                                          .color = Palette::White,
                                           .bestFit = true,
                                           .shadow = 6,
                                           .shadowColor = Color{0, 0, 0, 90}});
@@ -198,12 +202,12 @@ Template LevelLayout::levelButton() {
 }
 
 void LevelLayout::build(Scene& scene) {
-    SceneKit::camera(scene);
-    SceneKit::settings(scene);
+    SceneSetup::camera(scene);
+    SceneSetup::settings(scene);
     MenuWidgets::menuMusic(scene);
 
     GameObject& canvas = UiFactory::canvas(scene, "Canvas");
-    SceneKit::background(canvas, SceneKit::Sky, SceneKit::Cream);
+    Panels::background(canvas, Palette::Sky, Palette::Cream);
     // Beside the operation's pill, clear of the title above and of the level buttons below.
     UiFactory::picture(canvas, "Cloud", "Sprites/cloud", {.anchor = {0, 0}, .size = {160, 120}, .offset = {115, 410}},
                        {.raycastTarget = false});
@@ -220,14 +224,14 @@ void LevelLayout::build(Scene& scene) {
     ctrl.LevelPage = levelPage();
     ctrl.LevelButton = levelButton();
     Label& coinText =
-        SceneKit::badge(canvas, "CoinText", {.icon = "Sprites/coin", .offset = kCoinBadgeAt, .ring = SceneKit::Gold});
+        Badges::badge(canvas, "CoinText", {.icon = "Sprites/coin", .offset = kCoinBadgeAt, .ring = Palette::Gold});
     ctrlObj.addComponent<CoinController>().CoinText = &coinText;
     ctrlObj.addComponent<ScoreController>().ScoreText =
-        &SceneKit::badge(canvas, "ScoreText", {.icon = "Sprites/trophy", .offset = {925, 100}, .ring = SceneKit::Orange});
+        &Badges::badge(canvas, "ScoreText", {.icon = "Sprites/trophy", .offset = {925, 100}, .ring = Palette::Orange});
 
     ctrl.feedback = &feedback(canvas, ctrlObj, coinText);
-    SceneKit::symbolButton(canvas, "HomeButton", Icons::Home,
-                         {.anchor = {0, 0}, .size = {150, 150}, .offset = {100, 100}}, SceneKit::Blue)
+    Buttons::symbolButton(canvas, "HomeButton", Icons::Home,
+                         {.anchor = {0, 0}, .size = {150, 150}, .offset = {100, 100}}, Palette::Blue)
         .addListener([&ctrl] { ctrl.GoToHome(); });
     ctrlObj.addComponent<BackKey>().OnBack = [&ctrl] { ctrl.GoToHome(); };
 }

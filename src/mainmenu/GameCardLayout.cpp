@@ -9,7 +9,8 @@
 #include "engine/ui/UiFactory.h"
 #include "kit/MenuCatalog.h"
 #include "kit/Icons.h"
-#include "kit/SceneKit.h"
+#include "kit/Buttons.h"
+#include "kit/Palette.h"
 #include "mainmenu/GameTypeController.h"
 #include "mainmenu/GameTypeModel.h"
 
@@ -22,21 +23,21 @@ constexpr float kRowTop = 290, kRowHeight = 170, kRowGap = 22;
 CardBadge levelBadge(GameObject& parent, Color color, const Placement& at) {
     Image& box = UiFactory::box(
         parent, "LevelBadge", at,
-        {.color = color, .radius = 40, .outline = 5, .outlineColor = SceneKit::White, .raycastTarget = false});
+        {.color = color, .radius = 40, .outline = 5, .outlineColor = Palette::White, .raycastTarget = false});
     const float w = at.size.x;
     CardBadge badge;
     badge.caption = &UiFactory::label(box.gameObject(), "LevelCaption", "Bölüm",
                                       {.anchor = {0.5f, 0}, .size = {w - 16, 50}, .offset = {0, 34}},
-                                      {.size = 38, .color = SceneKit::White, .bestFit = true});
+                                      {.size = 38, .color = Palette::White, .bestFit = true});
     const Placement numberLine{.anchor = {0.5f, 1}, .size = {w - 20, 80}, .offset = {0, -48}};
     badge.level = &UiFactory::label(box.gameObject(), "GameLevel", "1", numberLine,
-                                    {.size = 72, .color = SceneKit::White, .bestFit = true, .shadow = 4});
+                                    {.size = 72, .color = Palette::White, .bestFit = true, .shadow = 4});
     GameObject& done = UiFactory::rect(box.gameObject(), "DoneStars", numberLine);
     UiFactory::picture(done, "DoneStarIcon", "Sprites/star", {.anchor = {0, 0.5f}, .size = {64, 64}, .offset = {32, 0}},
                        {.raycastTarget = false});
     badge.stars = &UiFactory::label(done, "StarTotal", "0",
                                     {.anchor = {1, 0.5f}, .size = {w - 96, 80}, .offset = {-(w - 96) * 0.5f, 0}},
-                                    {.size = 64, .color = SceneKit::White, .bestFit = true, .shadow = 4});
+                                    {.size = 64, .color = Palette::White, .bestFit = true, .shadow = 4});
     done.setActive(false);
     badge.done = &done;
     return badge;
@@ -73,19 +74,19 @@ void GameCardLayout::operationCard(GameObject& page, const MenuPage& info, EnumO
     const float top = kRowTop + kRowHeight * 0.5f + static_cast<float>(row) * (kRowHeight + kRowGap);
     Image& card =
         UiFactory::box(page, name, {.anchor = {0.5f, 0}, .size = {940, kRowHeight}, .offset = {0, top}},
-                       {.color = SceneKit::White, .radius = 52, .outline = 7, .outlineColor = color, .shadow = 10});
+                       {.color = Palette::White, .radius = 52, .outline = 7, .outlineColor = color, .shadow = 10});
     GameObject& c = card.gameObject();
 
     Image& sign = UiFactory::box(
         c, "OperationSign", {.anchor = {0, 0.5f}, .size = {136, 136}, .offset = {96, 0}},
-        {.color = color, .radius = 68, .outline = 5, .outlineColor = SceneKit::White, .raycastTarget = false});
+        {.color = color, .radius = 68, .outline = 5, .outlineColor = Palette::White, .raycastTarget = false});
     UiFactory::label(sign.gameObject(), "OperationSymbol", MenuCatalog::operationSymbol(op),
-                     {.size = {130, 130}, .offset = {0, -4}}, {.size = 96, .color = SceneKit::White, .bestFit = true});
+                     {.size = {130, 130}, .offset = {0, -4}}, {.size = 96, .color = Palette::White, .bestFit = true});
     UiFactory::picture(c, "GameIcon", info.picture, {.anchor = {0, 0.5f}, .size = {84, 84}, .offset = {204, 40}},
                        {.raycastTarget = false});
     UiFactory::label(c, "Title", MenuCatalog::operationTitle(op),
                      {.anchor = {0, 0.5f}, .size = {450, 140}, .offset = {490, 0}},
-                     {.size = 72, .color = SceneKit::Ink, .align = Label::Align::Left, .bestFit = true});
+                     {.size = 72, .color = Palette::Ink, .align = Label::Align::Left, .bestFit = true});
     wire(c, page, op, levelBadge(c, color, {.anchor = {1, 0.5f}, .size = {190, 150}, .offset = {-118, 0}}));
 }
 
@@ -93,7 +94,7 @@ void GameCardLayout::bigCard(GameObject& page, const MenuPage& info) {
     const std::string name = "Card_" + toString(info.scene) + "_" + toString(EnumOperationType::None);
     Image& card = UiFactory::box(page, name, {.anchor = {0.5f, 0}, .size = {880, 1120}, .offset = {0, 620}},
                                  {.color = info.tint,
-                                  .bottom = SceneKit::White,
+                                  .bottom = Palette::White,
                                   .radius = 70,
                                   .outline = 10,
                                   .outlineColor = info.accent,
@@ -109,15 +110,15 @@ void GameCardLayout::bigCard(GameObject& page, const MenuPage& info) {
 
     const CardBadge badge = levelBadge(c, info.accent, {.anchor = {0.5f, 1}, .size = {250, 170}, .offset = {-190, -145}});
     Image& play = UiFactory::box(c, "PlayBadge", {.anchor = {0.5f, 1}, .size = {360, 170}, .offset = {160, -145}},
-                                 {.color = SceneKit::Green,
+                                 {.color = Palette::Green,
                                   .radius = 85,
                                   .outline = 6,
-                                  .outlineColor = SceneKit::White,
+                                  .outlineColor = Palette::White,
                                   .raycastTarget = false});
-    SceneKit::symbol(play.gameObject(), "PlayIcon", Icons::Play, {.anchor = {0, 0.5f}, .size = {96, 96}, .offset = {80, 0}},
-                     64, SceneKit::White);
+    Buttons::symbol(play.gameObject(), "PlayIcon", Icons::Play, {.anchor = {0, 0.5f}, .size = {96, 96}, .offset = {80, 0}},
+                     64, Palette::White);
     UiFactory::label(play.gameObject(), "PlayText", "Oyna", {.size = {210, 120}, .offset = {62, 0}},
-                     {.size = 72, .color = SceneKit::White, .bestFit = true, .shadow = 4});
+                     {.size = 72, .color = Palette::White, .bestFit = true, .shadow = 4});
     wire(c, page, EnumOperationType::None, badge);
 }
 
@@ -132,5 +133,5 @@ void GameCardLayout::wire(GameObject& card, GameObject& page, EnumOperationType 
     Button& button = card.addComponent<Button>();
     button.pressedScale = 0.96f;
     button.addListener([&ctrl] { ctrl.GoOperation(); });
-    SceneKit::addClick(card);
+    Buttons::addClick(card);
 }

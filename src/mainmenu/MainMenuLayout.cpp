@@ -17,12 +17,15 @@
 #include "flow/ads/Rewarded_Ads.h"
 #include "kit/BackGroundController.h"
 #include "kit/BackKey.h"
+#include "kit/Badges.h"
+#include "kit/Buttons.h"
 #include "kit/CoinController.h"
 #include "kit/FPSDisplay.h"
 #include "kit/Icons.h"
 #include "kit/MenuWidgets.h"
+#include "kit/Palette.h"
 #include "kit/ParentGateLayout.h"
-#include "kit/SceneKit.h"
+#include "kit/SceneSetup.h"
 #include "kit/ScoreController.h"
 #include "kit/VSGameController.h"
 #include "mainmenu/GameCardLayout.h"
@@ -69,8 +72,8 @@ BackGroundController& background(Scene& scene, GameObject& canvas) {
 
 /// Start-up, the menu music and the screen helpers: objects of the scene without a picture.
 void sceneObjects(Scene& scene) {
-    SceneKit::camera(scene, Color::hex(0xBFE8FF));
-    SceneKit::settings(scene);
+    SceneSetup::camera(scene, Color::hex(0xBFE8FF));
+    SceneSetup::settings(scene);
     scene.createObject("GameManager").addComponent<GameManager>();
     MenuWidgets::menuMusic(scene);
     scene.createObject("VSGameController").addComponent<VSGameController>();
@@ -98,9 +101,9 @@ GameSelectManager& controller(GameObject& canvas, ScrollSnap& snap) {
     GameObject& manager = UiFactory::fill(canvas, "GameSelectManager");
     GameSelectManager& select = manager.addComponent<GameSelectManager>();
     manager.addComponent<CoinController>().CoinText =
-        &SceneKit::badge(canvas, "CoinText", {.icon = "Sprites/coin", .offset = {160, 100}, .ring = SceneKit::Gold});
+        &Badges::badge(canvas, "CoinText", {.icon = "Sprites/coin", .offset = {160, 100}, .ring = Palette::Gold});
     manager.addComponent<ScoreController>().ScoreText =
-        &SceneKit::badge(canvas, "ScoreText", {.icon = "Sprites/trophy", .offset = {445, 100}, .ring = SceneKit::Orange});
+        &Badges::badge(canvas, "ScoreText", {.icon = "Sprites/trophy", .offset = {445, 100}, .ring = Palette::Orange});
     select.Snap = &snap;
     select.Parent = snap.content.get();
     select.AdsBannerPosition = BannerPosition::BottomCenter;
@@ -114,13 +117,13 @@ GameSelectManager& controller(GameObject& canvas, ScrollSnap& snap) {
 void videoButton(GameObject& canvas, Rewarded_Ads* rewarded) {
     constexpr Vec2 at{720, 100};
     Button& video =
-        SceneKit::button(canvas, "WatchVideoButton", "", {.anchor = {0, 0}, .size = {240, 140}, .offset = at},
-                         {.color = SceneKit::Green});
+        Buttons::button(canvas, "WatchVideoButton", "", {.anchor = {0, 0}, .size = {240, 140}, .offset = at},
+                         {.color = Palette::Green});
     UiFactory::picture(video.gameObject(), "WatchVideoIcon", "Sprites/video",
                        {.anchor = {0, 0.5f}, .size = {92, 92}, .offset = {62, 0}}, {.raycastTarget = false});
     UiFactory::label(video.gameObject(), "WatchVideoText", "+50",
                      {.anchor = {1, 0.5f}, .size = {130, 110}, .offset = {-72, 0}},
-                     {.size = 64, .color = SceneKit::White, .shadow = 4});
+                     {.size = 64, .color = Palette::White, .shadow = 4});
     RewardVideoButton& state = video.gameObject().addComponent<RewardVideoButton>();
     state.RewardedAds = rewarded;
     state.Face = video.gameObject().getComponent<Image>();
@@ -128,10 +131,10 @@ void videoButton(GameObject& canvas, Rewarded_Ads* rewarded) {
     // Wide enough for the longer word, "Video bitmedi, altın yok", at the letter size of the
     // shorter; it keeps clear of the screen's right edge.
     Image& hint = UiFactory::box(canvas, "VideoHint", {.anchor = {0, 0}, .size = {640, 100}, .offset = at + Vec2{0, 130}},
-                                 {.color = SceneKit::White, .radius = 50, .outline = 5,
+                                 {.color = Palette::White, .radius = 50, .outline = 5,
                                   .outlineColor = Color{178, 190, 204}, .shadow = 8, .raycastTarget = false});
     state.HintText = &UiFactory::label(hint.gameObject(), "VideoHintText", RewardVideoButton::kNoVideo,
-                                       {.size = {600, 84}}, {.size = 52, .color = SceneKit::Ink, .bestFit = true});
+                                       {.size = {600, 84}}, {.size = 52, .color = Palette::Ink, .bestFit = true});
     state.Hint = &hint.gameObject();
     video.addListener([&state] { state.Tap(); });
 }
@@ -140,8 +143,8 @@ void videoButton(GameObject& canvas, Rewarded_Ads* rewarded) {
 /// back key closes the one on top, and with none open it quits.
 void panels(GameObject& canvas, BackKey& back) {
     OptionsController& options = OptionsPanelLayout::build(canvas);
-    SceneKit::symbolButton(canvas, "SettingsButton", Icons::Settings,
-                         {.anchor = {0, 0}, .size = {150, 150}, .offset = {965, 100}}, SceneKit::Purple)
+    Buttons::symbolButton(canvas, "SettingsButton", Icons::Settings,
+                         {.anchor = {0, 0}, .size = {150, 150}, .offset = {965, 100}}, Palette::Purple)
         .addListener([&options] { options.OpenOptionMenu(); });
     options.OptionMenuPanel->setAsLastSibling();
     back.addPanel(*options.OptionMenuPanel, [&options] { options.CloseOptionMenu(); });
@@ -168,16 +171,16 @@ Template MainMenuLayout::coinsEffect() {
             burst.addComponent<UIParticles>(coins);
 
             Image& pill = UiFactory::box(root, "GetCoinsBadge", {.anchor = {0.5f, 0.45f}, .size = {420, 190}},
-                                         {.color = SceneKit::Gold,
+                                         {.color = Palette::Gold,
                                           .radius = 95,
                                           .outline = 8,
-                                          .outlineColor = SceneKit::White,
+                                          .outlineColor = Palette::White,
                                           .shadow = 12,
                                           .raycastTarget = false});
             UiFactory::picture(pill.gameObject(), "GetCoinsIcon", "Sprites/coin",
                                {.anchor = {0, 0.5f}, .size = {130, 130}, .offset = {100, 0}}, {.raycastTarget = false});
             UiFactory::label(pill.gameObject(), "GetCoinsText", "+50", {.size = {230, 160}, .offset = {65, 0}},
-                             {.size = 110, .color = SceneKit::White, .shadow = 5});
+                             {.size = 110, .color = Palette::White, .shadow = 5});
             pill.gameObject().addComponent<Animator>().addState(
                 AnimationClip("Rise", 1.6f)
                     .scale("", {{0, {0.3f, 0.3f}}, {0.25f, {1.15f, 1.15f}}, {0.4f, {1, 1}}})
@@ -191,7 +194,7 @@ void MainMenuLayout::build(Scene& scene) {
     GameObject& canvas = UiFactory::canvas(scene, "Canvas");
     background(scene, canvas);
     UiFactory::label(canvas, "Title", "Numzo", {.anchor = {0.5f, 0}, .size = {600, 150}, .offset = {0, 265}},
-                     {.size = 130, .color = SceneKit::Orange, .shadow = 8});
+                     {.size = 130, .color = Palette::Orange, .shadow = 8});
     ScrollSnap& snap = gamePages(canvas);
     GameSelectManager& select = controller(canvas, snap);
     videoButton(canvas, select.RewardedAds);

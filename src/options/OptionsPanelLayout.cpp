@@ -11,8 +11,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
+#include "kit/Buttons.h"
 #include "kit/Icons.h"
-#include "kit/SceneKit.h"
+#include "kit/Palette.h"
+#include "kit/Panels.h"
 #include "options/OptionsController.h"
 
 using namespace eng;
@@ -21,9 +23,9 @@ namespace {
 /// A symbol and a caption on one line, left-aligned at height `y` of the card.
 void rowTitle(GameObject& card, const std::string& name, const char* icon, Color color, const std::string& text,
               float y) {
-    SceneKit::symbol(card, name + "Icon", icon, {.anchor = {0, 0}, .size = {110, 110}, .offset = {130, y}}, 84, color);
+    Buttons::symbol(card, name + "Icon", icon, {.anchor = {0, 0}, .size = {110, 110}, .offset = {130, y}}, 84, color);
     UiFactory::label(card, name + "Label", text, {.anchor = {0, 0}, .size = {600, 110}, .offset = {510, y}},
-                     {.size = 64, .color = SceneKit::Ink, .align = Label::Align::Left});
+                     {.size = 64, .color = Palette::Ink, .align = Label::Align::Left});
 }
 
 Slider& volumeSlider(GameObject& card, const std::string& name, float y, Color fill) {
@@ -39,31 +41,31 @@ Slider& volumeSlider(GameObject& card, const std::string& name, float y, Color f
 } // namespace
 
 OptionsController& OptionsPanelLayout::build(GameObject& canvas) {
-    GameObject& card = SceneKit::modal(canvas, "OptionMenuPanel", {.size = {940, 1320}});
+    GameObject& card = Panels::modal(canvas, "OptionMenuPanel", {.size = {940, 1320}});
     GameObject& panel = *card.parent();
     UiFactory::label(card, "OptionsTitle", "Ayarlar", {.anchor = {0.5f, 0}, .size = {800, 140}, .offset = {0, 110}},
-                     {.size = 100, .color = SceneKit::Orange, .shadow = 5});
+                     {.size = 100, .color = Palette::Orange, .shadow = 5});
 
-    rowTitle(card, "Music", Icons::Music, SceneKit::Purple, "Müzik", 270);
-    Slider& music = volumeSlider(card, "SliderChangeMusicLevel", 400, SceneKit::Purple);
-    rowTitle(card, "Effect", Icons::Speaker, SceneKit::Blue, "Ses efektleri", 550);
-    Slider& effect = volumeSlider(card, "SliderChangeSoundLevel", 680, SceneKit::Blue);
+    rowTitle(card, "Music", Icons::Music, Palette::Purple, "Müzik", 270);
+    Slider& music = volumeSlider(card, "SliderChangeMusicLevel", 400, Palette::Purple);
+    rowTitle(card, "Effect", Icons::Speaker, Palette::Blue, "Ses efektleri", 550);
+    Slider& effect = volumeSlider(card, "SliderChangeSoundLevel", 680, Palette::Blue);
 
     UiFactory::label(card, "SwipeLabel", "Kaydırarak oynama",
                      {.anchor = {0, 0}, .size = {560, 120}, .offset = {355, 850}},
-                     {.size = 60, .color = SceneKit::Ink, .align = Label::Align::Left, .bestFit = true});
+                     {.size = 60, .color = Palette::Ink, .align = Label::Align::Left, .bestFit = true});
     Toggle& toggle =
         UiFactory::rect(card, "IsSwipeControl", {.anchor = {1, 0}, .size = {220, 140}, .offset = {-160, 850}})
             .addComponent<Toggle>();
     // What the switch is for, in the words a parent reads to the child.
     Label& hint = UiFactory::label(card, "SwipeHint", "Açıkken oyunlarda parmağını kaydırarak oynarsın.",
                                    {.anchor = {0.5f, 0}, .size = {780, 120}, .offset = {0, 985}},
-                                   {.size = 44, .color = SceneKit::Ink, .align = Label::Align::Left});
+                                   {.size = 44, .color = Palette::Ink, .align = Label::Align::Left});
     hint.wrap = true;
 
-    Button& close = SceneKit::button(card, "CloseOptionsButton", "Tamam",
+    Button& close = Buttons::button(card, "CloseOptionsButton", "Tamam",
                                      {.anchor = {0.5f, 1}, .size = {520, 160}, .offset = {0, -120}},
-                                     {.color = SceneKit::Green, .fontSize = 72});
+                                     {.color = Palette::Green, .fontSize = 72});
 
     GameObject& holder = UiFactory::rect(canvas, "OptionsController", {.anchor = {0, 0}, .size = {0, 0}});
     OptionsController& ctrl = holder.addComponent<OptionsController>();

@@ -151,6 +151,7 @@ SqliteDatabase& DatabaseFile::Open() {
 }
 
 void DatabaseFile::Start(Session& s, const std::string& path) {
+    SqliteError::SetDamageNotice(&NoticeDamage);
     std::error_code ec;
     // The link itself, never what it points to: the game writes only files of its own folder.
     const fs::file_status status = fs::symlink_status(path, ec);

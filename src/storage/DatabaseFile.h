@@ -40,12 +40,11 @@ public:
     static void SetBusyTimeoutMs(int milliseconds);
     static int BusyTimeoutMs();
 
-    /// Called with a connection on which SQLite found damage; when it is the run's, the next
-    /// Open checks the file again.
-    static void NoticeDamage(sqlite3* db);
-
 private:
     struct Session;
+    /// Told of a connection on which SQLite found damage; when it is the run's, the next Open
+    /// checks the file again.
+    static void NoticeDamage(sqlite3* db);
     static Session& session();
     static void Start(Session& s, const std::string& path);
     /// Checks the open file; repairs it or falls back to memory when it is unusable.

@@ -17,6 +17,13 @@ public:
     /// Throws the error of `db` for result `rc`; `what` names the failed step.
     [[noreturn]] static void Throw(sqlite3* db, int rc, const std::string& what);
 
+    /// Told of the connection whenever SQLite finds damage on it (SQLITE_CORRUPT, SQLITE_NOTADB).
+    using DamageNotice = void (*)(sqlite3* db);
+    /// Set by whoever owns the database file, so that damage has the file checked again; none
+    /// by default.
+    static void SetDamageNotice(DamageNotice notice);
+
 private:
     int code_;
+    inline static DamageNotice damageNotice_ = nullptr;
 };

@@ -58,13 +58,13 @@ TEST(IncludeLayersTest, AnIncludeOutsideItsLayersIsNamedAndFails) {
         const char* message;
     };
     const Case cases[] = {
-        {"engine/Engine.h", "kit/SceneKit.h",
-         "src/engine/Engine.h: includes \"kit/SceneKit.h\", but engine may include only engine"},
+        {"engine/Engine.h", "kit/Panels.h",
+         "src/engine/Engine.h: includes \"kit/Panels.h\", but engine may include only engine"},
         {"model/GameType.h", "engine/Log.h", "but model may include only model\n"},
         {"kit/CoinController.cpp", "flow/GameManager.h",
          "but kit may include only kit, storage, questions, model, engine"},
         {"storage/UserInfoService.cpp", "questions/QuestionDto.h", "includes \"questions/QuestionDto.h\", but storage"},
-        {"flow/InGameUi.cpp", "mainmenu/SceneKit.h", "includes \"mainmenu/SceneKit.h\", but flow"},
+        {"flow/InGameUi.cpp", "mainmenu/Panels.h", "includes \"mainmenu/Panels.h\", but flow"},
         {"options/OptionsController.cpp", "mainmenu/RankMenuController.h",
          "includes \"mainmenu/RankMenuController.h\""},
         {"mainmenu/MainMenuLayout.cpp", "games/war/WarGameLayout.h", "includes \"games/war/WarGameLayout.h\""},
@@ -72,7 +72,7 @@ TEST(IncludeLayersTest, AnIncludeOutsideItsLayersIsNamedAndFails) {
         {"games/war/Player.cpp", "games/bubble/Bubble.h",
          "but games/war may include only games/war, flow, kit, storage, questions, model, engine"},
         {"flow/GameController.cpp", "app/GameScenes.h", "includes \"app/GameScenes.h\""},
-        {"kit/SceneKit.cpp", "SceneKit.h", "includes \"SceneKit.h\", which is not a path from src/"},
+        {"kit/Panels.cpp", "Panels.h", "includes \"Panels.h\", which is not a path from src/"},
     };
     for (const Case& c : cases) {
         const std::string root = makeTree({{c.file, c.included}});
@@ -88,7 +88,7 @@ TEST(IncludeLayersTest, IncludesDownTheLayersAndWithinAFolderPass) {
         {"games/war/WarGameLayout.cpp", "flow/InGameUi.h"},
         {"games/war/Player.cpp", "games/war/BaseWeapon.h"},
         {"mainmenu/MainMenuLayout.cpp", "options/OptionsPanelLayout.h"},
-        {"levelmap/LevelLayout.cpp", "kit/SceneKit.h"},
+        {"levelmap/LevelLayout.cpp", "kit/Panels.h"},
         {"flow/GameController.cpp", "storage/GameLevelService.h"},
         {"kit/CoinController.cpp", "model/PlayState.h"},
         {"questions/Plus.cpp", "engine/Random.h"},

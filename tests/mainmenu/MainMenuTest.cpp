@@ -14,7 +14,7 @@
 #include "flow/GameManager.h"
 #include "kit/DefaultSettings.h"
 #include "kit/MenuCatalog.h"
-#include "kit/SceneKit.h"
+#include "kit/Palette.h"
 #include "kit/Shake.h"
 #include "mainmenu/GameTypeController.h"
 #include "mainmenu/GameTypeModel.h"
@@ -233,7 +233,7 @@ TEST_F(MainMenuTest, AWatchedVideoAddsFiftyStoredGoldAndCountsTheLabelUp) {
 TEST_F(MainMenuTest, APlusFiftyTapThatCanBringNoVideoSaysSoInsteadOfNothing) {
     auto face = [this] { return find("WatchVideoButton")->getComponent<eng::Image>()->color; };
     auto expectRefused = [&](const char* why) {
-        EXPECT_NE(face(), SceneKit::Green) << why << ": the button looks unavailable";
+        EXPECT_NE(face(), Palette::Green) << why << ": the button looks unavailable";
         tap("WatchVideoButton");
         EXPECT_TRUE(find("WatchVideoButton")->getComponent<Shake>()->playing()) << why;
         ASSERT_NE(find("VideoHint"), nullptr) << why;
@@ -247,7 +247,7 @@ TEST_F(MainMenuTest, APlusFiftyTapThatCanBringNoVideoSaysSoInsteadOfNothing) {
     // This visit's reward already earned.
     openMenu();
     frames(1);
-    EXPECT_EQ(face(), SceneKit::Green);
+    EXPECT_EQ(face(), Palette::Green);
     tap("WatchVideoButton");
     wait(0.6f);
     ASSERT_TRUE(engine->ads().isShowing());
@@ -275,7 +275,7 @@ TEST_F(MainMenuTest, AVideoClosedBeforeItsEndSaysWhyNoGoldCameAndStaysAvailable)
     EXPECT_EQ(storedGold(), 100);
     ASSERT_NE(find("VideoHint"), nullptr) << "the child hears why";
     EXPECT_EQ(text("VideoHintText"), "Video bitmedi, altın yok");
-    EXPECT_EQ(find("WatchVideoButton")->getComponent<eng::Image>()->color, SceneKit::Green) << "still available";
+    EXPECT_EQ(find("WatchVideoButton")->getComponent<eng::Image>()->color, Palette::Green) << "still available";
 
     wait(3.5f);
     EXPECT_EQ(find("VideoHint"), nullptr) << "the word goes away";

@@ -174,6 +174,34 @@ TEST(DatabaseFileTest, TheReadableRowsOfADamagedFileAreCarriedIntoTheFreshOne) {
     EXPECT_TRUE(log.contains("copied " + std::to_string(kept + 1) + " readable rows")) << "rows kept, logged";
 }
 
+TEST(DatabaseFileTest, DamageFoundDuringTheRunHasTheNextOpenRepairTheFile) {
+    TempDataDir dir;
+    dir.package(kPackagedSql);
+    {
+        RawDatabase player(dir.database());
+        player.exec(kPackagedSql);
+        player.exec("UPDATE UserInfo SET Gold = 5");
+    }
+    eng::LogCapture log;
+    EXPECT_EQ(userGold(), 5) << "checked and found sound";
+
+    // The same file, rewritten in place under the open connection: the user table's page turns
+    // to noise, and the header's change counter moves so that SQLite reads the page again.
+    std::string bytes = TempDataDir::read(dir.database());
+    const std::size_t page = 4096;
+    ASSERT_GE(bytes.size(), 2 * page);
+    for (std::size_t i = page; i < 2 * page; ++i) bytes[i] = static_cast<char>(i * 7919);
+    ++bytes[27];
+    TempDataDir::write(dir.database(), bytes);
+    EXPECT_THROW(UserInfoService().Get(0), SqliteError);
+    EXPECT_TRUE(unreadableFiles(dir).empty()) << "nothing moved while the operation fails";
+
+    EXPECT_NO_THROW(UserInfoService().CreateDB());
+    EXPECT_EQ(unreadableFiles(dir).size(), 1u) << "the damaged file is kept aside, a sound one in its place";
+    RawDatabase fresh(dir.database());
+    EXPECT_EQ(fresh.rows("PRAGMA integrity_check"), (std::vector<std::vector<std::string>>{{"ok"}}));
+}
+
 TEST(DatabaseFileTest, TwoRecoveriesInOneSecondKeepBothFiles) {
     TempDataDir dir;
     eng::LogCapture log;

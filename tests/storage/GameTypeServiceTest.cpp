@@ -5,8 +5,6 @@
 #include "engine/Log.h"
 #include "model/GameCatalog.h"
 #include "storage/GameTypeService.h"
-#include "storage/SqliteError.h"
-#include "storage/TempDataDir.h"
 
 namespace {
 
@@ -73,13 +71,6 @@ TEST_F(GameTypeServiceTest, GetFindsTheFirstRowOfAnOperation) {
             EXPECT_EQ(*found, *c.row) << c.id;
         }
     }
-}
-
-TEST_F(GameTypeServiceTest, CreateGoesToTheDatabaseWhereNoGameTypeTableExists) {
-    TempDataDir dir;
-    eng::LogCapture log;
-    GameType t = kListening;
-    EXPECT_THROW(GameTypeService().Create(t), SqliteError);
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "engine/Log.h"
 #include "storage/CharacterService.h"
 #include "storage/GameLevelService.h"
-#include "storage/GameTypeService.h"
 #include "storage/NotImplementedError.h"
 #include "storage/RawDatabase.h"
 #include "storage/TempDataDir.h"
@@ -229,7 +228,6 @@ TEST_F(RepositoryTest, CharacterListsAllRowsAndGetsTheFirst) {
 TEST_F(RepositoryTest, UnsupportedOperationsThrowNotImplemented) {
     UserInfo user;
     Character character;
-    GameType gameType;
     const std::vector<std::pair<const char*, std::function<void()>>> calls = {
         {"CharacterService.Create", [&] { CharacterService().Create(character); }},
         {"CharacterService.Update", [&] { CharacterService().Update(character); }},
@@ -237,8 +235,6 @@ TEST_F(RepositoryTest, UnsupportedOperationsThrowNotImplemented) {
         {"UserInfoService.List", [&] { UserInfoService().List(user); }},
         {"UserInfoService.Delete", [&] { UserInfoService().Delete(1); }},
         {"GameLevelService.Delete", [&] { GameLevelService().Delete(1); }},
-        {"GameTypeService.Update", [&] { GameTypeService().Update(gameType); }},
-        {"GameTypeService.Delete", [&] { GameTypeService().Delete(1); }},
     };
     for (const auto& [name, call] : calls) EXPECT_THROW(call(), NotImplementedError) << name;
 }
@@ -248,7 +244,6 @@ TEST(RepositoryConstructionTest, OnlyUserInfoServiceTouchesTheDatabaseWhenBuilt)
     eng::LogCapture log;
     GameLevelService levels;
     CharacterService characters;
-    GameTypeService gameTypes;
     EXPECT_FALSE(std::filesystem::exists(dir.database()));
     UserInfoService users;
     EXPECT_TRUE(std::filesystem::exists(dir.database()));

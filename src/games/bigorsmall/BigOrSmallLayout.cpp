@@ -14,7 +14,9 @@
 #include "games/bigorsmall/SeeSawFigure.h"
 #include "kit/AnswerFeedback.h"
 #include "kit/AnswerMoment.h"
-#include "kit/SceneKit.h"
+#include "kit/Palette.h"
+#include "kit/Panels.h"
+#include "kit/SceneSetup.h"
 
 using namespace eng;
 
@@ -24,7 +26,7 @@ constexpr Color kSkyBottom = Color::hex(0xF1FAE8);
 constexpr Color kCard = Color::hex(0xFFFDF6);
 constexpr Color kCardRing = Color::hex(0x7CC3D8);
 constexpr Color kTitle = Color::hex(0x3D7F9E);
-const Color kOptionRings[] = {SceneKit::Blue, SceneKit::Orange};
+const Color kOptionRings[] = {Palette::Blue, Palette::Orange};
 
 // Canvas pixels, y down.
 constexpr float kCardTop = 320;
@@ -52,7 +54,7 @@ GameObject& option(GameObject& canvas, int k) {
     const float y = kOptionsTop + kOptionSize.y * 0.5f + static_cast<float>(k) * (kOptionSize.y + kOptionGap);
     Image& face = UiFactory::box(canvas, "Options" + std::to_string(k),
                                  {.anchor = {0.5f, 0}, .size = kOptionSize, .offset = {0, y}},
-                                 {.color = SceneKit::White,
+                                 {.color = Palette::White,
                                   .bottom = Color::hex(0xF2F5FA),
                                   .radius = 80,
                                   .outline = 12,
@@ -60,7 +62,7 @@ GameObject& option(GameObject& canvas, int k) {
                                   .shadow = 12});
     GameObject& o = face.gameObject();
     UiFactory::label(o, "Number", "", {.size = {560, 210}},
-                     {.size = 160, .color = SceneKit::Ink, .bestFit = true, .minSize = 96});
+                     {.size = 160, .color = Palette::Ink, .bestFit = true, .minSize = 96});
     AnswerFeedback& feedback = o.addComponent<AnswerFeedback>();
     feedback.Silent = true;
     feedback.HopWhenRight = true;
@@ -69,13 +71,13 @@ GameObject& option(GameObject& canvas, int k) {
 } // namespace
 
 void BigOrSmallLayout::build(Scene& scene) {
-    SceneKit::camera(scene, kSkyTop);
-    SceneKit::settings(scene);
+    SceneSetup::camera(scene, kSkyTop);
+    SceneSetup::settings(scene);
 
     // Under the shared in-game canvas.
     GameObject& canvas = UiFactory::canvas(scene, "GameCanvas", {.sortingOrder = InGameUi::kCanvasOrder - 5});
-    SceneKit::background(canvas, kSkyTop, kSkyBottom);
-    Image& status = SceneKit::progressBar(canvas);
+    Panels::background(canvas, kSkyTop, kSkyBottom);
+    Image& status = Panels::progressBar(canvas);
     const SeeSawParts seeSaw = SeeSawFigure::build(card(canvas), kPivotY);
 
     InGameHud hud = InGameUi::build(scene);

@@ -10,7 +10,7 @@
 #include "engine/ui/UiFactory.h"
 #include "games/bigorsmall/SeeSaw.h"
 #include "games/bigorsmall/WeightBlock.h"
-#include "kit/SceneKit.h"
+#include "kit/Palette.h"
 
 using namespace eng;
 
@@ -24,8 +24,8 @@ constexpr Color kBrassDark = Color::hex(0xE3A21A);
 constexpr Color kRope = Color::hex(0x9C7A55);
 // One ring for both blocks: nothing but the numbers and the tilt tells the pans apart.
 constexpr Color kBlockRing = Color::hex(0x9FB3C8);
-constexpr WeightLook kShown{.top = Color::hex(0xFFFFFF), .bottom = Color::hex(0xE9EEF6), .number = SceneKit::Ink};
-constexpr WeightLook kHidden{.top = Color::hex(0xB197FF), .bottom = Color::hex(0x7D5CE8), .number = SceneKit::White};
+constexpr WeightLook kShown{.top = Color::hex(0xFFFFFF), .bottom = Color::hex(0xE9EEF6), .number = Palette::Ink};
+constexpr WeightLook kHidden{.top = Color::hex(0xB197FF), .bottom = Color::hex(0x7D5CE8), .number = Palette::White};
 
 // Canvas pixels. Each end carries its pan this far from the lever's centre; the pan's tray
 // hangs kTrayDrop below that point, and the block stands on the tray.
@@ -70,7 +70,7 @@ Label& pan(GameObject& card, const std::string& name, Vec2 hangs, SeeSaw& seeSaw
                                    .raycastTarget = false});
     Label& number = UiFactory::label(block.gameObject(), side < 0 ? "txt_Weight_2" : "txt_Weight_1", "",
                                      {.size = {kBlockSize.x - 30, kBlockSize.y - 24}},
-                                     {.size = 128, .color = SceneKit::Ink, .bestFit = true, .minSize = 80});
+                                     {.size = 128, .color = Palette::Ink, .bestFit = true, .minSize = 80});
     WeightBlock& look = block.gameObject().addComponent<WeightBlock>();
     look.Number = &number;
     look.Shown = kShown;

@@ -17,8 +17,10 @@
 #include "games/bubble/BubbleTemplates.h"
 #include "games/bubble/CalculationCues.h"
 #include "kit/AnswerFeedback.h"
-#include "kit/SceneKit.h"
+#include "kit/Palette.h"
+#include "kit/SceneSetup.h"
 #include "kit/ScreenEdgeColliders.h"
+#include "kit/WorldPictures.h"
 
 using namespace eng;
 
@@ -40,12 +42,12 @@ constexpr float kResultX = 340;
 void backdrop(Scene& scene) {
     const Vec2 clouds[] = {{-3.3f, 2.4f}, {3.4f, -1.2f}, {-2.6f, -5.4f}};
     for (int i = 0; i < 3; ++i)
-        SceneKit::worldSprite(
+        WorldPictures::worldSprite(
             scene, "Cloud" + std::to_string(i), clouds[i],
             {.sprite = "Sprites/cloud", .color = Color{255, 255, 255, 150}, .size = {2.6f, 2.6f}, .sortingOrder = -30});
     const Vec2 rings[] = {{2.9f, 2.7f}, {-4.1f, -1.9f}, {0.6f, -3.9f}, {4.4f, -6.2f}};
     for (int i = 0; i < 4; ++i)
-        SceneKit::worldSprite(scene, "Ring" + std::to_string(i), rings[i],
+        WorldPictures::worldSprite(scene, "Ring" + std::to_string(i), rings[i],
                               {.shape = SpriteRenderer::Shape::Circle,
                                .color = Color{255, 255, 255, 70},
                                .size = {0.7f + 0.25f * i, 0.7f + 0.25f * i},
@@ -61,33 +63,33 @@ void walls(Scene& scene) {
 
 /// "Şimdi" with the current number, an arrow, and "Hedef" with the goal.
 void numberPanel(GameObject& canvas, BubbleGameManager& game, CalculationCues& cues) {
-    const TextStyle caption{.size = 48, .color = SceneKit::Ink};
+    const TextStyle caption{.size = 48, .color = Palette::Ink};
     Image& now =
         UiFactory::box(canvas, "SourceCard", {.anchor = {0.5f, 0}, .size = {430, 250}, .offset = {-285, 320}},
-                       {.color = kCard, .radius = 56, .outline = 8, .outlineColor = SceneKit::Blue, .shadow = 10});
+                       {.color = kCard, .radius = 56, .outline = 8, .outlineColor = Palette::Blue, .shadow = 10});
     UiFactory::label(now.gameObject(), "SourceCaption", "Şimdi",
                      {.anchor = {0.5f, 0}, .size = {380, 60}, .offset = {0, 50}}, caption);
     game.SourceText = &UiFactory::label(now.gameObject(), "SourceText", "", {.size = {390, 150}, .offset = {0, 30}},
-                                        {.size = 130, .color = SceneKit::Blue, .bestFit = true, .minSize = 64});
+                                        {.size = 130, .color = Palette::Blue, .bestFit = true, .minSize = 64});
     Animator& bounce = now.gameObject().addComponent<Animator>();
     bounce.addState(AnimationClip("Idle", 0));
     bounce.addState(AnimationClip("Changed", 0.35f).scale("", {{0, {1, 1}}, {0.1f, {1.08f, 1.08f}}, {0.35f, {1, 1}}}));
     cues.SourceMotion = &bounce;
     Label& arrow = UiFactory::label(canvas, "PanelArrow", kArrowIcon,
                                     {.anchor = {0.5f, 0}, .size = {110, 110}, .offset = {0, 325}},
-                                    {.size = 80, .color = SceneKit::Orange});
+                                    {.size = 80, .color = Palette::Orange});
     arrow.font = kIconFont;
 
     Image& goal =
         UiFactory::box(canvas, "DestinationCard", {.anchor = {0.5f, 0}, .size = {430, 250}, .offset = {285, 320}},
-                       {.color = kCard, .radius = 56, .outline = 8, .outlineColor = SceneKit::Orange, .shadow = 10});
+                       {.color = kCard, .radius = 56, .outline = 8, .outlineColor = Palette::Orange, .shadow = 10});
     UiFactory::label(goal.gameObject(), "DestinationCaption", "Hedef",
                      {.anchor = {0.5f, 0}, .size = {300, 60}, .offset = {-20, 50}}, caption);
     UiFactory::picture(goal.gameObject(), "DestinationFlag", "Sprites/finish",
                        {.anchor = {1, 0}, .size = {84, 84}, .offset = {-62, 52}}, {.raycastTarget = false});
     game.DestinationText =
         &UiFactory::label(goal.gameObject(), "DestinationText", "", {.size = {390, 150}, .offset = {0, 30}},
-                          {.size = 130, .color = SceneKit::Orange, .bestFit = true, .minSize = 64});
+                          {.size = 130, .color = Palette::Orange, .bestFit = true, .minSize = 64});
     AudioSystem& audio = canvas.engine().audio();
     AnswerFeedback& feedback = goal.gameObject().addComponent<AnswerFeedback>();
     feedback.RightSound = audio.load("Sounds/right");
@@ -113,7 +115,7 @@ void clock(GameObject& canvas, BubbleGameManager& game) {
                                    .bottom = Color::hex(0x3FB35A),
                                    .radius = 25,
                                    .outline = 5,
-                                   .outlineColor = SceneKit::White});
+                                   .outlineColor = Palette::White});
     Image& gone = UiFactory::box(track.gameObject(), "imgTimeLine", {.size = {710, 40}},
                                  {.color = Color{236, 240, 246, 255}, .radius = 20, .raycastTarget = false});
     gone.fillMethod = Image::Fill::Horizontal;
@@ -121,14 +123,14 @@ void clock(GameObject& canvas, BubbleGameManager& game) {
     game.imgTimeLine = &gone;
     Image& pill = UiFactory::box(
         canvas, "StopwatchBadge", {.anchor = {0.5f, 0}, .size = {250, 96}, .offset = {385, 510}},
-        {.color = SceneKit::White, .radius = 48, .outline = 6, .outlineColor = SceneKit::Green, .shadow = 6});
+        {.color = Palette::White, .radius = 48, .outline = 6, .outlineColor = Palette::Green, .shadow = 6});
     Label& icon = UiFactory::label(pill.gameObject(), "StopwatchIcon", kClockIcon,
                                    {.anchor = {0, 0.5f}, .size = {70, 70}, .offset = {55, 0}},
-                                   {.size = 54, .color = SceneKit::Green});
+                                   {.size = 54, .color = Palette::Green});
     icon.font = kIconFont;
     game.textStopwatch =
         &UiFactory::label(pill.gameObject(), "textStopwatch", "", {.size = {140, 80}, .offset = {35, 0}},
-                          {.size = 64, .color = SceneKit::Ink, .bestFit = true});
+                          {.size = 64, .color = Palette::Ink, .bestFit = true});
 }
 
 /// "first  op  second  =  ?" in boxes at the bottom; it flashes and shakes when a
@@ -136,7 +138,7 @@ void clock(GameObject& canvas, BubbleGameManager& game) {
 void calculationLine(GameObject& canvas, BubbleGameManager& game, CalculationCues& cues) {
     Image& card =
         UiFactory::box(canvas, "CalculationLine", {.anchor = {0.5f, 0}, .size = {1040, 180}, .offset = {0, 1817}},
-                       {.color = kCard, .radius = 50, .outline = 8, .outlineColor = SceneKit::Orange, .shadow = 10});
+                       {.color = kCard, .radius = 50, .outline = 8, .outlineColor = Palette::Orange, .shadow = 10});
     GameObject& line = card.gameObject();
     auto slot = [&line](const std::string& name, float x, float width, Color ink) -> Label& {
         Image& box = UiFactory::box(line, name + "Slot", {.size = {width, 140}, .offset = {x, 0}},
@@ -148,12 +150,12 @@ void calculationLine(GameObject& canvas, BubbleGameManager& game, CalculationCue
         return UiFactory::label(box.gameObject(), name, "", {.size = {width - 20, 130}},
                                 {.size = 100, .color = ink, .bestFit = true, .minSize = 64});
     };
-    game.FirstText = &slot("FirstText", -345, 290, SceneKit::Blue);
+    game.FirstText = &slot("FirstText", -345, 290, Palette::Blue);
     game.OperationText = &slot("OperationText", -125, 130, BubbleTemplates::operationColor(EnumOperationType::Plus));
-    game.SecondText = &slot("SecondText", 25, 130, SceneKit::Purple);
+    game.SecondText = &slot("SecondText", 25, 130, Palette::Purple);
     UiFactory::label(line, "EqualsSign", "=", {.size = {70, 130}, .offset = {125, 0}},
-                     {.size = 100, .color = SceneKit::Ink});
-    game.ResultText = &slot("ResultText", kResultX, 270, SceneKit::Green);
+                     {.size = 100, .color = Palette::Ink});
+    game.ResultText = &slot("ResultText", kResultX, 270, Palette::Green);
 
     AnswerFeedback& feedback = line.addComponent<AnswerFeedback>();
     feedback.RightSound = line.engine().audio().load("Sounds/right");
@@ -188,8 +190,8 @@ void bubbleTable(BubbleGameManager& game) {
 } // namespace
 
 void BubbleGameLayout::build(Scene& scene) {
-    SceneKit::camera(scene, kSky);
-    SceneKit::settings(scene);
+    SceneSetup::camera(scene, kSky);
+    SceneSetup::settings(scene);
     walls(scene);
     backdrop(scene);
     GameObject& bubbles = scene.createObject("Bubbles");

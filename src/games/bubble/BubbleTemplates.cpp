@@ -23,7 +23,7 @@
 #include "kit/MathText.h"
 #include "games/bubble/CanvasQuestion.h"
 #include "kit/DefaultSettings.h"
-#include "kit/SceneKit.h"
+#include "kit/Palette.h"
 #include "kit/ScreenEdgeColliders.h"
 
 using namespace eng;
@@ -70,7 +70,7 @@ void face(GameObject& root, const std::string& text, const BubbleLook& look) {
     const bool sign = !text.empty();
     UiFactory::label(board, "BubbleText", text, {.size = {d * 0.9f, d * 0.9f}, .offset = {0, d * (sign ? -0.05f : 0.02f)}},
                      {.size = d * (sign ? 0.9f : 0.6f),
-                      .color = SceneKit::White,
+                      .color = Palette::White,
                       .bestFit = !sign,
                       .minSize = 64,
                       .shadow = 5,
@@ -172,13 +172,13 @@ Template BubbleTemplates::flyingLabel(const Placement& from, int sortingOrder) {
                                                       .bottom = Color::hex(0xFF9F1C),
                                                       .radius = from.size.y * 0.5f,
                                                       .outline = 6,
-                                                      .outlineColor = SceneKit::White,
+                                                      .outlineColor = Palette::White,
                                                       .shadow = 8,
                                                       .raycastTarget = false});
                         GameObject& o = pill.gameObject();
                         UiFactory::label(o, "QuestionTextLabel", "", {.size = {from.size.x - 40, from.size.y - 16}},
                                          {.size = 96,
-                                          .color = SceneKit::White,
+                                          .color = Palette::White,
                                           .bestFit = true,
                                           .minSize = 64,
                                           .shadow = 5,

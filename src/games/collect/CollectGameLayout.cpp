@@ -15,7 +15,9 @@
 #include "games/collect/CollectGameManager.h"
 #include "games/collect/CollectKinds.h"
 #include "kit/HeartRow.h"
-#include "kit/SceneKit.h"
+#include "kit/Palette.h"
+#include "kit/SceneSetup.h"
+#include "kit/WorldPictures.h"
 
 using namespace eng;
 
@@ -35,29 +37,29 @@ constexpr float kBasketSize = 2.3f;
 constexpr int kBasketOrder = CollectKinds::kItemOrder + 5;
 
 void backdrop(Scene& scene) {
-    SceneKit::worldSprite(scene, "Sun", {4.1f, 2.2f}, SceneKit::worldPicture("Sprites/sun", 1.6f, -30));
-    SceneKit::worldSprite(scene, "Cloud0", {-2.6f, 3.3f}, SceneKit::worldPicture("Sprites/cloud", 2.6f, -29, 220));
-    SceneKit::worldSprite(scene, "Cloud1", {2.4f, -2.3f}, SceneKit::worldPicture("Sprites/cloud", 2.0f, -29, 200));
-    SceneKit::worldSprite(scene, "Cloud2", {-3.6f, -4.6f}, SceneKit::worldPicture("Sprites/cloud", 1.7f, -29, 190));
+    WorldPictures::worldSprite(scene, "Sun", {4.1f, 2.2f}, WorldPictures::worldPicture("Sprites/sun", 1.6f, -30));
+    WorldPictures::worldSprite(scene, "Cloud0", {-2.6f, 3.3f}, WorldPictures::worldPicture("Sprites/cloud", 2.6f, -29, 220));
+    WorldPictures::worldSprite(scene, "Cloud1", {2.4f, -2.3f}, WorldPictures::worldPicture("Sprites/cloud", 2.0f, -29, 200));
+    WorldPictures::worldSprite(scene, "Cloud2", {-3.6f, -4.6f}, WorldPictures::worldPicture("Sprites/cloud", 1.7f, -29, 190));
     for (int i = 0; i < 5; ++i)
-        SceneKit::worldSprite(scene, "Hill" + std::to_string(i), {-5.4f + 2.7f * static_cast<float>(i), -7.0f},
+        WorldPictures::worldSprite(scene, "Hill" + std::to_string(i), {-5.4f + 2.7f * static_cast<float>(i), -7.0f},
                               {.shape = SpriteRenderer::Shape::Circle,
                                .color = i % 2 ? kGrass : kGrassDark,
                                .size = {3.4f, 2.4f},
                                .sortingOrder = -21});
-    SceneKit::worldSprite(
+    WorldPictures::worldSprite(
         scene, "Ground", {0, -8.7f},
         {.shape = SpriteRenderer::Shape::Rect, .color = kGrass, .size = {11, 2.2f}, .sortingOrder = -20});
-    SceneKit::worldSprite(scene, "Tree", {-4.4f, -6.2f}, SceneKit::worldPicture("Sprites/tree", 2.6f, -19));
-    SceneKit::worldSprite(scene, "Flower0", {0.6f, -7.4f}, SceneKit::worldPicture("Sprites/flower", 0.7f, -18));
-    SceneKit::worldSprite(scene, "Flower1", {1.7f, -8.0f}, SceneKit::worldPicture("Sprites/flower", 0.55f, -18));
+    WorldPictures::worldSprite(scene, "Tree", {-4.4f, -6.2f}, WorldPictures::worldPicture("Sprites/tree", 2.6f, -19));
+    WorldPictures::worldSprite(scene, "Flower0", {0.6f, -7.4f}, WorldPictures::worldPicture("Sprites/flower", 0.7f, -18));
+    WorldPictures::worldSprite(scene, "Flower1", {1.7f, -8.0f}, WorldPictures::worldPicture("Sprites/flower", 0.55f, -18));
 }
 
 /// The collection point: a basket that hops when something lands in it.
 GameObject& basket(Scene& scene) {
     GameObject& o = scene.createObject("FollowDestinationObj");
     o.setPosition(kBasketAt);
-    SpriteRenderer::addTo(o, SceneKit::worldPicture("Sprites/basket", kBasketSize, kBasketOrder));
+    SpriteRenderer::addTo(o, WorldPictures::worldPicture("Sprites/basket", kBasketSize, kBasketOrder));
     Animator& hop = o.addComponent<Animator>();
     hop.addState(AnimationClip("Idle", 0));
     hop.addState(AnimationClip("Catch", 0.3f).scale("", {{0, {1, 1}}, {0.1f, {1.12f, 0.9f}}, {0.3f, {1, 1}}}));
@@ -70,21 +72,21 @@ GameObject& basket(Scene& scene) {
 void questionPanel(GameObject& canvas, CollectGameManager& game) {
     Image& card =
         UiFactory::box(canvas, "QuestionPanel", {.anchor = {0.5f, 0}, .size = {1000, 270}, .offset = {0, 335}},
-                       {.color = kCard, .radius = 60, .outline = 10, .outlineColor = SceneKit::Orange, .shadow = 14});
+                       {.color = kCard, .radius = 60, .outline = 10, .outlineColor = Palette::Orange, .shadow = 14});
     GameObject& panel = card.gameObject();
     game.ShouldSelectObj = &UiFactory::picture(panel, "ShouldSelectObj", "",
                                                {.anchor = {0, 0.5f}, .size = {220, 220}, .offset = {170, 0}},
                                                {.raycastTarget = false});
     UiFactory::label(panel, "Times", "×", {.anchor = {0, 0.5f}, .size = {100, 150}, .offset = {340, 0}},
-                     {.size = 110, .color = SceneKit::Ink});
+                     {.size = 110, .color = Palette::Ink});
     game.QuestionCount =
         &UiFactory::label(panel, "QuestionCount", "", {.anchor = {0, 0.5f}, .size = {170, 230}, .offset = {455, 0}},
-                          {.size = 190, .color = SceneKit::Orange, .shadow = 6, .shadowColor = Color{160, 80, 0, 90}});
+                          {.size = 190, .color = Palette::Orange, .shadow = 6, .shadowColor = Color{160, 80, 0, 90}});
     game.QuestionName =
         &UiFactory::label(panel, "QuestionName", "", {.anchor = {0, 0.5f}, .size = {420, 120}, .offset = {770, -35}},
-                          {.size = 84, .color = SceneKit::Ink, .bestFit = true, .minSize = 48});
+                          {.size = 84, .color = Palette::Ink, .bestFit = true, .minSize = 48});
     UiFactory::label(panel, "QuestionHint", "topla", {.anchor = {0, 0.5f}, .size = {420, 80}, .offset = {770, 60}},
-                     {.size = 56, .color = SceneKit::Purple});
+                     {.size = 56, .color = Palette::Purple});
 }
 
 /// The bar: it starts full and drains with each right touch, shown as the green share done
@@ -93,7 +95,7 @@ Image& progressBar(GameObject& canvas) {
     Image& track = UiFactory::box(
         canvas, "barTrack", {.anchor = {0.5f, 0}, .size = {820, 64}, .offset = {-50, 530}},
         {.color = Color::hex(0x7BE07F), .bottom = Color::hex(0x3FB35A), .radius = 32, .outline = 6,
-         .outlineColor = SceneKit::White, .raycastTarget = false});
+         .outlineColor = Palette::White, .raycastTarget = false});
     Image& left = UiFactory::box(track.gameObject(), "bar", {.size = {808, 52}},
                                  {.color = Color{255, 255, 255, 235}, .radius = 26, .raycastTarget = false});
     left.fillMethod = Image::Fill::Horizontal;
@@ -110,13 +112,13 @@ void lives(GameObject& canvas, CollectGameManager& game) {
                                  {.color = Color{255, 255, 255, 235},
                                   .radius = 65,
                                   .outline = 6,
-                                  .outlineColor = SceneKit::Red,
+                                  .outlineColor = Palette::Red,
                                   .shadow = 8,
                                   .raycastTarget = false});
     game.Hearts = &HeartRow::build(pill.gameObject(), {.count = game.FirstHealCount, .size = 72, .offset = {68, 0}});
     game.Heal = &UiFactory::label(pill.gameObject(), "Heal", "",
                                   {.anchor = {1, 0.5f}, .size = {110, 110}, .offset = {-65, 0}},
-                                  {.size = 84, .color = SceneKit::Red});
+                                  {.size = 84, .color = Palette::Red});
 }
 
 void sounds(Scene& scene, CollectGameManager& game) {
@@ -127,8 +129,8 @@ void sounds(Scene& scene, CollectGameManager& game) {
 } // namespace
 
 void CollectGameLayout::build(Scene& scene) {
-    SceneKit::camera(scene, kSky);
-    SceneKit::settings(scene);
+    SceneSetup::camera(scene, kSky);
+    SceneSetup::settings(scene);
     backdrop(scene);
 
     GameObject* spawn[3];

@@ -15,7 +15,9 @@
 #include "kit/AnswerFeedback.h"
 #include "kit/AnswerMoment.h"
 #include "kit/CoinController.h"
-#include "kit/SceneKit.h"
+#include "kit/Palette.h"
+#include "kit/Panels.h"
+#include "kit/SceneSetup.h"
 #include "kit/ScoreController.h"
 
 using namespace eng;
@@ -25,7 +27,7 @@ constexpr Color kSkyTop = Color::hex(0xFFE6EC);
 constexpr Color kSkyBottom = Color::hex(0xFFF6E5);
 constexpr Color kCard = Color::hex(0xFFFDF6);
 constexpr Color kCardRing = Color::hex(0xF59AB4);
-const Color kOptionRings[] = {SceneKit::Blue, SceneKit::Orange, SceneKit::Purple, Color::hex(0x1FB5A8)};
+const Color kOptionRings[] = {Palette::Blue, Palette::Orange, Palette::Purple, Color::hex(0x1FB5A8)};
 
 // Canvas pixels, y down.
 constexpr float kCardTop = 320;
@@ -56,7 +58,7 @@ GameObject& option(GameObject& canvas, int k) {
                   kOptionsTop + kOptionSize.y * 0.5f + static_cast<float>(k / 2) * (kOptionSize.y + kOptionGap)};
     Image& face = UiFactory::box(canvas, "Options" + std::to_string(k),
                                  {.anchor = {0.5f, 0}, .size = kOptionSize, .offset = at},
-                                 {.color = SceneKit::White,
+                                 {.color = Palette::White,
                                   .bottom = Color::hex(0xF2F5FA),
                                   .radius = 70,
                                   .outline = 12,
@@ -65,7 +67,7 @@ GameObject& option(GameObject& canvas, int k) {
     GameObject& o = face.gameObject();
     UiFactory::picture(o, "Img", "", {.anchor = {0.3f, 0.5f}, .size = {200, 200}}, {.raycastTarget = false});
     UiFactory::label(o, "Number", "", {.anchor = {0.74f, 0.5f}, .size = {220, 220}},
-                     {.size = 170, .color = SceneKit::Ink, .bestFit = true, .minSize = 96});
+                     {.size = 170, .color = Palette::Ink, .bestFit = true, .minSize = 96});
     AnswerFeedback& feedback = o.addComponent<AnswerFeedback>();
     feedback.Silent = true;
     feedback.HopWhenRight = true;
@@ -91,13 +93,13 @@ Template CountMatchLayout::questionPicture() {
 }
 
 void CountMatchLayout::build(Scene& scene) {
-    SceneKit::camera(scene, kSkyTop);
-    SceneKit::settings(scene);
+    SceneSetup::camera(scene, kSkyTop);
+    SceneSetup::settings(scene);
 
     // Under the shared in-game canvas.
     GameObject& canvas = UiFactory::canvas(scene, "GameCanvas", {.sortingOrder = InGameUi::kCanvasOrder - 5});
-    SceneKit::background(canvas, kSkyTop, kSkyBottom);
-    Image& status = SceneKit::progressBar(canvas);
+    Panels::background(canvas, kSkyTop, kSkyBottom);
+    Image& status = Panels::progressBar(canvas);
     GameObject& area = questionArea(canvas);
 
     InGameHud hud = InGameUi::build(scene);

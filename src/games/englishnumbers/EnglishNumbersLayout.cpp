@@ -19,9 +19,13 @@
 #include "games/englishnumbers/ListenPulse.h"
 #include "kit/AnswerFeedback.h"
 #include "kit/AnswerMoment.h"
+#include "kit/Badges.h"
+#include "kit/Buttons.h"
 #include "kit/HeartRow.h"
 #include "kit/Icons.h"
-#include "kit/SceneKit.h"
+#include "kit/Palette.h"
+#include "kit/Panels.h"
+#include "kit/SceneSetup.h"
 
 using namespace eng;
 
@@ -31,8 +35,8 @@ constexpr Color kSkyBottom = Color::hex(0xD8CCFF);
 constexpr Color kAccent = Color::hex(0x7A5CE0);
 // One colour per column, so neighbours never look alike; none near the green of a right
 // answer or the red of a wrong one.
-const Color kButtonColors[] = {SceneKit::Blue, SceneKit::Orange, Color::hex(0x00A3C4), Color::hex(0xC44FB0),
-                               SceneKit::Purple};
+const Color kButtonColors[] = {Palette::Blue, Palette::Orange, Color::hex(0x00A3C4), Color::hex(0xC44FB0),
+                               Palette::Purple};
 constexpr int kColumns = 5;
 constexpr Vec2 kCell{192, 250};
 
@@ -71,7 +75,7 @@ Image& questionsBar(GameObject& canvas) {
     UiFactory::picture(canvas, "barGoal", "Sprites/trophy", {.anchor = {0.5f, 0}, .size = {120, 120}, .offset = {-430, 262}});
     Image& track = UiFactory::box(
         canvas, "barTrack", {.anchor = {0.5f, 0}, .size = {800, 66}, .offset = {60, 262}},
-        {.color = Color{255, 255, 255, 210}, .radius = 33, .outline = 6, .outlineColor = SceneKit::White, .shadow = 4});
+        {.color = Color{255, 255, 255, 210}, .radius = 33, .outline = 6, .outlineColor = Palette::White, .shadow = 4});
     Image& fill = UiFactory::box(track.gameObject(), "bar", {.size = {780, 46}},
                                  {.color = Color::hex(0xFFC83D), .bottom = Color::hex(0xFF9F1C), .radius = 23});
     fill.fillMethod = Image::Fill::Horizontal;
@@ -82,8 +86,8 @@ Image& questionsBar(GameObject& canvas) {
 /// The tries as a number on a heart badge and as a row of hearts beside it.
 HeartRow& tries(GameObject& canvas, EnglishNumberGameController& game) {
     GameObject& row = UiFactory::rect(canvas, "TriesRow", {.anchor = {0.5f, 0}, .size = {860, 130}, .offset = {0, 400}});
-    game.Heal = &SceneKit::badge(row, "Heal",
-                                 {.icon = "Sprites/heart", .anchor = {0, 0.5f}, .offset = {135, 0}, .ring = SceneKit::Red});
+    game.Heal = &Badges::badge(row, "Heal",
+                                 {.icon = "Sprites/heart", .anchor = {0, 0.5f}, .offset = {135, 0}, .ring = Palette::Red});
     game.Heal->text = std::to_string(EnglishNumberGameController::kTries);
     return HeartRow::build(row, {.count = EnglishNumberGameController::kTries, .size = 92, .offset = {335, 0}});
 }
@@ -92,9 +96,9 @@ HeartRow& tries(GameObject& canvas, EnglishNumberGameController& game) {
 void speaker(GameObject& canvas, EnglishNumberGameController& game, AudioSource& voice) {
     UiFactory::label(canvas, "Prompt", "Dinle ve duyduğun sayıya dokun!",
                      {.anchor = {0.5f, 0}, .size = {980, 100}, .offset = {0, 545}},
-                     {.size = 60, .color = SceneKit::Ink, .bestFit = true});
+                     {.size = 60, .color = Palette::Ink, .bestFit = true});
     Image& disc = UiFactory::box(canvas, "ReplayButton", {.anchor = {0.5f, 0}, .size = {420, 420}, .offset = {0, 860}},
-                                 {.color = SceneKit::White,
+                                 {.color = Palette::White,
                                   .bottom = Color::hex(0xF1ECFF),
                                   .radius = 210,
                                   .outline = 14,
@@ -102,7 +106,7 @@ void speaker(GameObject& canvas, EnglishNumberGameController& game, AudioSource&
                                   .shadow = 16});
     disc.gameObject().addComponent<Button>().addListener([&game] { game.QuestionSoud(); });
     // The speaker symbol of the icon font, in the disc's colour.
-    Label& icon = SceneKit::symbol(disc.gameObject(), "ReplayButtonIcon", Icons::Speaker, {.size = {300, 300}}, 200,
+    Label& icon = Buttons::symbol(disc.gameObject(), "ReplayButtonIcon", Icons::Speaker, {.size = {300, 300}}, 200,
                                    kAccent);
     icon.gameObject().addComponent<ListenPulse>().source.reset(&voice);
 }
@@ -132,7 +136,7 @@ Template EnglishNumbersLayout::numberButton() {
                                                             .outlineColor = Color{255, 255, 255, 230},
                                                             .shadow = 12});
                         UiFactory::label(root, "Number", "", {.size = {170, 200}},
-                                         {.size = 124, .color = SceneKit::White, .bestFit = true, .minSize = 80, .shadow = 6});
+                                         {.size = 124, .color = Palette::White, .bestFit = true, .minSize = 80, .shadow = 6});
                         root.addComponent<Button>();
                         AudioSystem& audio = root.engine().audio();
                         AudioSource& voice = root.addComponent<AudioSource>();
@@ -146,13 +150,13 @@ Template EnglishNumbersLayout::numberButton() {
 }
 
 void EnglishNumbersLayout::build(Scene& scene) {
-    SceneKit::camera(scene, kSkyBottom);
-    SceneKit::settings(scene);
+    SceneSetup::camera(scene, kSkyBottom);
+    SceneSetup::settings(scene);
     // The shared canvas first: after the run its "ReplayButton" (play again) is the one a
     // script finds by name, not the speaker under the result screen.
     InGameHud hud = InGameUi::build(scene);
     GameObject& canvas = UiFactory::canvas(scene, "GameCanvas", {.sortingOrder = InGameUi::kCanvasOrder - 5});
-    SceneKit::background(canvas, kSkyTop, kSkyBottom);
+    Panels::background(canvas, kSkyTop, kSkyBottom);
 
     GameObject& ctrl = scene.createObject("EnglishNumberGameController");
     EnglishNumberGameController& game = ctrl.addComponent<EnglishNumberGameController>();

@@ -18,7 +18,9 @@
 #include "games/puzzle/PuzzleGameController.h"
 #include "games/puzzle/PuzzleSlot.h"
 #include "kit/AnswerFeedback.h"
-#include "kit/SceneKit.h"
+#include "kit/Palette.h"
+#include "kit/Panels.h"
+#include "kit/SceneSetup.h"
 
 using namespace eng;
 
@@ -78,7 +80,7 @@ GameObject& tray(GameObject& canvas) {
                     .bottom = Color::hex(0x7FCB7A),
                     .radius = 60,
                     .outline = 8,
-                    .outlineColor = SceneKit::White,
+                    .outlineColor = Palette::White,
                     .shadow = 12,
                     .raycastTarget = false});
     // A child of the canvas itself: a piece picked up moves to the canvas, above everything.
@@ -121,7 +123,7 @@ Template PuzzleGameLayout::slot() {
             picture.raycastTarget = false;
             slot.Picture = &picture;
             Label& word = span(card, "Word", {0.04f, 0.75f}, {0.96f, 0.97f}).gameObject().addComponent<Label>();
-            word.setStyle({.size = 50, .color = SceneKit::Ink, .bestFit = true, .minSize = 26});
+            word.setStyle({.size = 50, .color = Palette::Ink, .bestFit = true, .minSize = 26});
             word.gameObject().setActive(false);
             slot.Word = &word;
         }};
@@ -150,15 +152,15 @@ Template PuzzleGameLayout::piece() {
 }
 
 void PuzzleGameLayout::build(Scene& scene) {
-    SceneKit::camera(scene, kMeadowTop);
-    SceneKit::settings(scene);
+    SceneSetup::camera(scene, kMeadowTop);
+    SceneSetup::settings(scene);
     GameObject& canvas = UiFactory::canvas(scene, "GameCanvas", {.sortingOrder = InGameUi::kCanvasOrder - 5});
-    SceneKit::background(canvas, kMeadowTop, kMeadowBottom);
-    Image& status = SceneKit::progressBar(canvas, 235);
+    Panels::background(canvas, kMeadowTop, kMeadowBottom);
+    Image& status = Panels::progressBar(canvas, 235);
     GameObject& slots = board(canvas);
     UiFactory::label(canvas, "Hint", "Resimleri gölgelerine taşı!",
                      {.anchor = {0.5f, 0}, .size = {1000, 90}, .offset = {0, 1250}},
-                     {.size = 52, .color = SceneKit::Ink, .bestFit = true});
+                     {.size = 52, .color = Palette::Ink, .bestFit = true});
     GameObject& pieces = tray(canvas);
 
     InGameHud hud = InGameUi::build(scene);

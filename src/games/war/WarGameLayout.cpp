@@ -17,8 +17,11 @@
 #include "games/war/WarGameController.h"
 #include "kit/AnswerMoment.h"
 #include "kit/DivisionLayout.h"
-#include "kit/SceneKit.h"
+#include "kit/Palette.h"
+#include "kit/Panels.h"
+#include "kit/SceneSetup.h"
 #include "kit/ScreenEdgeColliders.h"
+#include "kit/WorldPictures.h"
 
 using namespace eng;
 
@@ -30,7 +33,7 @@ constexpr Color kMeadow = Color::hex(0xC8EFC0);
 constexpr Color kCard = Color::hex(0xFFF7DE);
 constexpr DivisionStyle kDivision{.height = 280, .pieceHeight = 130, .textSize = 112, .numbersY = -60, .resultY = 70,
                                   .barHeight = 250, .lineY = 5};
-const Color kAnswerColors[] = {SceneKit::Blue, SceneKit::Orange, SceneKit::Purple, Color::hex(0x1FB5A8)};
+const Color kAnswerColors[] = {Palette::Blue, Palette::Orange, Palette::Purple, Color::hex(0x1FB5A8)};
 
 // World places, units: the hero at the left, the first enemy place right of the middle.
 constexpr Vec2 kPlayerAt{-3.5f, 3.6f};
@@ -46,21 +49,21 @@ SpriteDef square(Vec2 size, Color color, int order) {
 }
 
 void backdrop(Scene& scene) {
-    SceneKit::worldSprite(scene, "Planet", {3.7f, 5.7f}, circle({1.7f, 1.7f}, Color::hex(0xFFD6E8), -30));
-    SceneKit::worldSprite(scene, "PlanetSpot", {3.4f, 5.95f}, circle({0.5f, 0.5f}, Color::hex(0xFFBCD9), -29));
-    SceneKit::worldSprite(scene, "Moon", {-0.4f, 5.9f}, circle({0.7f, 0.7f}, Color::hex(0xFFF3B0), -30));
+    WorldPictures::worldSprite(scene, "Planet", {3.7f, 5.7f}, circle({1.7f, 1.7f}, Color::hex(0xFFD6E8), -30));
+    WorldPictures::worldSprite(scene, "PlanetSpot", {3.4f, 5.95f}, circle({0.5f, 0.5f}, Color::hex(0xFFBCD9), -29));
+    WorldPictures::worldSprite(scene, "Moon", {-0.4f, 5.9f}, circle({0.7f, 0.7f}, Color::hex(0xFFF3B0), -30));
     const Vec2 twinkles[] = {{-2.2f, 6.9f}, {0.2f, 7.6f}, {1.9f, 6.4f}, {-0.9f, 5.6f}, {4.6f, 5.4f}, {-4.8f, 5.3f}};
     for (int i = 0; i < 6; ++i)
-        SceneKit::worldSprite(scene, "Twinkle" + std::to_string(i), twinkles[i],
-                              SceneKit::worldPicture("Sprites/sparkle", 0.45f + 0.1f * (i % 3), -28, 200));
-    SceneKit::worldSprite(scene, "Cloud", {-1.2f, 6.6f}, SceneKit::worldPicture("Sprites/cloud", 1.6f, -27, 230));
+        WorldPictures::worldSprite(scene, "Twinkle" + std::to_string(i), twinkles[i],
+                              WorldPictures::worldPicture("Sprites/sparkle", 0.45f + 0.1f * (i % 3), -28, 200));
+    WorldPictures::worldSprite(scene, "Cloud", {-1.2f, 6.6f}, WorldPictures::worldPicture("Sprites/cloud", 1.6f, -27, 230));
     for (int i = 0; i < 5; ++i)
-        SceneKit::worldSprite(scene, "Hill" + std::to_string(i), {-5.4f + 2.7f * i, 1.2f},
+        WorldPictures::worldSprite(scene, "Hill" + std::to_string(i), {-5.4f + 2.7f * i, 1.2f},
                               circle({3.4f, 2.6f}, i % 2 ? kGround : kGroundDark, -21));
-    SceneKit::worldSprite(scene, "Ground", {0, -4.0f}, square({11, 10.8f}, kGround, -20));
-    SceneKit::worldSprite(scene, "Meadow", {0, -5.6f}, square({11, 8.4f}, kMeadow, -19));
-    SceneKit::worldSprite(scene, "Flower0", {-1.1f, 1.7f}, SceneKit::worldPicture("Sprites/flower", 0.6f, -18));
-    SceneKit::worldSprite(scene, "Flower1", {5.0f, 1.6f}, SceneKit::worldPicture("Sprites/flower", 0.5f, -18));
+    WorldPictures::worldSprite(scene, "Ground", {0, -4.0f}, square({11, 10.8f}, kGround, -20));
+    WorldPictures::worldSprite(scene, "Meadow", {0, -5.6f}, square({11, 8.4f}, kMeadow, -19));
+    WorldPictures::worldSprite(scene, "Flower0", {-1.1f, 1.7f}, WorldPictures::worldPicture("Sprites/flower", 0.6f, -18));
+    WorldPictures::worldSprite(scene, "Flower1", {5.0f, 1.6f}, WorldPictures::worldPicture("Sprites/flower", 0.5f, -18));
 }
 
 void answerButtons(GameObject& canvas, WarGameController& game) {
@@ -77,14 +80,14 @@ void answerButtons(GameObject& canvas, WarGameController& game) {
                                       .shadow = 12});
         game.Options.push_back(
             &UiFactory::label(face.gameObject(), "Options" + std::to_string(i), "", {.size = {430, 210}},
-                              {.size = 120, .color = SceneKit::White, .bestFit = true, .shadow = 6}));
+                              {.size = 120, .color = Palette::White, .bestFit = true, .shadow = 6}));
     }
 }
 } // namespace
 
 void WarGameLayout::build(Scene& scene) {
-    SceneKit::camera(scene, kSpace);
-    SceneKit::settings(scene);
+    SceneSetup::camera(scene, kSpace);
+    SceneSetup::settings(scene);
     scene.createObject("ScreenEdgeColliders").addComponent<ScreenEdgeColliders>();
     backdrop(scene);
 
@@ -99,15 +102,15 @@ void WarGameLayout::build(Scene& scene) {
     GameObject& canvas = UiFactory::canvas(scene, "GameCanvas", {.sortingOrder = InGameUi::kCanvasOrder - 5});
     Image& card =
         UiFactory::box(canvas, "QuestionCard", {.anchor = {0.5f, 0}, .size = {1000, 330}, .offset = {0, 1105}},
-                       {.color = kCard, .radius = 60, .outline = 10, .outlineColor = SceneKit::Orange, .shadow = 14});
+                       {.color = kCard, .radius = 60, .outline = 10, .outlineColor = Palette::Orange, .shadow = 14});
     Label& question = UiFactory::label(card.gameObject(), "TextQuestion", "", {.size = {940, 290}},
-                                       {.size = 130, .color = SceneKit::Ink, .bestFit = true, .minSize = 96});
+                                       {.size = 130, .color = Palette::Ink, .bestFit = true, .minSize = 96});
 
     InGameHud hud = InGameUi::build(scene);
     GameObject& ctrl = scene.createObject("WarGameController");
     WarGameController& game = ctrl.addComponent<WarGameController>();
     hud.addCounters(ctrl);
-    game.LevelStatus = &SceneKit::progressBar(canvas);
+    game.LevelStatus = &Panels::progressBar(canvas);
     game.TextQuestion = &question;
     answerButtons(canvas, game);
     game.player = &player;

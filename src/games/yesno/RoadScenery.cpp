@@ -12,7 +12,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "games/yesno/CanvasReLocation.h"
 #include "games/yesno/ScrollingStrip.h"
-#include "kit/SceneKit.h"
+#include "kit/Palette.h"
 
 using namespace eng;
 
@@ -118,8 +118,8 @@ GameObject& RoadScenery::startSign(Scene& scene) {
     board.addComponent<Canvas>().worldSpace = true;
     board.addComponent<RectTransform>().sizeDelta = {260, 110};
     UiFactory::box(board, "StartBoardFace", {.size = {260, 110}},
-                   {.color = SceneKit::Orange, .radius = 30, .outline = 6, .outlineColor = SceneKit::White, .raycastTarget = false});
+                   {.color = Palette::Orange, .radius = 30, .outline = 6, .outlineColor = Palette::White, .raycastTarget = false});
     UiFactory::label(board, "StartText", "Haydi!", {.size = {240, 100}},
-                     {.size = 64, .color = SceneKit::White, .bestFit = true, .shadow = 4});
+                     {.size = 64, .color = Palette::White, .bestFit = true, .shadow = 4});
     return sign;
 }

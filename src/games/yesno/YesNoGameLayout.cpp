@@ -27,9 +27,11 @@
 #include "games/yesno/YesNoLevelGenerator.h"
 #include "kit/AnswerFeedback.h"
 #include "kit/AnswerMoment.h"
+#include "kit/Buttons.h"
 #include "kit/DefaultSettings.h"
 #include "kit/DivisionLayout.h"
-#include "kit/SceneKit.h"
+#include "kit/Palette.h"
+#include "kit/SceneSetup.h"
 
 using namespace eng;
 
@@ -102,9 +104,9 @@ GameObject& car(Scene& scene, CarController*& controller) {
 Image& progressBar(GameObject& canvas) {
     Image& track = UiFactory::box(
         canvas, "barTrack", {.anchor = {0.5f, 0}, .size = {760, 60}, .offset = {40, 255}},
-        {.color = Color{255, 255, 255, 210}, .radius = 30, .outline = 6, .outlineColor = SceneKit::White});
+        {.color = Color{255, 255, 255, 210}, .radius = 30, .outline = 6, .outlineColor = Palette::White});
     Image& fill = UiFactory::box(track.gameObject(), "bar", {.size = {740, 42}},
-                                 {.color = Color::hex(0x7FB8FF), .bottom = SceneKit::Blue, .radius = 21});
+                                 {.color = Color::hex(0x7FB8FF), .bottom = Palette::Blue, .radius = 21});
     fill.fillMethod = Image::Fill::Horizontal;
     UiFactory::picture(canvas, "barIcon", "Sprites/question", {.anchor = {0.5f, 0}, .size = {100, 100}, .offset = {-395, 255}});
     return fill;
@@ -118,8 +120,8 @@ AnimationClip panelClip(const std::string& name, float seconds, std::vector<Keyf
 void answerButton(GameObject& card, YesNoGameController& game, const char* name, const char* label,
                   const char* text, const char* sprite, float dx) {
     Image& face = UiFactory::box(card, name, {.anchor = {0.5f, 1}, .size = {440, 210}, .offset = {dx, -150}},
-                                 {.color = SceneKit::White, .bottom = Color::hex(0xEAF2FF), .radius = 60,
-                                  .outline = 8, .outlineColor = SceneKit::Blue, .shadow = 12});
+                                 {.color = Palette::White, .bottom = Color::hex(0xEAF2FF), .radius = 60,
+                                  .outline = 8, .outlineColor = Palette::Blue, .shadow = 12});
     face.gameObject().addComponent<Button>();
     // Colour only: the controller plays the answer sounds once for both buttons.
     face.gameObject().addComponent<AnswerFeedback>().Silent = true;
@@ -129,7 +131,7 @@ void answerButton(GameObject& card, YesNoGameController& game, const char* name,
                        {.anchor = {0, 0.5f}, .size = {112, 112}, .offset = {88, 0}}, {.raycastTarget = false});
     game.Options.push_back(&UiFactory::label(face.gameObject(), label, text,
                                              {.anchor = {0, 0.5f}, .size = {240, 150}, .offset = {292, 0}},
-                                             {.size = 76, .color = SceneKit::Ink, .bestFit = true}));
+                                             {.size = 76, .color = Palette::Ink, .bestFit = true}));
     face.gameObject().addComponent<Animator>()
         .addState(AnimationClip("Rest", 0.1f))
         .addState(AnimationClip("Hop", 0.35f).scale("", {{0, {1, 1}}, {0.12f, {1.12f, 1.12f}}, {0.35f, {1, 1}}}))
@@ -139,18 +141,18 @@ void answerButton(GameObject& card, YesNoGameController& game, const char* name,
 /// The panel that drops in with a statement and takes the answer.
 void answerPanel(GameObject& canvas, YesNoGameController& game) {
     Image& card = UiFactory::box(canvas, "AnswerPanel", {.anchor = {0.5f, 0}, .size = {1000, 590}, .offset = {0, 620}},
-                                 {.color = kCard, .radius = 60, .outline = 10, .outlineColor = SceneKit::Orange, .shadow = 14});
+                                 {.color = kCard, .radius = 60, .outline = 10, .outlineColor = Palette::Orange, .shadow = 14});
     GameObject& panel = card.gameObject();
     game.QuestionCaption = &UiFactory::label(panel, "QuestionCaption", "Doğru mu?",
                                              {.anchor = {0.5f, 0}, .size = {800, 80}, .offset = {0, 70}},
-                                             {.size = 60, .color = SceneKit::Orange})
+                                             {.size = 60, .color = Palette::Orange})
                                 .gameObject();
     game.QuestionTick = &UiFactory::picture(panel, "QuestionTick", "Sprites/yes",
                                             {.anchor = {0.5f, 1}, .size = {170, 170}, .offset = {0, -150}},
                                             {.raycastTarget = false})
                              .gameObject();
     game.TextQuestion = &UiFactory::label(panel, "TextQuestion", "", {.size = {900, 200}, .offset = {0, -70}},
-                                          {.size = 140, .color = SceneKit::Ink, .bestFit = true, .minSize = 96});
+                                          {.size = 140, .color = Palette::Ink, .bestFit = true, .minSize = 96});
     // Options0 calls the statement false, Options1 true.
     answerButton(panel, game, "TrueButton", "Options1", "Doğru", "Sprites/yes", -235);
     answerButton(panel, game, "FalseButton", "Options0", "Yanlış", "Sprites/no", 235);
@@ -182,10 +184,10 @@ void answerPanel(GameObject& canvas, YesNoGameController& game) {
 /// A round button with an icon glyph, at least 140 canvas pixels wide.
 Button& glyphButton(GameObject& canvas, const std::string& name, const char* glyph, Placement at, Color color,
                     Vec2 iconOffset = {0, 6}) {
-    Button& b = SceneKit::button(canvas, name, "", at, {.color = color});
+    Button& b = Buttons::button(canvas, name, "", at, {.color = color});
     b.gameObject().getComponent<Image>()->cornerRadius = at.size.x * 0.5f;
     Label& icon = UiFactory::label(b.gameObject(), name + "Icon", glyph, {.size = at.size * 0.8f, .offset = iconOffset},
-                                   {.size = at.size.x * 0.45f, .color = SceneKit::White, .shadow = 4});
+                                   {.size = at.size.x * 0.45f, .color = Palette::White, .shadow = 4});
     icon.font = kIconFont;
     return b;
 }
@@ -197,16 +199,16 @@ constexpr Vec2 kDownButtonAt{390, -165};
 
 void drivingButtons(GameObject& canvas, CarController& carController) {
     constexpr float y = kUpButtonAt.y;
-    glyphButton(canvas, "UpButton", kArrowUp, {.anchor = {0, 1}, .size = {210, 210}, .offset = kUpButtonAt}, SceneKit::Blue)
+    glyphButton(canvas, "UpButton", kArrowUp, {.anchor = {0, 1}, .size = {210, 210}, .offset = kUpButtonAt}, Palette::Blue)
         .addListener([&carController] { carController.UpButton(); });
     glyphButton(canvas, "DownButton", kArrowDown, {.anchor = {0, 1}, .size = {210, 210}, .offset = kDownButtonAt},
-                SceneKit::Blue)
+                Palette::Blue)
         .addListener([&carController] { carController.DownButton(); });
     Button& fast =
-        glyphButton(canvas, "FastButton", kForward, {.anchor = {1, 1}, .size = {230, 230}, .offset = {-170, y}}, SceneKit::Orange, {0, -14});
+        glyphButton(canvas, "FastButton", kForward, {.anchor = {1, 1}, .size = {230, 230}, .offset = {-170, y}}, Palette::Orange, {0, -14});
     fast.gameObject().addComponent<FasterButtonController>().carController = &carController;
     UiFactory::label(fast.gameObject(), "FastCaption", "Hızlı", {.anchor = {0.5f, 1}, .size = {200, 60}, .offset = {0, -42}},
-                     {.size = 40, .color = SceneKit::White, .shadow = 4});
+                     {.size = 40, .color = Palette::White, .shadow = 4});
 }
 /// The first run's hint: a hand whose fingertip taps the up arrow twice, then the down arrow
 /// twice, and again.
@@ -220,7 +222,7 @@ void arrowsHint(GameObject& canvas, CarController& carController) {
     // The clip moves the hand from where it rests.
     const Vec2 up{0, 0}, down = kDownButtonAt - kUpButtonAt, pressed{0, -22};
     Label& glyph = UiFactory::label(hand, "HandIcon", kHandPointer, {.size = {160, 160}},
-                                    {.size = 140, .color = SceneKit::White, .shadow = 8, .shadowColor = Color{20, 30, 60, 160}});
+                                    {.size = 140, .color = Palette::White, .shadow = 8, .shadowColor = Color{20, 30, 60, 160}});
     glyph.font = kIconFont;
     AnimationClip tap("Tap", 2.4f, true);
     tap.position("", {{0, up},
@@ -241,11 +243,11 @@ void arrowsHint(GameObject& canvas, CarController& carController) {
 } // namespace
 
 void YesNoGameLayout::build(Scene& scene) {
-    GameObject& camera = SceneKit::camera(scene, RoadScenery::kSky, kCameraHalfHeight);
+    GameObject& camera = SceneSetup::camera(scene, RoadScenery::kSky, kCameraHalfHeight);
     camera.setPosition({0, kCameraY});
     CameraFollowObject& follow = camera.addComponent<CameraFollowObject>();
     follow.offset = {kCameraAhead, 0};
-    SceneKit::settings(scene);
+    SceneSetup::settings(scene);
     RoadScenery::build(scene, camera);
     RoadScenery::startSign(scene);
 

@@ -9,7 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "games/bubble/BallBounce.h"
 #include "games/bubble/BubbleTemplates.h"
-#include "kit/SceneKit.h"
+#include "kit/SceneSetup.h"
 #include "kit/ScreenEdgeColliders.h"
 #include "support/GameFixture.h"
 
@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         engine->scenes().registerScene("BounceBox", 50, [](eng::Scene& scene) {
-            SceneKit::camera(scene);
+            SceneSetup::camera(scene);
             scene.createObject("ScreenEdgeColliders").addComponent<ScreenEdgeColliders>();
         });
         load("BounceBox");

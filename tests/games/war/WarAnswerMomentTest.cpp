@@ -16,7 +16,7 @@
 #include "games/war/WarGameController.h"
 #include "kit/AnswerFeedback.h"
 #include "kit/AnswerMoment.h"
-#include "kit/SceneKit.h"
+#include "kit/Palette.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ TEST_F(WarAnswerMomentTest, ARightAnswerTurnsGreenOnTheNumberTappedUntilTheNextQ
     const auto shown = labels();
     taps(right, 1, 1);
     EXPECT_EQ(feedback(right).shown(), 1);
-    EXPECT_EQ(button(right).getComponent<eng::Image>()->color, SceneKit::Green);
+    EXPECT_EQ(button(right).getComponent<eng::Image>()->color, Palette::Green);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(feedback(i).shown(), i == right ? 1 : 0) << "button " << i;
     frames(20);
     EXPECT_EQ(labels(), shown) << "the tapped button keeps its number";
@@ -118,7 +118,7 @@ TEST_F(WarAnswerMomentTest, AWrongAnswerShakesRedAndShowsTheRightOneInGreen) {
     taps(wrong, 1, 1);
     EXPECT_EQ(feedback(wrong).shown(), -1);
     EXPECT_EQ(feedback(right).shown(), 1) << "the right answer is shown";
-    EXPECT_EQ(button(wrong).getComponent<eng::Image>()->color, SceneKit::Red);
+    EXPECT_EQ(button(wrong).getComponent<eng::Image>()->color, Palette::Red);
     float farthest = 0;
     for (int f = 0; f < 30; ++f) {
         frames(1);

@@ -17,7 +17,7 @@
 #include "engine/Random.h"
 #include "engine/render/PixelMap.h"
 #include "games/yesno/YesNoLevelGenerator.h"
-#include "kit/SceneKit.h"
+#include "kit/SceneSetup.h"
 #include "kit/ScreenEdgeColliders.h"
 #include "support/RunGame.h"
 
@@ -57,7 +57,7 @@ protected:
         // The game's scene numbers: 6 is the road game, 10 the loading screen, 3 another game.
         for (auto [name, index] : {std::pair{"YesNo", 6}, std::pair{"Loading", 10}, std::pair{"Other", 3}, std::pair{"Level", 1}})
             engine->scenes().registerScene(name, index, [this](eng::Scene& scene) {
-                SceneKit::camera(scene);
+                SceneSetup::camera(scene);
                 eng::GameObject& o = scene.createObject("Builder");
                 auto& b = o.addComponent<YesNoLevelGenerator>();
                 b.colorMappings = {row(kCoin, "coin"), row(kStone, "stone"), row(kAsk, "QuestionStart")};

@@ -1,0 +1,211 @@
+// No two classes of src/ use each other in a circle through their includes. A class is its
+// header and its source together ("kit/Shake"), so a source calling a class whose source calls
+// back closes a circle as surely as two headers including each other.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/RunGame.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Graph = std::map<std::string, std::set<std::string>>;
+using Circle = std::set<std::string>;
+
+/// Each class under `root` and the classes its files include; anything outside the tree
+/// (system headers, missing files) is left out.
+Graph classGraph(const fs::path& root) {
+    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)\.(h|cpp)")re");
+    Graph graph;
+    std::vector<std::pair<std::string, std::string>> includes;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+        const std::string unit = fs::relative(entry.path(), root).replace_extension().generic_string();
+        graph[unit];
+        std::ifstream in(entry.path());
+        std::smatch m;
+        for (std::string line; std::getline(in, line);)
+            if (std::regex_search(line, m, include) && m[1] != unit) includes.emplace_back(unit, m[1]);
+    }
+    for (const auto& [from, to] : includes)
+        if (graph.count(to)) graph[from].insert(to);
+    return graph;
+}
+
+/// The groups of more than one class that all reach one another (Tarjan's components).
+std::vector<Circle> circles(const Graph& graph) {
+    std::map<std::string, int> index, low;
+    std::vector<std::string> stack;
+    std::set<std::string> onStack;
+    std::vector<Circle> found;
+    std::function<void(const std::string&)> visit = [&](const std::string& v) {
+        index[v] = low[v] = static_cast<int>(index.size());
+        stack.push_back(v);
+        onStack.insert(v);
+        for (const std::string& w : graph.at(v)) {
+            if (!index.count(w)) {
+                visit(w);
+                low[v] = std::min(low[v], low[w]);
+            } else if (onStack.count(w)) {
+                low[v] = std::min(low[v], index[w]);
+            }
+        }
+        if (low[v] != index[v]) return;
+        Circle group;
+        std::string w;
+        do {
+            w = stack.back();
+            stack.pop_back();
+            onStack.erase(w);
+            group.insert(w);
+        } while (w != v);
+        if (group.size() > 1) found.push_back(group);
+    };
+    for (const auto& [unit, _] : graph)
+        if (!index.count(unit)) visit(unit);
+    return found;
+}
+
+/// One shortest way round `circle` from its first class back to it: "a -> b -> a".
+std::string wayRound(const Graph& graph, const Circle& circle) {
+    const std::string& start = *circle.begin();
+    std::map<std::string, std::string> cameFrom;
+    std::vector<std::string> todo{start};
+    for (std::size_t i = 0; i < todo.size() && !cameFrom.count(start); ++i)
+        for (const std::string& next : graph.at(todo[i]))
+            if (circle.count(next) && !cameFrom.count(next)) {
+                cameFrom[next] = todo[i];
+                todo.push_back(next);
+            }
+    std::vector<std::string> way{start};
+    for (std::string at = cameFrom.at(start); at != start; at = cameFrom.at(at)) way.insert(way.begin(), at);
+    std::string text = start;
+    for (const std::string& step : way) text += " -> " + step;
+    return text;
+}
+
+/// What is wrong with the circles of `root`, given those still to be broken; empty when nothing is.
+std::vector<std::string> circleFaults(const fs::path& root, const std::vector<Circle>& known) {
+    const Graph graph = classGraph(root);
+    const std::vector<Circle> found = circles(graph);
+    const auto within = [](const Circle& small, const Circle& big) {
+        return std::includes(big.begin(), big.end(), small.begin(), small.end());
+    };
+    std::vector<std::string> faults;
+    for (const Circle& circle : found) {
+        bool listed = false;
+        for (const Circle& k : known) listed = listed || within(circle, k);
+        if (!listed) faults.push_back("classes include each other in a circle: " + wayRound(graph, circle));
+    }
+    const auto overlap = [](const Circle& a, const Circle& b) {
+        for (const std::string& unit : a)
+            if (b.count(unit)) return true;
+        return false;
+    };
+    // An entry that a larger circle swallowed is reported with that circle, not as gone.
+    for (const Circle& k : known) {
+        bool closes = false;
+        for (const Circle& circle : found) closes = closes || overlap(circle, k);
+        if (!closes) faults.push_back("no longer a circle, strike it from the list: " + *k.begin());
+    }
+    return faults;
+}
+
+/// A small source tree: file path -> the files it includes.
+std::string makeTree(const std::map<std::string, std::vector<std::string>>& files) {
+    const std::string root = freshTempDir("circles");
+    for (const auto& [file, included] : files) {
+        fs::create_directories(fs::path(root) / fs::path(file).parent_path());
+        std::ofstream out(fs::path(root) / file);
+        for (const std::string& header : included) out << "#include \"" << header << "\"\n";
+    }
+    return root;
+}
+
+// Circles the tree still holds, to be broken rather than added to. Each new circle fails, and
+// so does an entry here that no longer closes.
+const std::vector<Circle> kStillToBreak = {
+    // Objects own their components, which reach back to their object, scene and engine; the
+    // canvas, widgets and physics hang off the same loop.
+    {"engine/Component", "engine/Engine", "engine/GameObject", "engine/Scene", "engine/SceneManager",
+     "engine/ads/AdsProvider", "engine/ads/AdsView", "engine/debug/Gui", "engine/input/EventSystem",
+     "engine/physics/Collider2D", "engine/physics/Physics", "engine/physics/Rigidbody2D",
+     "engine/render/FrameRenderer", "engine/ui/Button", "engine/ui/Canvas", "engine/ui/CanvasGroup",
+     "engine/ui/CanvasOrder", "engine/ui/Graphic", "engine/ui/Image", "engine/ui/Label", "engine/ui/LayoutElement",
+     "engine/ui/LayoutGroup", "engine/ui/Mask", "engine/ui/RectTransform", "engine/ui/UiFactory",
+     "engine/world/Camera", "engine/world/SpriteRenderer", "engine/world/WorldDrawable"},
+    {"engine/render/DamageArea", "engine/render/DrawList"},
+    {"engine/app/Application", "engine/app/WebPage"},
+    // A statement begins the connection's work; the connection makes statements.
+    {"storage/SqliteDatabase", "storage/SqliteStatement"},
+    // The file's check and salvage read the repositories' tables; the repositories open the file.
+    {"storage/BaseService", "storage/BoughtLevelService", "storage/CharacterService", "storage/DatabaseFile",
+     "storage/DatabaseSalvage", "storage/GameLevelService", "storage/UserInfoService"},
+    {"storage/PendingResults", "storage/ResultStore"},
+    // Figures that report back to the controller that drives them.
+    {"games/war/Player", "games/war/WarGameController"},
+    {"games/puzzle/Draggable", "games/puzzle/PuzzleGameController"},
+    {"games/yesno/CarController", "games/yesno/YesNoGameController"},
+};
+
+TEST(IncludeCirclesTest, TheSourceTreeHoldsNoCircleBeyondThoseStillToBreak) {
+    EXPECT_THAT(circleFaults(std::string(NUMZO_SOURCE_DIR) + "/src", kStillToBreak), ::testing::IsEmpty());
+}
+
+TEST(IncludeCirclesTest, ACircleIsNamedOneWayRound) {
+    struct Case {
+        const char* name;
+        std::map<std::string, std::vector<std::string>> files;
+        std::vector<std::string> faults;
+    };
+    const std::vector<Case> cases = {
+        {"sources calling each other's class",
+         {{"storage/SqliteError.h", {}},
+          {"storage/SqliteError.cpp", {"storage/SqliteError.h", "storage/DatabaseFile.h"}},
+          {"storage/DatabaseFile.h", {}},
+          {"storage/DatabaseFile.cpp", {"storage/DatabaseFile.h", "storage/SqliteError.h"}}},
+         {"classes include each other in a circle: storage/DatabaseFile -> storage/SqliteError -> "
+          "storage/DatabaseFile"}},
+        {"three headers across folders",
+         {{"kit/A.h", {"flow/B.h"}}, {"flow/B.h", {"model/C.h"}}, {"model/C.h", {"kit/A.h"}}},
+         {"classes include each other in a circle: flow/B -> model/C -> kit/A -> flow/B"}},
+        {"two circles apart",
+         {{"a/P.h", {"a/Q.h"}}, {"a/Q.cpp", {"a/P.h"}}, {"b/R.cpp", {"b/S.h"}}, {"b/S.cpp", {"b/R.h"}},
+          {"b/R.h", {}}},
+         {"classes include each other in a circle: a/P -> a/Q -> a/P",
+          "classes include each other in a circle: b/R -> b/S -> b/R"}},
+        {"no circle: own headers, a diamond, includes from outside the tree",
+         {{"kit/Top.h", {}},
+          {"kit/Top.cpp", {"kit/Top.h", "kit/Left.h", "kit/Right.h", "engine/Missing.h"}},
+          {"kit/Left.h", {"model/Base.h"}},
+          {"kit/Right.cpp", {"model/Base.h"}},
+          {"model/Base.h", {}}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        const std::string root = makeTree(c.files);
+        EXPECT_THAT(circleFaults(root, {}), ::testing::UnorderedElementsAreArray(c.faults)) << c.name;
+        fs::remove_all(root);
+    }
+}
+
+TEST(IncludeCirclesTest, ACircleStillToBreakPassesOnlyWhileItCloses) {
+    const std::string root = makeTree({{"a/P.h", {"a/Q.h"}}, {"a/Q.cpp", {"a/P.h"}}, {"a/R.h", {}}});
+    EXPECT_THAT(circleFaults(root, {{"a/P", "a/Q", "a/R"}}), ::testing::IsEmpty()) << "a circle within the entry";
+    EXPECT_THAT(circleFaults(root, {{"a/P", "a/Q"}, {"a/R", "a/S"}}),
+                ::testing::ElementsAre("no longer a circle, strike it from the list: a/R"));
+    fs::remove_all(root);
+}
+
+} // namespace
