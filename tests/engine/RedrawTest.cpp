@@ -210,6 +210,30 @@ TEST_F(RedrawTest, PicturesAreKeptAtTheSizeTheTargetNeedsAndReadAgainWhenItGrows
     EXPECT_EQ(p->keptW, 0) << "a canvas pixel is a target pixel now: the coin is kept whole";
 }
 
+TEST_F(RedrawTest, TurnedPicturesFromTheirCopiesLookAsTurnedWhileDrawing) {
+    // A size drawn once is turned while drawing; drawn again, it comes from a copy.
+    GameObject& bubble = widget("Bubble", nullptr, {150, 1300, 220, 220});
+    bubble.addComponent<Image>().sprite = "Sprites/ball";
+    bubble.addComponent<CanvasGroup>().alpha = 0.7f;
+    struct Case {
+        const char* what;
+        float angle;
+        float side; // a new size each time, first drawn turned while drawing
+    };
+    const Case cases[] = {{"a small turn", 3, 300}, {"a steep turn", 137.4f, 260}, {"turned back", -30, 340}};
+    for (const Case& c : cases) {
+        coin->getComponent<RectTransform>()->setTopLeft(600, 200, c.side, c.side);
+        coin->setRotation(c.angle);
+        bubble.setRotation(-c.angle);
+        renderer->invalidate();
+        ASSERT_TRUE(draw()) << c.what;
+        const std::string turnedWhileDrawing = pixels(*renderer);
+        renderer->invalidate();
+        ASSERT_TRUE(draw()) << c.what;
+        EXPECT_TRUE(pixels(*renderer) == turnedWhileDrawing) << c.what;
+    }
+}
+
 TEST_F(RedrawTest, ATargetThatLostItsPixelsIsDrawnAgain) {
     ASSERT_TRUE(draw());
     EXPECT_FALSE(draw());

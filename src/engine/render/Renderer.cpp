@@ -15,6 +15,7 @@
 #include "engine/render/PictureSize.h"
 #include "engine/render/RoundedRects.h"
 #include "engine/render/ScaledPictures.h"
+#include "engine/render/TurnedPictures.h"
 
 namespace eng {
 namespace {
@@ -24,7 +25,8 @@ constexpr unsigned kTextKeepFrames = 240;
 
 Renderer::Renderer(SDL_Renderer* renderer, int targetW, int targetH, int canvasW, int canvasH, SDL_Surface* surface)
     : renderer_(renderer), surface_(surface), targetW_(targetW), targetH_(targetH), canvasW_(canvasW), canvasH_(canvasH),
-      rounded_(std::make_unique<RoundedRects>(renderer)), scaled_(std::make_unique<ScaledPictures>(renderer)) {
+      rounded_(std::make_unique<RoundedRects>(renderer)), scaled_(std::make_unique<ScaledPictures>(renderer)),
+      turned_(std::make_unique<TurnedPictures>(renderer)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string(info.name) == "software";
@@ -48,6 +50,7 @@ std::unique_ptr<Renderer> Renderer::offscreen(int width, int height, int canvasW
 }
 
 Renderer::~Renderer() {
+    turned_.reset();
     scaled_.reset();
     rounded_.reset();
     for (auto& [k, p] : pictures_)
@@ -282,10 +285,24 @@ void Renderer::executePicture(const DrawCommand& c) {
                 return;
             }
     }
+    if (software_ && (c.angle != 0 || c.flipX)) {
+        // Turning a picture in software resamples and turns it whole on every draw.
+        const TurnedPictures::Placed p = turned_->get(c.texture, s, b.x, b.y, b.w, b.h, c.angle, c.flipX);
+        if (p.texture) {
+            SDL_SetTextureColorMod(p.texture, c.color.r, c.color.g, c.color.b);
+            SDL_SetTextureAlphaMod(p.texture, c.color.a);
+            SDL_Rect d{p.x, p.y, p.w, p.h};
+            SDL_RenderCopy(renderer_, p.texture, nullptr, &d);
+            return;
+        }
+    }
     SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
     SDL_SetTextureAlphaMod(c.texture, c.color.a);
     SDL_FRect d{b.x, b.y, b.w, b.h};
-    SDL_RenderCopyExF(renderer_, c.texture, &s, &d, c.angle, nullptr, c.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    // At the angle a copy would have, so that a frame looks the same whether or not its
+    // pictures came from copies.
+    const double angle = software_ && c.angle != 0 ? TurnedPictures::stepped(c.angle, b.w, b.h) : c.angle;
+    SDL_RenderCopyExF(renderer_, c.texture, &s, &d, angle, nullptr, c.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 const Renderer::Picture& Renderer::picture(const std::string& resourcePath) {
@@ -456,6 +473,7 @@ void Renderer::popClip() {
 void Renderer::destroyText(SDL_Texture* t) {
     if (!t) return;
     scaled_->forget(t);
+    turned_->forget(t);
     SDL_DestroyTexture(t);
     // A new text may get the same address; the frame on screen must not be taken for it.
     drawnValid_ = false;
@@ -497,6 +515,7 @@ void Renderer::endFrame() {
     ++frame_;
     rounded_->endFrame(frame_);
     scaled_->endFrame(frame_);
+    turned_->endFrame(frame_);
     if (frame_ % 60 == 0) dropUnused();
 }
 
@@ -514,6 +533,7 @@ int Renderer::pictureHalvings() const {
 
 void Renderer::dropPicture(SDL_Texture* t) {
     scaled_->forget(t);
+    turned_->forget(t);
     SDL_DestroyTexture(t);
     // A new picture may get the same address; the frame on screen must not be taken for it.
     drawnValid_ = false;

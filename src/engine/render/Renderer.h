@@ -22,6 +22,7 @@ namespace eng {
 
 class RoundedRects;
 class ScaledPictures;
+class TurnedPictures;
 
 class Renderer {
 public:
@@ -179,6 +180,7 @@ private:
     DrawList drawn_;
     std::unique_ptr<RoundedRects> rounded_;
     std::unique_ptr<ScaledPictures> scaled_;
+    std::unique_ptr<TurnedPictures> turned_;
 };
 
 } // namespace eng
