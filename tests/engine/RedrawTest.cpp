@@ -155,6 +155,85 @@ TEST_F(RedrawTest, SmallChangesFarApartAreDrawnAsSmallAreasOfTheirOwn) {
     }
 }
 
+TEST_F(RedrawTest, ChangesNothingCanSeeDrawNothing) {
+    GameObject& veil = box("Veil", nullptr, {0, 0, 1080, 1920}, Color{0, 0, 0, 0});
+    veil.setActive(false);
+    ASSERT_TRUE(draw());
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"a veil at alpha 0 over the screen", [&] { veil.setActive(true); }},
+        {"that veil moved", [&] { veil.getComponent<RectTransform>()->setTopLeft(10, 0, 1080, 1920); }},
+        {"a picture moved once faded out wholly", [&] {
+             coin->getComponent<Image>()->color = Color{255, 255, 255, 0};
+             ASSERT_TRUE(draw()) << "the coin goes";
+             coin->getComponent<RectTransform>()->setTopLeft(500, 200, 300, 300);
+         }},
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        const unsigned drawn = renderer->framesDrawn();
+        EXPECT_FALSE(draw()) << c.change;
+        EXPECT_EQ(renderer->framesDrawn(), drawn) << c.change;
+    }
+}
+
+TEST_F(RedrawTest, APictureNotShownForAWhileIsFreedAndReadAgainWhenItShows) {
+    ASSERT_TRUE(draw());
+    ASSERT_EQ(renderer->picturesHeld(), 1u);
+    coin->setActive(false);
+    for (unsigned i = 0; i < Renderer::kPictureKeepFrames + 60; ++i) draw();
+    EXPECT_EQ(renderer->picturesHeld(), 0u);
+    coin->setActive(true);
+    ASSERT_TRUE(draw());
+    EXPECT_EQ(renderer->picturesHeld(), 1u);
+    EXPECT_TRUE(sameAsWholeDrawing());
+}
+
+TEST_F(RedrawTest, PicturesAreKeptAtTheSizeTheTargetNeedsAndReadAgainWhenItGrows) {
+    // A canvas pixel is a quarter of a target pixel: the coin (256 x 256) is kept at 64 x 64.
+    const Renderer::Picture* p = &renderer->picture("Sprites/coin");
+    EXPECT_EQ(p->width, 256);
+    EXPECT_EQ(p->keptW, 64);
+    EXPECT_EQ(p->keptH, 64);
+    ASSERT_TRUE(draw());
+    EXPECT_TRUE(sameAsWholeDrawing());
+
+    renderer->resize(540, 960);
+    p = &renderer->picture("Sprites/coin");
+    EXPECT_EQ(p->keptW, 128) << "the window grew: the coin is read again, larger";
+    renderer->resize(1080, 1920);
+    p = &renderer->picture("Sprites/coin");
+    EXPECT_EQ(p->width, 256);
+    EXPECT_EQ(p->keptW, 0) << "a canvas pixel is a target pixel now: the coin is kept whole";
+}
+
+TEST_F(RedrawTest, TurnedPicturesFromTheirCopiesLookAsTurnedWhileDrawing) {
+    // A size drawn once is turned while drawing; drawn again, it comes from a copy.
+    GameObject& bubble = widget("Bubble", nullptr, {150, 1300, 220, 220});
+    bubble.addComponent<Image>().sprite = "Sprites/ball";
+    bubble.addComponent<CanvasGroup>().alpha = 0.7f;
+    struct Case {
+        const char* what;
+        float angle;
+        float side; // a new size each time, first drawn turned while drawing
+    };
+    const Case cases[] = {{"a small turn", 3, 300}, {"a steep turn", 137.4f, 260}, {"turned back", -30, 340}};
+    for (const Case& c : cases) {
+        coin->getComponent<RectTransform>()->setTopLeft(600, 200, c.side, c.side);
+        coin->setRotation(c.angle);
+        bubble.setRotation(-c.angle);
+        renderer->invalidate();
+        ASSERT_TRUE(draw()) << c.what;
+        const std::string turnedWhileDrawing = pixels(*renderer);
+        renderer->invalidate();
+        ASSERT_TRUE(draw()) << c.what;
+        EXPECT_TRUE(pixels(*renderer) == turnedWhileDrawing) << c.what;
+    }
+}
+
 TEST_F(RedrawTest, ATargetThatLostItsPixelsIsDrawnAgain) {
     ASSERT_TRUE(draw());
     EXPECT_FALSE(draw());

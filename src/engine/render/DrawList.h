@@ -36,6 +36,10 @@ struct DrawCommand {
 
     /// Rect, RoundedRect or Picture (not a clear or a clip).
     bool drawsPixels() const { return kind == Kind::Rect || kind == Kind::RoundedRect || kind == Kind::Picture; }
+    /// A shape or picture wholly transparent: drawing it changes no pixel.
+    bool invisible() const {
+        return drawsPixels() && color.a == 0 && (kind != Kind::RoundedRect || bottom.a == 0);
+    }
     constexpr bool operator==(const DrawCommand&) const = default;
 };
 

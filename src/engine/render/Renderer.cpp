@@ -15,6 +15,7 @@
 #include "engine/render/PictureSize.h"
 #include "engine/render/RoundedRects.h"
 #include "engine/render/ScaledPictures.h"
+#include "engine/render/TurnedPictures.h"
 
 namespace eng {
 namespace {
@@ -24,7 +25,8 @@ constexpr unsigned kTextKeepFrames = 240;
 
 Renderer::Renderer(SDL_Renderer* renderer, int targetW, int targetH, int canvasW, int canvasH, SDL_Surface* surface)
     : renderer_(renderer), surface_(surface), targetW_(targetW), targetH_(targetH), canvasW_(canvasW), canvasH_(canvasH),
-      rounded_(std::make_unique<RoundedRects>(renderer)), scaled_(std::make_unique<ScaledPictures>(renderer)) {
+      rounded_(std::make_unique<RoundedRects>(renderer)), scaled_(std::make_unique<ScaledPictures>(renderer)),
+      turned_(std::make_unique<TurnedPictures>(renderer)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string(info.name) == "software";
@@ -48,10 +50,11 @@ std::unique_ptr<Renderer> Renderer::offscreen(int width, int height, int canvasW
 }
 
 Renderer::~Renderer() {
+    turned_.reset();
     scaled_.reset();
     rounded_.reset();
     for (auto& [k, p] : pictures_)
-        if (p.texture) SDL_DestroyTexture(p.texture);
+        if (p.picture.texture) SDL_DestroyTexture(p.picture.texture);
     for (auto& [k, t] : texts_)
         if (t.picture.texture) SDL_DestroyTexture(t.picture.texture);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -64,6 +67,18 @@ void Renderer::resize(int targetW, int targetH) {
     scale_ = std::min(static_cast<float>(targetW_) / canvasW_, static_cast<float>(targetH_) / canvasH_);
     offsetX_ = (targetW_ - canvasW_ * scale_) * 0.5f;
     offsetY_ = (targetH_ - canvasH_ * scale_) * 0.5f;
+    if (pictureHalvings() != halvings_) {
+        // Read again at the size the new scale wants.
+        for (auto it = pictures_.begin(); it != pictures_.end();) {
+            if (it->second.picture.texture) {
+                dropPicture(it->second.picture.texture);
+                it = pictures_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        halvings_ = pictureHalvings();
+    }
     invalidate();
 }
 
@@ -75,8 +90,9 @@ namespace {
 } // namespace
 
 void Renderer::record(const DrawCommand& c) {
-    // What could not show is not kept: a frame's list holds only what is on screen.
-    if (c.drawsPixels() && hidden(c.rect, c.angle != 0)) return;
+    // What could not show is not kept: a frame's list holds only what is on screen. A veil at
+    // alpha 0 (a full-screen catcher of taps) would otherwise blend every changed pixel again.
+    if (c.invisible() || (c.drawsPixels() && hidden(c.rect, c.angle != 0))) return;
     if (recording_)
         recorded_.add(c);
     else
@@ -234,12 +250,15 @@ void Renderer::fillCircle(Vec2 center, float radius, Color c) {
 
 void Renderer::drawPicture(const Picture& p, const Rect& dst, Color tint, float angle, bool flipX, const Rect* src) {
     if (!p.texture || dst.w <= 0 || dst.h <= 0) return;
+    // -0 (an unturned object's angle negated) is drawn as 0 and must be recorded as 0: frames
+    // are matched by their commands' bits.
+    if (angle == 0) angle = 0;
     record({.kind = DrawCommand::Kind::Picture,
             .rect = dst,
             .color = tint,
             .texture = p.texture,
-            .textureW = p.width,
-            .textureH = p.height,
+            .textureW = p.keptW ? p.keptW : p.width,
+            .textureH = p.keptH ? p.keptH : p.height,
             .src = src ? *src : Rect{},
             .cropped = src != nullptr,
             .flipX = flipX,
@@ -266,15 +285,32 @@ void Renderer::executePicture(const DrawCommand& c) {
                 return;
             }
     }
+    if (software_ && (c.angle != 0 || c.flipX)) {
+        // Turning a picture in software resamples and turns it whole on every draw.
+        const TurnedPictures::Placed p = turned_->get(c.texture, s, b.x, b.y, b.w, b.h, c.angle, c.flipX);
+        if (p.texture) {
+            SDL_SetTextureColorMod(p.texture, c.color.r, c.color.g, c.color.b);
+            SDL_SetTextureAlphaMod(p.texture, c.color.a);
+            SDL_Rect d{p.x, p.y, p.w, p.h};
+            SDL_RenderCopy(renderer_, p.texture, nullptr, &d);
+            return;
+        }
+    }
     SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
     SDL_SetTextureAlphaMod(c.texture, c.color.a);
     SDL_FRect d{b.x, b.y, b.w, b.h};
-    SDL_RenderCopyExF(renderer_, c.texture, &s, &d, c.angle, nullptr, c.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    // At the angle a copy would have, so that a frame looks the same whether or not its
+    // pictures came from copies.
+    const double angle = software_ && c.angle != 0 ? TurnedPictures::stepped(c.angle, b.w, b.h) : c.angle;
+    SDL_RenderCopyExF(renderer_, c.texture, &s, &d, angle, nullptr, c.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 const Renderer::Picture& Renderer::picture(const std::string& resourcePath) {
     auto it = pictures_.find(resourcePath);
-    if (it != pictures_.end()) return it->second;
+    if (it != pictures_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.picture;
+    }
     Picture pic;
     std::string file, bytes;
     PlainFile::Read got = PlainFile::Read::Missing;
@@ -302,9 +338,24 @@ const Renderer::Picture& Renderer::picture(const std::string& resourcePath) {
         pic.height = s->h;
         if (software_) {
             // Streaming, so that its pixels can be read back for copies at drawn sizes.
-            if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {
-                pic.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+            SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(s);
+            s = nullptr;
+            for (int i = 0; argb && i < halvings_ && argb->w >= 2 && argb->h >= 2; ++i) {
+                // Each pixel of the half-size picture is the mean of four, as the
+                // resampling at a drawn size would take them.
+                SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, argb->w / 2, argb->h / 2, 32, SDL_PIXELFORMAT_ARGB8888);
+                if (!half || SDL_SoftStretchLinear(argb, nullptr, half, nullptr) != 0) {
+                    if (half) SDL_FreeSurface(half);
+                    break;
+                }
+                SDL_FreeSurface(argb);
+                argb = half;
+            }
+            if (argb) {
+                pic.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
                 if (pic.texture) SDL_UpdateTexture(pic.texture, nullptr, argb->pixels, argb->pitch);
+                if (argb->w != pic.width || argb->h != pic.height) pic.keptW = argb->w, pic.keptH = argb->h;
                 SDL_FreeSurface(argb);
             }
         } else {
@@ -314,9 +365,11 @@ const Renderer::Picture& Renderer::picture(const std::string& resourcePath) {
             SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(pic.texture, SDL_ScaleModeLinear);
         }
-        SDL_FreeSurface(s);
+        if (s) SDL_FreeSurface(s);
     }
-    return pictures_[resourcePath] = pic;
+    PictureEntry& entry = pictures_[resourcePath];
+    entry = {pic, frame_};
+    return entry.picture;
 }
 
 const Renderer::Picture& Renderer::text(const std::string& font, int pixelSize, bool bold, const std::string& utf8) {
@@ -420,6 +473,7 @@ void Renderer::popClip() {
 void Renderer::destroyText(SDL_Texture* t) {
     if (!t) return;
     scaled_->forget(t);
+    turned_->forget(t);
     SDL_DestroyTexture(t);
     // A new text may get the same address; the frame on screen must not be taken for it.
     drawnValid_ = false;
@@ -461,7 +515,42 @@ void Renderer::endFrame() {
     ++frame_;
     rounded_->endFrame(frame_);
     scaled_->endFrame(frame_);
-    if (frame_ % 60 != 0) return;
+    turned_->endFrame(frame_);
+    if (frame_ % 60 == 0) dropUnused();
+}
+
+std::size_t Renderer::picturesHeld() const {
+    return static_cast<std::size_t>(
+        std::count_if(pictures_.begin(), pictures_.end(), [](const auto& e) { return e.second.picture.texture != nullptr; }));
+}
+
+int Renderer::pictureHalvings() const {
+    int n = 0;
+    if (software_)
+        for (float s = scale_; s <= 0.5f && n < 3; s *= 2) ++n;
+    return n;
+}
+
+void Renderer::dropPicture(SDL_Texture* t) {
+    scaled_->forget(t);
+    turned_->forget(t);
+    SDL_DestroyTexture(t);
+    // A new picture may get the same address; the frame on screen must not be taken for it.
+    drawnValid_ = false;
+}
+
+void Renderer::dropUnused() {
+    // A picture another screen showed costs its decoded size (a megabyte for 512 x 512) for as
+    // long as it is kept. One that failed stays, so that its failure is logged once.
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        SDL_Texture* t = it->second.picture.texture;
+        if (t && frame_ - it->second.lastUsed > kPictureKeepFrames) {
+            dropPicture(t);
+            it = pictures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     bool freed = false;
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > kTextKeepFrames) {

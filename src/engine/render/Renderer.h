@@ -22,13 +22,17 @@ namespace eng {
 
 class RoundedRects;
 class ScaledPictures;
+class TurnedPictures;
 
 class Renderer {
 public:
     struct Picture {
         SDL_Texture* texture = nullptr;
+        /// The picture's own size (its file's), whatever size it is kept at.
         int width = 0;
         int height = 0;
+        /// The texture's size when it is kept smaller than the file (0: the same).
+        int keptW = 0, keptH = 0;
     };
 
     /// Wraps a renderer drawing into a target of `targetW` x `targetH` pixels. Owns both
@@ -63,8 +67,17 @@ public:
     void drawPicture(const Picture& p, const Rect& dst, Color tint, float angle = 0, bool flipX = false,
                      const Rect* src = nullptr);
     /// A packaged picture by resource path ("Sprites/coin"), cached; empty when missing, not a
-    /// plain file, larger than kMaxPictureSide on a side or unreadable (logged once).
+    /// plain file, larger than kMaxPictureSide on a side or unreadable (logged once). Valid for
+    /// the frame being recorded: a picture not asked for during kPictureKeepFrames frames is
+    /// freed, and read again when it is next asked for.
     const Picture& picture(const std::string& resourcePath);
+    static constexpr unsigned kPictureKeepFrames = 120;
+    /// How many times a picture is halved when it is read: pictures are drawn no larger than
+    /// their files on the canvas, so where a canvas pixel is half a target pixel or less, the
+    /// full-size pixels would only ever be thrown away by the resampling (software drawing).
+    int pictureHalvings() const;
+    /// Pictures held decoded now (tests, benchmarks).
+    std::size_t picturesHeld() const;
     /// The largest side a packaged picture may have, as for the road maps.
     static constexpr std::uint32_t kMaxPictureSide = 4096;
     static constexpr std::size_t kMaxPictureBytes = 64u << 20;
@@ -127,13 +140,22 @@ private:
     void executePicture(const DrawCommand& c);
     void executeTurnedRoundedRect(const DrawCommand& c);
     void destroyText(SDL_Texture* t);
+    /// Frees the pictures and texts not asked for in a while.
+    void dropUnused();
+    void dropPicture(SDL_Texture* t);
+    /// The halvings the pictures held were read with.
+    int halvings_ = 0;
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
     int targetW_, targetH_, canvasW_, canvasH_;
     float scale_ = 1, offsetX_ = 0, offsetY_ = 0;
     std::vector<Rect> clips_;
-    std::map<std::string, Picture> pictures_;
+    struct PictureEntry {
+        Picture picture;
+        unsigned lastUsed = 0;
+    };
+    std::map<std::string, PictureEntry> pictures_;
     struct TextEntry {
         Picture picture;
         unsigned lastUsed = 0;
@@ -158,6 +180,7 @@ private:
     DrawList drawn_;
     std::unique_ptr<RoundedRects> rounded_;
     std::unique_ptr<ScaledPictures> scaled_;
+    std::unique_ptr<TurnedPictures> turned_;
 };
 
 } // namespace eng

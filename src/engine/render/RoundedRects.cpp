@@ -48,8 +48,9 @@ RoundedRects::~RoundedRects() {
     dropOlder(strips_, ~0u);
 }
 
-SDL_Texture* RoundedRects::disc(int radius) {
-    auto it = discs_.find(radius);
+SDL_Texture* RoundedRects::disc(int radius, Color c) {
+    const std::pair<int, unsigned> key{radius, packed(c)};
+    auto it = discs_.find(key);
     if (it != discs_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture;
@@ -60,10 +61,10 @@ SDL_Texture* RoundedRects::disc(int radius) {
         for (int i = 0; i < side; ++i) {
             // Each quadrant is the corner square of its side, mirrored.
             const int ci = i < radius ? i : side - 1 - i, cj = j < radius ? j : side - 1 - j;
-            if (inCorner(ci, cj, radius)) px[static_cast<std::size_t>(j) * side + i] = 0xFFFFFFFFu;
+            if (inCorner(ci, cj, radius)) px[static_cast<std::size_t>(j) * side + i] = key.second;
         }
     Piece d{textureOf(renderer_, side, side, px), frame_};
-    discs_[radius] = d;
+    discs_[key] = d;
     return d.texture;
 }
 
@@ -138,9 +139,12 @@ void RoundedRects::fill(float x, float y, float w, float h, float radius, Color 
         return;
     }
     if (r > 0) {
-        if (SDL_Texture* d = disc(r)) {
-            SDL_SetTextureColorMod(d, top.r, top.g, top.b);
-            SDL_SetTextureAlphaMod(d, top.a);
+        if (SDL_Texture* d = disc(r, top)) {
+            if (W == 2 * r && H == 2 * r) {
+                // A circle: the disc as it is.
+                copy(d, {0, 0, W, H}, {x0, y0, W, H});
+                return;
+            }
             copy(d, {0, 0, r, r}, {x0, y0, r, r});
             copy(d, {r, 0, r, r}, {x1 - r, y0, r, r});
             copy(d, {0, r, r, r}, {x0, y1 - r, r, r});

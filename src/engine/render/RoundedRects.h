@@ -28,7 +28,9 @@ public:
     void endFrame(unsigned frame);
 
 private:
-    SDL_Texture* disc(int radius);
+    /// A disc of `radius` in colour `c` (its alpha in every pixel inside), so that its corners
+    /// are plain copies: tinting a white disc sends each pixel through SDL's slowest blend.
+    SDL_Texture* disc(int radius, Color c);
     SDL_Texture* strip(int radius, int height, Color top, Color bottom);
     void copy(SDL_Texture* t, const SDL_Rect& src, const SDL_Rect& dst);
     /// Draws column `column` of `t` (`height` rows) across `dst`, as wide as it is.
@@ -39,7 +41,7 @@ private:
         SDL_Texture* texture = nullptr;
         unsigned lastUsed = 0;
     };
-    std::map<int, Piece> discs_;
+    std::map<std::pair<int, unsigned>, Piece> discs_;
     using StripKey = std::tuple<int, int, unsigned, unsigned>;
     std::map<StripKey, Piece> strips_;
     unsigned frame_ = 0;
