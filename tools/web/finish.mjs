@@ -6,6 +6,7 @@
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync, statSync, existsSync } from 'node:fs';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, gzipSync, constants } from 'node:zlib';
 
 const [site, template] = process.argv.slice(2);
@@ -14,12 +15,16 @@ if (!site || !template) {
   process.exit(2);
 }
 
+// The packs of files that come after the first download (the build made NAME.data and NAME.js of each).
+const table = JSON.parse(readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), 'packs.json'), 'utf8'));
+const packs = Object.keys(table.packs).flatMap((name) => [name + '.js', name + '.data']);
 // Everything the page loads; './' is how the page itself is asked for when the app opens.
 export const cached = ['index.html', 'manifest.webmanifest', 'icon.png', 'icons/icon-192.png', 'icons/icon-512.png',
-  'icons/icon-maskable-512.png', 'numzo.js', 'numzo.wasm', 'numzo.data', 'voices.js', 'voices.data'];
-// The worker keeps these as the page loads them, never fetching them behind its back.
-const big = ['numzo.js', 'numzo.wasm', 'numzo.data', 'voices.js', 'voices.data'];
-const compressed = big;
+  'icons/icon-maskable-512.png', 'numzo.js', 'numzo.wasm', 'numzo.data', ...packs];
+// The worker keeps these as the page loads them, never fetching them behind its back: the page
+// fetches the packs it has not opened yet itself, after its first frame, at low priority.
+const big = ['numzo.js', 'numzo.wasm', 'numzo.data', ...packs];
+const compressed = [...big, 'index.html'];
 
 const hash = createHash('sha256');
 for (const file of cached) {

@@ -91,17 +91,27 @@ function numzoLoadSaves() {
 }
 Module['preRun'] = [].concat(Module['preRun'] || [], numzoLoadSaves);
 
-// Files only one game needs come when that game is first entered, not with the first download:
-// the loading screen asks (AssetPacks::ready) and waits while the pack arrives. A pack is the
-// file packager's NAME.data with its loader NAME.js; the page fetches the data itself, so a
-// failure is seen, and hands it to the loader, which puts the files in place at once. A pack
+// Files only some games need come when such a game is first entered, not with the first
+// download: the loading screen asks (AssetPacks::ready) and waits while the pack arrives. A pack
+// is the file packager's NAME.data with its loader NAME.js; the page fetches the data itself, so
+// a failure is seen, and hands it to the loader, which puts the files in place at once. A pack
 // that cannot come is said once and counts as there: the game plays without it, and the next
-// entry tries again.
+// entry tries again. Which scene needs which packs comes from the build (packs.json).
 var numzoPacks = {
-  scenes: { EnglishNumbers: ['voices'] },
+  scenes: {}, // scene name: the names of the packs it needs
   state: {}, // pack name: 'loading', 'ready' or 'failed'
+  behind: {}, // pack name: its fetch after the first frame, done or not
+  kept: false, // every pack fetched once, so the service worker holds them all
 };
 Module['numzoPacks'] = numzoPacks;
+
+function numzoPackNames() {
+  var names = [];
+  Object.keys(numzoPacks.scenes).forEach(function (scene) {
+    numzoPacks.scenes[scene].forEach(function (name) { if (names.indexOf(name) < 0) names.push(name); });
+  });
+  return names;
+}
 
 function numzoLoadPack(name) {
   numzoPacks.state[name] = 'loading';
@@ -109,7 +119,10 @@ function numzoLoadPack(name) {
     numzoLog('the ' + name + ' pack did not load (' + why + '): the game plays without it');
     numzoPacks.state[name] = 'failed';
   };
-  fetch(name + '.data').then(function (response) {
+  // A fetch behind the game that is still on its way is waited for, not made twice.
+  Promise.resolve(numzoPacks.behind[name]).then(function () {
+    return fetch(name + '.data');
+  }).then(function (response) {
     if (!response.ok) throw new Error('HTTP ' + response.status);
     return response.arrayBuffer();
   }).then(function (data) {
@@ -142,6 +155,33 @@ Module['numzoPackReady'] = function (scene) {
   return ready;
 };
 
+// After the first frame, every pack not opened yet is fetched once at low priority, one after
+// another, and the service worker keeps it: a game never entered online still plays offline.
+// The files are only fetched, not unpacked; entering the game unpacks them from the worker's
+// copy. Without a worker nothing would keep them, so nothing is fetched.
+function numzoFetchPacksBehind() {
+  var workers = navigator.serviceWorker;
+  if (!workers || !workers.controller) return;
+  var fetchLow = function (file) {
+    return fetch(file, { priority: 'low' }).then(function (response) {
+      if (!response.ok) throw new Error(file + ': HTTP ' + response.status);
+      return response.arrayBuffer();
+    });
+  };
+  var chain = Promise.resolve();
+  var failures = 0;
+  numzoPackNames().forEach(function (name) {
+    if (numzoPacks.state[name]) return; // being opened, or open: the worker keeps it that way
+    chain = numzoPacks.behind[name] = chain.then(function () {
+      return Promise.all([fetchLow(name + '.js'), fetchLow(name + '.data')]);
+    }).catch(function (err) {
+      ++failures;
+      numzoLog('the ' + name + ' pack is not kept for offline play yet (' + err + ')');
+    });
+  });
+  chain.then(function () { numzoPacks.kept = failures === 0; });
+}
+
 // One line of the automation script language, run at once; returns what it printed and throws
 // the "line N: ..." message when it fails.
 Module['numzoScript'] = function (line) {
@@ -159,6 +199,7 @@ Module['numzoFirstFrame'] = function () {
   var loading = document.getElementById('loading');
   if (loading) loading.classList.add('done');
   numzoRegisterWorker();
+  numzoFetchPacksBehind();
 };
 
 // The worker keeps every file of this build for offline starts and fetches a newer build in the

@@ -102,6 +102,83 @@ _numzo_web_library(SQLite::SQLite3 ARCHIVE libsqlite3.a)
 set(SQLite3_INCLUDE_DIR "${NUMZO_WEB_LIBS}/include" CACHE PATH "" FORCE)
 set(SQLite3_LIBRARY "${NUMZO_WEB_LIBS}/lib/libsqlite3.a" CACHE FILEPATH "" FORCE)
 
+# The packs of packs.json: for each, the file packager's NAME.data and its loader NAME.js, made
+# from the asset files it names. Sets EXCLUDES to the link options that keep those files out of
+# numzo.data, OUTPUTS to the packs' files, and SCENES to a script for the page that tells which
+# packs each scene needs. A name that matches no file, or a file in two packs, stops the build.
+function(_numzo_web_packs excludes_out outputs_out scenes_out)
+  set(table "${_numzo_web_dir}/packs.json")
+  set_property(DIRECTORY "${CMAKE_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${table}")
+  file(READ "${table}" json)
+  string(JSON count LENGTH "${json}" packs)
+  set(assets "${CMAKE_SOURCE_DIR}/assets")
+  set(packager "${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py")
+  if(NOT EXISTS "${packager}")
+    message(FATAL_ERROR "tools/web/web.cmake: emscripten's file packager is not at ${packager}")
+  endif()
+  set(excludes "")
+  set(outputs "")
+  set(taken "")
+  set(scenes "{}")
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    string(JSON name MEMBER "${json}" packs ${i})
+    string(JSON patterns GET "${json}" packs ${name} files)
+    string(JSON npatterns LENGTH "${patterns}")
+    math(EXPR plast "${npatterns} - 1")
+    set(files "")
+    foreach(j RANGE ${plast})
+      string(JSON pattern GET "${patterns}" ${j})
+      file(GLOB matched CONFIGURE_DEPENDS "${assets}/${pattern}")
+      if(NOT matched)
+        message(FATAL_ERROR "tools/web/packs.json: '${pattern}' of the ${name} pack names no file under assets/")
+      endif()
+      list(APPEND files ${matched})
+    endforeach()
+    list(REMOVE_DUPLICATES files)
+    set(preloads "")
+    foreach(file IN LISTS files)
+      file(RELATIVE_PATH relative "${assets}" "${file}")
+      if(relative IN_LIST taken)
+        message(FATAL_ERROR "tools/web/packs.json: ${relative} is in two packs (the second: ${name})")
+      endif()
+      list(APPEND taken "${relative}")
+      list(APPEND excludes "SHELL:--exclude-file */assets/${relative}")
+      list(APPEND preloads --preload "${file}@/assets/${relative}")
+    endforeach()
+    set(data "${CMAKE_BINARY_DIR}/${name}.data")
+    set(loader "${CMAKE_BINARY_DIR}/${name}.js")
+    # (the program has the file system already: a pack's loader puts its files in place at once)
+    add_custom_command(OUTPUT "${data}" "${loader}"
+      COMMAND "${CMAKE_COMMAND}" -E env NODE_PATH=/usr/share/nodejs
+        python3 "${packager}" "${data}" ${preloads} "--js-output=${loader}"
+      DEPENDS ${files} "${table}"
+      COMMENT "Packing the ${name} pack"
+      VERBATIM)
+    list(APPEND outputs "${data}" "${loader}")
+    string(JSON scene_list GET "${json}" packs ${name} scenes)
+    string(JSON nscenes LENGTH "${scene_list}")
+    math(EXPR slast "${nscenes} - 1")
+    foreach(j RANGE ${slast})
+      string(JSON scene GET "${scene_list}" ${j})
+      string(JSON have ERROR_VARIABLE none GET "${scenes}" ${scene})
+      if(none)
+        set(have "[]")
+      endif()
+      string(JSON at LENGTH "${have}")
+      string(JSON have SET "${have}" ${at} "\"${name}\"")
+      string(JSON scenes SET "${scenes}" ${scene} "${have}")
+    endforeach()
+  endforeach()
+  set(script "${CMAKE_BINARY_DIR}/packs-table.js")
+  file(CONFIGURE OUTPUT "${script}" CONTENT
+    "// Made by the build from tools/web/packs.json: the packs each scene needs.\nnumzoPacks.scenes = @scenes@;\n"
+    @ONLY)
+  set(${excludes_out} "${excludes}" PARENT_SCOPE)
+  set(${outputs_out} "${outputs}" PARENT_SCOPE)
+  set(${scenes_out} "${script}" PARENT_SCOPE)
+endfunction()
+
 # Link settings of the page, applied once every target of the project exists.
 function(_numzo_web_finish)
   foreach(target IN LISTS NUMZO_WEB_DESKTOP_ONLY)
@@ -116,16 +193,17 @@ function(_numzo_web_finish)
   # The game looks for assets/ beside its program, which is the root of the page's file system.
   set(assets "${CMAKE_SOURCE_DIR}/assets")
   file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${assets}/*")
-  # The listening game's voices are a pack of their own (voices.data with its loader voices.js),
-  # fetched when that game is first entered: a first visit downloads about a megabyte less.
+  # What only some games need is left out of numzo.data and packed by itself (packs.json; below).
+  _numzo_web_packs(pack_excludes pack_outputs pack_scenes)
   target_link_options(numzo PRIVATE
     "SHELL:--preload-file ${assets}@/assets"
-    "SHELL:--exclude-file */Sounds/Numbers"
+    ${pack_excludes}
     -sUSE_SDL=0 # SDL comes from the cache, never from emscripten's own JavaScript SDL or its ports
     # JavaScript helpers that SDL's audio calls; emscripten adds them by itself only for its own SDL port.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${_numzo_web_dir}/sdl-js-functions.txt"
     # The page's side: saves in IndexedDB, the script entry point, the back button, sound on touch.
     "SHELL:--pre-js ${_numzo_web_dir}/page.js"
+    "SHELL:--pre-js ${pack_scenes}"
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=64MB
     -lidbfs.js)
@@ -143,23 +221,9 @@ function(_numzo_web_finish)
 
   # The installable, offline page: the service worker stamped with this build's version, and
   # precompressed copies of the big files. numzo-site is what ./web.sh builds.
-  file(GLOB voice_files CONFIGURE_DEPENDS "${assets}/Sounds/Numbers/*")
-  set(packager "${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py")
-  if(NOT EXISTS "${packager}")
-    message(FATAL_ERROR "tools/web/web.cmake: emscripten's file packager is not at ${packager}")
-  endif()
-  add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/voices.data" "${CMAKE_BINARY_DIR}/voices.js"
-    COMMAND "${CMAKE_COMMAND}" -E env NODE_PATH=/usr/share/nodejs
-      python3 "${packager}" "${CMAKE_BINARY_DIR}/voices.data"
-      --preload "${assets}/Sounds/Numbers@/assets/Sounds/Numbers" "--js-output=${CMAKE_BINARY_DIR}/voices.js"
-      # (the program has the file system already: it loads its own pack the same way)
-    DEPENDS ${voice_files}
-    COMMENT "Packing the listening game's voices"
-    VERBATIM)
-
-  set(site_inputs "${CMAKE_BINARY_DIR}/numzo.js" "${CMAKE_BINARY_DIR}/index.html"
-    "${CMAKE_BINARY_DIR}/voices.data" "${CMAKE_BINARY_DIR}/voices.js"
-    "${CMAKE_BINARY_DIR}/manifest.webmanifest" "${_numzo_web_dir}/sw.js" "${_numzo_web_dir}/finish.mjs")
+  set(site_inputs "${CMAKE_BINARY_DIR}/numzo.js" "${CMAKE_BINARY_DIR}/index.html" ${pack_outputs}
+    "${CMAKE_BINARY_DIR}/manifest.webmanifest" "${_numzo_web_dir}/sw.js" "${_numzo_web_dir}/finish.mjs"
+    "${_numzo_web_dir}/packs.json")
   add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/sw.js"
     COMMAND node "${_numzo_web_dir}/finish.mjs" "${CMAKE_BINARY_DIR}" "${_numzo_web_dir}/sw.js"
     DEPENDS numzo ${site_inputs}

@@ -9,8 +9,8 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  activeIn, dump, find, firstLevelOnTheMap, inLevelMap, launch, launchPersistent, load, openGame, root, script, serve, shot, site,
-  touch, waitFor, winFirstWarLevel,
+  activeIn, dump, find, firstLevelOnTheMap, inLevelMap, launch, launchPersistent, load, openGame, phone, root, script, serve, shot,
+  site, touch, waitFor, winFirstWarLevel,
 } from './browser.mjs';
 
 let browser;
@@ -19,12 +19,41 @@ after(async () => { await browser?.close(); });
 
 const limit = { timeout: 240000 };
 
-/** Waits until the service worker of this build controls the page and holds its files. */
+/** Waits until the service worker of this build controls the page and holds its files, every
+ *  game's pack among them. */
 async function offlineReady(page) {
   // (A predicate here must not be async: a promise counts as true at once.)
   await page.waitForFunction(() => Boolean(navigator.serviceWorker.controller &&
-    Module.numzoWorker?.active?.state === 'activated'), null, { timeout: 60000, polling: 200 });
+    Module.numzoWorker?.active?.state === 'activated' && Module.numzoPacks.kept), null, { timeout: 60000, polling: 200 });
 }
+
+/** From the main menu, by touch, into level 1 of the game on `card` (turning the menu's pages
+ *  until it shows), until that game's scene plays; returns the dump. */
+async function enterGame(page, card, scene) {
+  let d = await dump(page);
+  for (let turns = 0; !onScreen(d, card); ++turns) {
+    assert.ok(turns < 8, `${card} on one of the menu's pages`);
+    await touch(page, d, 'NextPage');
+    await script(page, 'wait 0.6');
+    d = await dump(page);
+  }
+  await touch(page, d, card);
+  await touch(page, await waitFor(page, inLevelMap, 'the level map'), 'Level1');
+  return waitFor(page, (x) => x.activeScene === scene && !activeIn(x, 'LoadingCanvas'), scene);
+}
+
+// Every game from the menu: its card, its scene, and a file that only its packs bring.
+const games = [
+  ['Card_WarGame_Plus', 'WarGame', 'Sprites/hero.png'],
+  ['Card_YesNo_Plus', 'YesNo', 'YesNoLevels/level_1.png'],
+  ['Card_Bubble_None', 'Bubble', 'Sounds/pop.wav'],
+  ['Card_EnglishNumbers_None', 'EnglishNumbers', 'Sounds/Numbers/7.ogg'],
+  ['Card_Collect_None', 'Collect', 'Sprites/basket.png'],
+  ['Card_MatchCountGame_None', 'MatchCountGame', 'Sprites/apple.png'],
+  ['Card_PuzzleGame_None', 'PuzzleGame', 'Sprites/giraffe.png'],
+  ['Card_BigOrSmallGame_None', 'BigOrSmallGame', 'Sounds/right.wav'],
+];
+const trouble = (page) => page.logs.filter((l) => /page error|\[error\]|did not load|not kept/.test(l));
 
 const onScreen = (d, name) => {
   const r = find(d, name)?.rect;
@@ -136,27 +165,49 @@ describe('the page as an app', () => {
     }
   });
 
-  test('the listening game\'s voices come when that game is first entered, not with the first download', limit, async () => {
+  test('a game entered for the first time fetches its packs, and finds every file it opens', { timeout: 900000 }, async () => {
+    const server = await serve();
+    try {
+      // No service worker, so nothing is fetched behind the game: what comes, the game asked for.
+      const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+      for (const [card, scene, file] of games) {
+        const page = await openGame(browser, server.url, { persistent: context });
+        const packs = await page.evaluate((s) => Module.numzoPacks.scenes[s], scene);
+        assert.ok(packs?.length, `${scene} has packs`);
+        const asked = () => server.asked().filter((p) => /^\/[a-z]+\.data$/.test(p) && p !== '/numzo.data');
+        const before = asked().length;
+        assert.equal(await page.evaluate((f) => FS.analyzePath('/assets/' + f).exists, file), false, `${file} not yet there`);
+        await enterGame(page, card, scene);
+        await script(page, 'wait 2');
+        assert.deepEqual(asked().slice(before).sort(), packs.map((p) => `/${p}.data`).sort(), `${scene} fetched its packs`);
+        assert.ok(await page.evaluate((f) => FS.analyzePath('/assets/' + f).exists, file), `${scene} has ${file}`);
+        assert.deepEqual(trouble(page), [], `${scene} opened no missing file`);
+        await page.close();
+      }
+      await context.close();
+    } finally {
+      server.stop();
+    }
+  });
+
+  test('a first visit fetches no pack before its first frame, and keeps them all: offline, a game never entered plays', limit, async () => {
     const server = await serve();
     try {
       const page = await openGame(browser, server.url);
+      const beforeFirstFrame = await page.evaluate(() => performance.getEntriesByType('resource')
+        .filter((e) => e.startTime < Module.numzoFirstFrameMs).map((e) => new URL(e.name).pathname));
+      assert.ok(beforeFirstFrame.includes('/numzo.data'), `before the first frame: ${beforeFirstFrame}`);
+      assert.ok(!beforeFirstFrame.some((p) => /^\/[a-z]+\.data$/.test(p) && p !== '/numzo.data'), `before the first frame: ${beforeFirstFrame}`);
       await offlineReady(page);
-      assert.ok(!server.asked().some((p) => p.startsWith('/voices.')), `first visit: ${server.asked()}`);
-      let d = await dump(page);
-      for (let turns = 0; !onScreen(d, 'Card_EnglishNumbers_None'); ++turns) {
-        assert.ok(turns < 8, 'the listening game on one of the menu\'s pages');
-        await touch(page, d, 'NextPage');
-        await script(page, 'wait 0.6');
-        d = await dump(page);
-      }
-      await touch(page, d, 'Card_EnglishNumbers_None');
-      await touch(page, await waitFor(page, inLevelMap, 'the level map'), 'Level1');
-      await waitFor(page, (x) => x.activeScene === 'EnglishNumbers' && !activeIn(x, 'LoadingCanvas'), 'the listening game');
-      assert.ok(server.asked().includes('/voices.data'), 'the voices, fetched on the way in');
-      assert.equal(await page.evaluate(() => Module.numzoPacks.state.voices), 'ready');
-      assert.ok(await page.evaluate(() => FS.analyzePath('/assets/Sounds/Numbers/7.ogg').exists));
-      const trouble = page.logs.filter((l) => /page error|\[error\]|did not load/.test(l));
-      assert.deepEqual(trouble, [], 'every number can be said');
+      await page.context().setOffline(true);
+      await load(page, () => page.reload());
+      const [card, scene, file] = games.find(([, s]) => s === 'Collect');
+      const d = await enterGame(page, card, scene);
+      assert.ok(find(d, 'barGoal'), 'the game on the screen');
+      assert.ok(await page.evaluate((f) => FS.analyzePath('/assets/' + f).exists, file), `${file}, offline`);
+      await script(page, 'wait 2');
+      await shot(page, 'offline-collect');
+      assert.deepEqual(trouble(page), [], 'every file of the game, offline');
       await page.context().close();
     } finally {
       server.stop();

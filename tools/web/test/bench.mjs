@@ -2,10 +2,12 @@
 // (on loopback, on a middling phone connection, and offline from the service worker), the bytes a
 // first visit transfers, and the main thread's time per frame of the war game, in Debian's chromium.
 //   node tools/web/test/bench.mjs        (./web.sh bench builds first)
-import { existsSync, statSync } from 'node:fs';
+import { existsSync, readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
 
-import { activeIn, dump, launch, load, openGame, phone, script, serve, site, solve, textOf, touch, waitFor } from './browser.mjs';
+import {
+  activeIn, dump, launch, load, openGame, phone, root, script, serve, site, solve, textOf, touch, waitFor,
+} from './browser.mjs';
 
 const loads = 5;
 const frames = 240;
@@ -19,7 +21,7 @@ const ms = (x) => `${x.toFixed(2)} ms`;
 function sizes() {
   const size = (file) => (existsSync(path.join(site, file)) ? statSync(path.join(site, file)).size : NaN);
   console.log('| file | built | gzip | brotli (sent) |\n|---|---|---|---|');
-  for (const file of ['numzo.wasm', 'numzo.js', 'numzo.data'])
+  for (const file of ['numzo.wasm', 'numzo.js', 'numzo.data', 'index.html'])
     console.log(`| ${file} | ${kb(size(file))} | ${kb(size(file + '.gz'))} | ${kb(size(file + '.br'))} |`);
   console.log();
 }
@@ -30,8 +32,13 @@ function row(what, figure, budget, unit, show = (x) => x.toFixed(unit === 'MB' ?
   budgets.push({ what, figure: `${show(figure)} ${unit}`, budget: `${show(budget)} ${unit}`, ok: figure <= budget });
 }
 
-/** A first visit in a fresh context: page load to the first frame, and the bytes the server sent
- *  until the service worker holds the build. With `slow`, a middling phone: the server sends at
+/** The packs' files, which a first visit fetches only behind the game, once it plays. */
+const packs = Object.keys(JSON.parse(readFileSync(path.join(root, 'tools/web/packs.json'), 'utf8')).packs);
+const inPack = (file) => packs.some((name) => file === `/${name}.js` || file === `/${name}.data`);
+
+/** A first visit in a fresh context: page load to the first frame, the bytes the server sent until
+ *  the service worker holds what the game needs to play (everything but the packs), and those
+ *  with the packs that the page then fetches behind the game for offline play. With `slow`, a middling phone: the server sends at
  *  10 Mbit/s after 40 ms (the browser's own throttling would miss the worker's fetches) and the
  *  page's CPU runs four times slower. */
 async function firstVisit(browser, server, slow) {
@@ -41,14 +48,16 @@ async function firstVisit(browser, server, slow) {
     const cdp = await context.newCDPSession(page);
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
   }
-  const before = server.sent();
+  const before = { needed: server.sent((file) => !inPack(file)), all: server.sent() };
   await load(page, () => page.goto(server.url), 120000);
   const first = await page.evaluate(() => Module.numzoFirstFrameMs);
   await page.waitForFunction(() => Module.numzoWorker?.active?.state === 'activated', null,
     { timeout: 120000, polling: 200 });
+  await page.waitForFunction(() => Module.numzoPacks.kept, null, { timeout: 120000, polling: 200 });
   // The worker's last revalidation is logged as it ends; give the log a moment.
   await new Promise((r) => setTimeout(r, 300));
-  const bytes = server.sent() - before;
+  const bytes = server.sent((file) => !inPack(file)) - before.needed;
+  const withPacks = server.sent() - before.all;
   let offline = null;
   if (!slow) {
     await context.setOffline(true);
@@ -56,7 +65,7 @@ async function firstVisit(browser, server, slow) {
     offline = await page.evaluate(() => Module.numzoFirstFrameMs);
   }
   await context.close();
-  return { first, bytes, offline };
+  return { first, bytes, withPacks, offline };
 }
 
 async function firstFrames(browser, server, slowServer) {
@@ -71,7 +80,9 @@ async function firstFrames(browser, server, slowServer) {
   console.log(`  10 Mbit/s, 40 ms, CPU x4: median ${ms(median(pick(slow, 'first')))},` +
     ` slowest ${ms(Math.max(...pick(slow, 'first')))}`);
   console.log(`  again offline, from the service worker: median ${ms(median(pick(fast, 'offline')))}`);
-  row('transferred by a first visit', median(pick(fast, 'bytes')) / 1e6, 2.0, 'MB');
+  console.log(`  a first visit transfers ${(median(pick(fast, 'bytes')) / 1e6).toFixed(2)} MB before it plays, and` +
+    ` ${(median(pick(fast, 'withPacks')) / 1e6).toFixed(2)} MB with every game's pack fetched behind it`);
+  row('transferred by a first visit (all but the packs)', median(pick(fast, 'bytes')) / 1e6, 2.0, 'MB');
   row('first frame, 10 Mbit/s, 40 ms, CPU x4', median(pick(slow, 'first')), 2500, 'ms');
   row('first frame on loopback', median(pick(fast, 'first')), 350, 'ms');
   row('first frame offline (a repeat visit)', median(pick(fast, 'offline')), 500, 'ms');

@@ -16,8 +16,8 @@ export const phone = { viewport: { width: 412, height: 915 }, deviceScaleFactor:
 
 /** Serves a built page (build/web unless told; `env` may set NUMZO_WEB_THROTTLE) on 127.0.0.1
  *  at a free port; resolves to
- *  { url, stop, sent, asked }: sent() adds up the bytes of the bodies sent so far, asked() lists
- *  the paths asked for. */
+ *  { url, stop, sent, asked }: sent(only) adds up the bytes of the bodies sent so far (of the
+ *  paths for which `only(path)` holds, when given), asked() lists the paths asked for. */
 export function serve(folder = site, env = {}) {
   const server = spawn('/usr/bin/python3', [path.join(root, 'tools/web/serve.py'), folder, '0'], {
     stdio: ['ignore', 'pipe', 'pipe'], env: { ...process.env, ...env },
@@ -30,7 +30,8 @@ export function serve(folder = site, env = {}) {
       const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(d));
       if (!m) return;
       clearTimeout(timer);
-      const sent = () => [...log.matchAll(/" \d{3} (\d+)$/gm)].reduce((sum, x) => sum + Number(x[1]), 0);
+      const sent = (only = () => true) => [...log.matchAll(/"GET (\S+) [^"]*" \d{3} (\d+)$/gm)]
+        .filter((x) => only(x[1])).reduce((sum, x) => sum + Number(x[2]), 0);
       const asked = () => [...log.matchAll(/"GET (\S+) /g)].map((x) => x[1]);
       resolve({ url: m[0], stop: () => server.kill(), sent, asked });
     });
