@@ -12,6 +12,7 @@
 #include "games/war/WarGameLayout.h"
 #include "games/yesno/YesNoGameLayout.h"
 #include "kit/DefaultSettings.h"
+#include "kit/GameLanguage.h"
 #include "levelmap/LevelLayout.h"
 #include "mainmenu/MainMenuLayout.h"
 
@@ -34,6 +35,7 @@ const std::vector<GameScenes::Entry>& GameScenes::list() {
 
 void GameScenes::registerAll(eng::Engine& engine) {
     DefaultSettings::ApplySettings(engine);
+    GameLanguage::startUp(engine.prefs());
     for (const Entry& e : list()) engine.scenes().registerScene(toString(e.scene), static_cast<int>(e.scene), e.build);
 }
 

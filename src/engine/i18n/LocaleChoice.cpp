@@ -3,6 +3,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace eng {
 
@@ -46,6 +51,32 @@ std::vector<std::string> LocaleChoice::fromEnvironment(const Getenv& getenv) {
     }
     if (!locale.empty() && !isC(locale)) wishes.push_back(locale);
     return wishes;
+}
+
+std::vector<std::string> LocaleChoice::wishes() {
+#ifdef __EMSCRIPTEN__
+    // navigator.languages joined by commas (a language tag has none).
+    char* joined = static_cast<char*>(EM_ASM_PTR({
+        var list = (typeof navigator !== 'undefined' && (navigator.languages || [navigator.language])) || [];
+        return stringToNewUTF8(list.filter(function (l) { return !!l; }).join(','));
+    }));
+    std::vector<std::string> languages;
+    std::string all = joined ? joined : "";
+    std::free(joined);
+    std::size_t from = 0;
+    while (from < all.size()) {
+        std::size_t to = all.find(',', from);
+        if (to == std::string::npos) to = all.size();
+        languages.push_back(all.substr(from, to - from));
+        from = to + 1;
+    }
+    return fromBrowser(languages);
+#else
+    return fromEnvironment([](const char* name) {
+        const char* v = std::getenv(name);
+        return std::string(v ? v : "");
+    });
+#endif
 }
 
 std::vector<std::string> LocaleChoice::fromBrowser(const std::vector<std::string>& languages) {

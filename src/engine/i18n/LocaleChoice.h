@@ -15,6 +15,8 @@ public:
     /// The languages wished for, most wanted first, as gettext reads them: LANGUAGE (a colon
     /// list) unless the locale is C/POSIX, then the first set of LC_ALL, LC_MESSAGES, LANG.
     static std::vector<std::string> fromEnvironment(const Getenv& getenv);
+    /// This system's wishes: the browser's languages in the page, the environment elsewhere.
+    static std::vector<std::string> wishes();
     /// The browser's list ("en-US", "tr") in the same form.
     static std::vector<std::string> fromBrowser(const std::vector<std::string>& languages);
 
