@@ -16,6 +16,7 @@
 #include "games/war/WarGameInfo.h"
 #include "games/yesno/YesNoGameInfo.h"
 #include "kit/DefaultSettings.h"
+#include "kit/GameLanguage.h"
 #include "kit/MenuCatalog.h"
 #include "levelmap/LevelLayout.h"
 #include "mainmenu/MainMenuLayout.h"
@@ -101,6 +102,7 @@ void GameScenes::declare(const std::vector<GameInfo>& games) {
 
 void GameScenes::registerAll(eng::Engine& engine, const std::vector<GameInfo>& games) {
     DefaultSettings::ApplySettings(engine);
+    GameLanguage::startUp(engine.prefs());
     declare(games);
     for (const Entry& e : list(games))
         engine.scenes().registerScene(toString(e.scene), static_cast<int>(e.scene), e.build);

@@ -29,6 +29,7 @@ TEST_F(PreferencesTest, ValuesSurviveSaveAndRestart) {
         prefs.setFloat("Music", -45.3f);
         prefs.setFloat("Effect", 0);
         prefs.setInt("IsSwipeControl", 1);
+        prefs.setString("Language", "en");
         prefs.setInt("Gone", 5);
         prefs.deleteKey("Gone");
         EXPECT_TRUE(prefs.save());
@@ -36,7 +37,7 @@ TEST_F(PreferencesTest, ValuesSurviveSaveAndRestart) {
     }
     EXPECT_FALSE(fs::exists(file() + ".tmp"));
     nlohmann::json onDisk = nlohmann::json::parse(TempDataDir::read(file()));
-    EXPECT_EQ(onDisk.dump(), R"({"Effect":0.0,"IsSwipeControl":1,"Music":-45.3})");
+    EXPECT_EQ(onDisk.dump(), R"({"Effect":0.0,"IsSwipeControl":1,"Language":"en","Music":-45.3})");
 
     Preferences restarted;
     EXPECT_TRUE(restarted.hasKey("Effect"));
@@ -45,6 +46,11 @@ TEST_F(PreferencesTest, ValuesSurviveSaveAndRestart) {
     EXPECT_EQ(restarted.getInt("IsSwipeControl"), 1);
     EXPECT_EQ(restarted.getFloat("IsSwipeControl"), 1.0f);
     EXPECT_EQ(restarted.getInt("Music"), -45);
+    EXPECT_EQ(restarted.getString("Language"), "en");
+    // A value of the other kind reads as missing, never as a made-up number or text.
+    EXPECT_EQ(restarted.getInt("Language", 7), 7);
+    EXPECT_EQ(restarted.getFloat("Language", 2.5f), 2.5f);
+    EXPECT_EQ(restarted.getString("Music", "tr"), "tr");
     EXPECT_FALSE(restarted.hasKey("Gone"));
     EXPECT_FALSE(restarted.hasKey("Unsaved"));
     EXPECT_EQ(restarted.getInt("Unsaved", 7), 7);

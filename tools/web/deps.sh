@@ -10,6 +10,7 @@ packages=(
   dpkg-dev            # dpkg-source unpacks the Debian source packages of the libraries
   gcc tcl             # host tools that generate SQLite's single-file source
   python3             # serves the built page
+  gettext             # msgfmt compiles the translation catalogues
 )
 if [ "${1:-}" = test ]; then
   packages+=(chromium) # the browser the test drives; Playwright's own browsers are never downloaded

@@ -198,6 +198,8 @@ function(_numzo_web_finish)
   target_link_options(numzo PRIVATE
     "SHELL:--preload-file ${assets}@/assets"
     ${pack_excludes}
+    # The compiled translation catalogues, where the game looks for them beside its assets.
+    "SHELL:--preload-file ${CMAKE_BINARY_DIR}/locale@/assets/locale"
     -sUSE_SDL=0 # SDL comes from the cache, never from emscripten's own JavaScript SDL or its ports
     # JavaScript helpers that SDL's audio calls; emscripten adds them by itself only for its own SDL port.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${_numzo_web_dir}/sdl-js-functions.txt"
@@ -207,8 +209,9 @@ function(_numzo_web_finish)
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=64MB
     -lidbfs.js)
+  add_dependencies(numzo numzo_catalogues)
   set_property(TARGET numzo APPEND PROPERTY
-    LINK_DEPENDS ${asset_files} "${_numzo_web_dir}/sdl-js-functions.txt" "${_numzo_web_dir}/page.js")
+    LINK_DEPENDS ${asset_files} ${NUMZO_CATALOGUES} "${_numzo_web_dir}/sdl-js-functions.txt" "${_numzo_web_dir}/page.js")
   set_target_properties(numzo PROPERTIES OUTPUT_NAME numzo RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}"
     # Debian's emscripten finds its JavaScript tools only through NODE_PATH, also in a plain cmake --build.
     RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")

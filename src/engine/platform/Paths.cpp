@@ -97,6 +97,18 @@ std::string Paths::assetDir() {
     return found;
 }
 
+#ifndef NUMZO_BUILD_LOCALE_DIR
+#define NUMZO_BUILD_LOCALE_DIR ""
+#endif
+
+std::string Paths::localeDir() {
+    const fs::path assets(assetDir());
+    for (const fs::path& dir : {assets / "locale", (assets / ".." / "locale").lexically_normal(),
+                                fs::path(NUMZO_BUILD_LOCALE_DIR)})
+        if (!dir.empty() && isDirectory(dir)) return dir.string();
+    return "";
+}
+
 std::string Paths::asset(const std::string& relative) { return assetDir() + "/" + relative; }
 std::string Paths::data(const std::string& name) { return dataDir() + "/" + name; }
 

@@ -21,6 +21,11 @@ public:
     /// next to bin/ or games/); "" when there is neither.
     static std::string assetDirBeside(const std::string& binaryDir);
 
+    /// The folder of the translation catalogues (<lang>/LC_MESSAGES/numzo.mo): "locale" in the
+    /// assets folder (the browser page, an unpacked folder), else the installed share/locale
+    /// beside share/numzo, else the build tree's; "" when there is none.
+    static std::string localeDir();
+
     /// Path of a packaged file given relative to the assets folder ("fonts/x.ttf").
     static std::string asset(const std::string& relative);
     /// Path of a file in the data folder ("Numzo.db").

@@ -80,11 +80,13 @@ void Preferences::ensureLoaded() const {
             values_[key] = toInt(value.get<double>());
         else if (value.is_number_float())
             values_[key] = value.get<float>();
+        else if (value.is_string())
+            values_[key] = value.get<std::string>();
         else
             ignored += (ignored.empty() ? "" : ", ") + key;
     }
     if (!ignored.empty())
-        Log::error("Preferences file " + file_ + ": ignored the values that are not numbers (" + ignored + ")");
+        Log::error("Preferences file " + file_ + ": ignored the values that are not numbers or texts (" + ignored + ")");
 }
 
 Preferences::Read Preferences::readFile(const std::string& path, std::string& text) {
@@ -126,7 +128,8 @@ int Preferences::getInt(const std::string& key, int fallback) const {
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
     if (const int* i = std::get_if<int>(&it->second)) return *i;
-    return toInt(std::get<float>(it->second));
+    if (const float* f = std::get_if<float>(&it->second)) return toInt(*f);
+    return fallback;
 }
 
 float Preferences::getFloat(const std::string& key, float fallback) const {
@@ -134,7 +137,21 @@ float Preferences::getFloat(const std::string& key, float fallback) const {
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
     if (const float* f = std::get_if<float>(&it->second)) return *f;
-    return static_cast<float>(std::get<int>(it->second));
+    if (const int* i = std::get_if<int>(&it->second)) return static_cast<float>(*i);
+    return fallback;
+}
+
+std::string Preferences::getString(const std::string& key, const std::string& fallback) const {
+    ensureLoaded();
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (const std::string* t = std::get_if<std::string>(&it->second)) return *t;
+    return fallback;
+}
+
+void Preferences::setString(const std::string& key, const std::string& value) {
+    ensureLoaded();
+    values_[key] = value;
 }
 
 void Preferences::setInt(const std::string& key, int value) {
@@ -160,8 +177,10 @@ bool Preferences::save() {
     for (const auto& [key, value] : values_) {
         if (const int* i = std::get_if<int>(&value))
             doc[key] = *i;
+        else if (const float* f = std::get_if<float>(&value))
+            doc[key] = shortestDouble(*f);
         else
-            doc[key] = shortestDouble(std::get<float>(value));
+            doc[key] = std::get<std::string>(value);
     }
     const std::string text = doc.dump(2) + "\n";
     // A new file beside it, renamed over it: a kill at any moment leaves the old file or the new.

@@ -1,4 +1,4 @@
-// Integer and float preferences by key, kept as JSON in the data folder ("prefs.json").
+// Integer, float and text preferences by key, kept as JSON in the data folder ("prefs.json").
 #pragma once
 #include <cstddef>
 #include <map>
@@ -16,11 +16,14 @@ public:
     Preferences() = default;
 
     bool hasKey(const std::string& key) const;
-    /// The value under `key`, or `fallback` when absent. A float value reads truncated.
+    /// The value under `key`, or `fallback` when absent or a text. A float value reads truncated.
     int getInt(const std::string& key, int fallback = 0) const;
-    /// The value under `key`, or `fallback` when absent; an integer value reads as a float.
+    /// The value under `key`, or `fallback` when absent or a text; an integer reads as a float.
     float getFloat(const std::string& key, float fallback = 0) const;
+    /// The text under `key`, or `fallback` when absent or not a text.
+    std::string getString(const std::string& key, const std::string& fallback = "") const;
     void setInt(const std::string& key, int value);
+    void setString(const std::string& key, const std::string& value);
     void setFloat(const std::string& key, float value);
     void deleteKey(const std::string& key);
 
@@ -36,7 +39,7 @@ public:
     static constexpr std::size_t kMaxFileBytes = 1 << 20;
 
 private:
-    using Value = std::variant<int, float>;
+    using Value = std::variant<int, float, std::string>;
     enum class Read { Ok, Missing, NotAFile, Unreadable, TooLarge };
     void ensureLoaded() const;
     static Read readFile(const std::string& path, std::string& text);
