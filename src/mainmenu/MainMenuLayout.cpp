@@ -21,6 +21,7 @@
 #include "kit/FPSDisplay.h"
 #include "kit/Icons.h"
 #include "kit/MenuWidgets.h"
+#include "kit/ParentGate.h"
 #include "kit/ParentGateLayout.h"
 #include "kit/SceneKit.h"
 #include "kit/ScoreController.h"
@@ -32,6 +33,8 @@
 #include "mainmenu/RewardVideoButton.h"
 #include "options/OptionsController.h"
 #include "options/OptionsPanelLayout.h"
+#include "parents/ParentsController.h"
+#include "parents/ParentsPanelLayout.h"
 
 using namespace eng;
 
@@ -145,7 +148,14 @@ void panels(GameObject& canvas, BackKey& back) {
         .addListener([&options] { options.OpenOptionMenu(); });
     options.OptionMenuPanel->setAsLastSibling();
     back.addPanel(*options.OptionMenuPanel, [&options] { options.CloseOptionMenu(); });
-    RankPanelLayout::build(canvas, back, ParentGateLayout::build(canvas, back));
+    ParentsController& parents = ParentsPanelLayout::build(canvas);
+    back.addPanel(*parents.Panel, [&parents] { parents.Close(); });
+    ParentGate& gate = ParentGateLayout::build(canvas, back);
+    options.ParentsButton->addListener([&options, &gate, &parents] {
+        options.CloseOptionMenu();
+        gate.Ask([&parents] { parents.Open(); });
+    });
+    RankPanelLayout::build(canvas, back, gate);
     Engine& engine = canvas.engine();
     back.OnBack = [&engine] { engine.quit(); };
 }

@@ -39,7 +39,7 @@ Slider& volumeSlider(GameObject& card, const std::string& name, float y, Color f
 } // namespace
 
 OptionsController& OptionsPanelLayout::build(GameObject& canvas) {
-    GameObject& card = SceneKit::modal(canvas, "OptionMenuPanel", {.size = {940, 1320}});
+    GameObject& card = SceneKit::modal(canvas, "OptionMenuPanel", {.size = {940, 1500}});
     GameObject& panel = *card.parent();
     UiFactory::label(card, "OptionsTitle", "Ayarlar", {.anchor = {0.5f, 0}, .size = {800, 140}, .offset = {0, 110}},
                      {.size = 100, .color = SceneKit::Orange, .shadow = 5});
@@ -61,6 +61,10 @@ OptionsController& OptionsPanelLayout::build(GameObject& canvas) {
                                    {.size = 44, .color = SceneKit::Ink, .align = Label::Align::Left});
     hint.wrap = true;
 
+    // For grown-ups only: the parents' view, behind the parent gate.
+    Button& parents = SceneKit::symbolTextButton(card, "ParentsButton", Icons::Lock, "Ebeveyn",
+                                                 {.anchor = {0.5f, 1}, .size = {520, 150}, .offset = {0, -320}},
+                                                 {.color = SceneKit::Purple, .fontSize = 64});
     Button& close = SceneKit::button(card, "CloseOptionsButton", "Tamam",
                                      {.anchor = {0.5f, 1}, .size = {520, 160}, .offset = {0, -120}},
                                      {.color = SceneKit::Green, .fontSize = 72});
@@ -75,6 +79,7 @@ OptionsController& OptionsPanelLayout::build(GameObject& canvas) {
     effect.onValueChanged.addListener([&ctrl](float) { ctrl.ChangeSoundLevel(); });
     toggle.onValueChanged.addListener([&ctrl](bool) { ctrl.ChangeSwipeControl(); });
     close.addListener([&ctrl] { ctrl.CloseOptionMenu(); });
+    ctrl.ParentsButton = &parents;
     // Hidden until the controller's set-up, which may find no settings and leave it so.
     panel.setActive(false);
     return ctrl;
