@@ -16,7 +16,7 @@ using namespace eng;
 namespace {
 constexpr float kCardWidth = 1040, kCardHeight = 1860;
 constexpr float kInner = 960;
-constexpr float kPageTop = 290;
+constexpr float kPageTop = 305;
 constexpr int kGameRows = 16;
 
 /// A rect by its top-left corner in its parent, canvas pixels (a placement's offset is its centre's).
@@ -56,10 +56,10 @@ ParentsController& ParentsPanelLayout::build(GameObject& canvas) {
     ctrl.Panel = &panel;
 
     Button& summaryTab = SceneKit::button(card, "SummaryTab", "Özet",
-                                          box(60, 160, 440, 120),
+                                          box(60, 150, 440, 140),
                                           {.color = SceneKit::Orange, .fontSize = 60});
     Button& gamesTab = SceneKit::button(card, "GamesTab", "Oyunlar",
-                                        box(540, 160, 440, 120),
+                                        box(540, 150, 440, 140),
                                         {.color = SceneKit::Blue, .fontSize = 60});
     ctrl.SummaryTab = summaryTab.gameObject().getComponent<Image>();
     ctrl.GamesTab = gamesTab.gameObject().getComponent<Image>();
