@@ -4,9 +4,7 @@
 #include "engine/Engine.h"
 #include "storage/BoughtLevelService.h"
 #include "storage/CharacterService.h"
-#include "storage/DatabaseFile.h"
 #include "storage/GameLevelService.h"
-#include "storage/RecordLog.h"
 #include "storage/ResultStore.h"
 #include "storage/StorageAttempt.h"
 #include "storage/UserInfoService.h"
@@ -33,7 +31,6 @@ void GameManager::StartGame() {
     GameLevelService().CreateDB();
     UserInfoService().CreateDB();
     BoughtLevelService().CreateDB();
-    RecordLog::Ensure(DatabaseFile::Open());
 
     UserInfoService users;
     if (auto user = users.Get(0)) {

@@ -1,6 +1,7 @@
 // What the parents' view shows of the answers: right share and median answer time for each of
 // the last 30 days, the questions most often answered wrong, and this week in one line.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <memory>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/LinkCheck.h"
@@ -138,26 +140,25 @@ void ParentsController::fill() {
 }
 
 void ParentsController::fillGames() {
-    std::size_t row = 0;
+    // The rows in the main menu's order; a file that cannot be read shows no level done.
+    std::vector<std::shared_ptr<GameType>> types;
     const auto catalogue = GameTypeService().List();
-    for (const MenuPage& page : MenuCatalog::pages()) {
-        for (EnumOperationType op : page.operations) {
-            for (const auto& type : catalogue) {
-                if (type->SceneId != page.scene || type->OperationTypeId != op) continue;
-                if (row >= GameNames.size() || row >= GameFigures.size()) return;
-                int done = 0, stars = 0;
-                StorageAttempt::run("The parents' view could not read the levels", [&] {
-                    const auto rows = LevelProgress::Stored(*type);
-                    done = LevelProgress::NextLevel(*type, rows) - 1;
-                    stars = LevelProgress::Stars(*type, rows);
-                });
-                if (GameNames[row]) GameNames[row]->text = GameName(type->GameTypeId, op);
-                if (GameFigures[row])
-                    GameFigures[row]->text = std::to_string(done) + "/" + std::to_string(type->LevelMaxCount) +
-                                             " seviye · " + std::to_string(stars) + " yıldız";
-                ++row;
-            }
+    for (const MenuPage& page : MenuCatalog::pages())
+        for (EnumOperationType op : page.operations)
+            for (const auto& type : catalogue)
+                if (type->SceneId == page.scene && type->OperationTypeId == op) types.push_back(type);
+    std::vector<std::pair<int, int>> figures(types.size()); // levels done, stars
+    StorageAttempt::run("The parents' view could not read the levels", [&] {
+        for (std::size_t i = 0; i < types.size(); ++i) {
+            const auto rows = LevelProgress::Stored(*types[i]);
+            figures[i] = {LevelProgress::NextLevel(*types[i], rows) - 1, LevelProgress::Stars(*types[i], rows)};
         }
+    });
+    for (std::size_t i = 0; i < types.size() && i < GameNames.size() && i < GameFigures.size(); ++i) {
+        if (GameNames[i]) GameNames[i]->text = GameName(types[i]->GameTypeId, types[i]->OperationTypeId);
+        if (GameFigures[i])
+            GameFigures[i]->text = std::to_string(figures[i].first) + "/" + std::to_string(types[i]->LevelMaxCount) +
+                                   " seviye · " + std::to_string(figures[i].second) + " yıldız";
     }
 }
 
