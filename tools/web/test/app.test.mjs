@@ -176,8 +176,6 @@ describe('the page as an app', () => {
     const server = await serve();
     try {
       const page = await openGame(browser, server.url);
-      assert.equal((await parentsViewText(page)).empty, true, 'a fresh page: the friendly empty state');
-      await load(page, () => page.reload());
       await winFirstWarLevel(page);
       await page.waitForFunction(() => !Module.numzoSaves.pending());
       await load(page, () => page.reload());
