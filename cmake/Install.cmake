@@ -6,7 +6,7 @@ if(EMSCRIPTEN)
   return() # the browser build packs its assets into the page
 endif()
 
-set(NUMZO_INSTALL_BINDIR "games" CACHE STRING "Folder under the prefix for numzo and numzo-worksheet (games or bin)")
+set(NUMZO_INSTALL_BINDIR "games" CACHE STRING "Folder under the prefix for numzo, numzo-worksheet and numzo-progress (games or bin)")
 set(NUMZO_INSTALL_DATADIR "share/numzo" CACHE STRING "Folder under the prefix for the game's assets")
 foreach(dir IN ITEMS "${NUMZO_INSTALL_BINDIR}" "${NUMZO_INSTALL_DATADIR}")
   if(IS_ABSOLUTE "${dir}")
@@ -50,7 +50,7 @@ if(NUMZO_SYSTEM_FONTS)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-quicksand, fonts-font-awesome")
 endif()
 
-install(TARGETS numzo numzo-worksheet RUNTIME DESTINATION "${NUMZO_INSTALL_BINDIR}")
+install(TARGETS numzo numzo-worksheet numzo-progress RUNTIME DESTINATION "${NUMZO_INSTALL_BINDIR}")
 # The licence texts and the credits are documents; the copyright file carries the licences.
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/assets/" DESTINATION "${NUMZO_INSTALL_DATADIR}"
         PATTERN "*.txt" EXCLUDE PATTERN "*.md" EXCLUDE ${NUMZO_FONTS_LEFT_OUT})
@@ -66,7 +66,7 @@ install(FILES "${NUMZO_PACKAGING}/icons/numzo.svg" DESTINATION share/icons/hicol
 # Ninja makes an output's folder itself, Make does not.
 file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/packaging")
 set(NUMZO_GZIPPED "")
-foreach(source IN ITEMS man/numzo.6 man/numzo-worksheet.6 changelog)
+foreach(source IN ITEMS man/numzo.6 man/numzo-worksheet.6 man/numzo-progress.6 changelog)
   get_filename_component(name "${source}" NAME)
   set(out "${PROJECT_BINARY_DIR}/packaging/${name}.gz")
   add_custom_command(OUTPUT "${out}"
@@ -76,6 +76,7 @@ foreach(source IN ITEMS man/numzo.6 man/numzo-worksheet.6 changelog)
 endforeach()
 add_custom_target(numzo_packaging_files ALL DEPENDS ${NUMZO_GZIPPED})
 install(FILES "${PROJECT_BINARY_DIR}/packaging/numzo.6.gz" "${PROJECT_BINARY_DIR}/packaging/numzo-worksheet.6.gz"
+              "${PROJECT_BINARY_DIR}/packaging/numzo-progress.6.gz"
         DESTINATION share/man/man6)
 install(FILES "${PROJECT_BINARY_DIR}/packaging/changelog.gz" "${NUMZO_PACKAGING}/copyright"
               "${PROJECT_SOURCE_DIR}/assets/CREDITS.md" DESTINATION share/doc/numzo)
@@ -104,7 +105,8 @@ Turkish; progress is kept in a local file and never sent anywhere.
 
 The package also holds numzo-worksheet, which prints practice sheets from
 the game's questions, as text, JSON or a printable A4 page with an answer
-key.")
+key, and numzo-progress, which writes the child's record of answers and
+runs as CSV or JSON for a spreadsheet.")
 include(CPack)
 
 # The install test stages the build into a temporary folder and plays the staged game from there.

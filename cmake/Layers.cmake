@@ -3,7 +3,7 @@
 # through others; nothing else. "games" stands for each folder under src/games/, so one game
 # never includes another. The build links the libraries along the same lines, and
 # CheckIncludes.cmake holds every source file to them.
-set(NUMZO_LAYERS engine model storage questions kit flow options levelmap mainmenu games)
+set(NUMZO_LAYERS engine model storage questions kit flow options parents levelmap mainmenu games)
 
 set(NUMZO_BUILDS_ON_engine "")
 # Plain records and enumerations: free of the engine, so they are tested without one.
@@ -13,8 +13,9 @@ set(NUMZO_BUILDS_ON_questions model engine)
 set(NUMZO_BUILDS_ON_kit storage questions)
 set(NUMZO_BUILDS_ON_flow kit)
 set(NUMZO_BUILDS_ON_options flow)
+set(NUMZO_BUILDS_ON_parents flow)
 set(NUMZO_BUILDS_ON_levelmap flow)
-set(NUMZO_BUILDS_ON_mainmenu options flow)
+set(NUMZO_BUILDS_ON_mainmenu options parents flow)
 set(NUMZO_BUILDS_ON_games flow)
 
 # The layer a folder of src/ belongs to ("games/war" -> "games"), or "" for none.

@@ -24,6 +24,7 @@
 #include "kit/Icons.h"
 #include "kit/MenuWidgets.h"
 #include "kit/Palette.h"
+#include "kit/ParentGate.h"
 #include "kit/ParentGateLayout.h"
 #include "kit/SceneSetup.h"
 #include "kit/ScoreController.h"
@@ -35,6 +36,8 @@
 #include "mainmenu/RewardVideoButton.h"
 #include "options/OptionsController.h"
 #include "options/OptionsPanelLayout.h"
+#include "parents/ParentsController.h"
+#include "parents/ParentsPanelLayout.h"
 
 using namespace eng;
 
@@ -148,7 +151,14 @@ void panels(GameObject& canvas, BackKey& back) {
         .addListener([&options] { options.OpenOptionMenu(); });
     options.OptionMenuPanel->setAsLastSibling();
     back.addPanel(*options.OptionMenuPanel, [&options] { options.CloseOptionMenu(); });
-    RankPanelLayout::build(canvas, back, ParentGateLayout::build(canvas, back));
+    ParentsController& parents = ParentsPanelLayout::build(canvas);
+    back.addPanel(*parents.Panel, [&parents] { parents.Close(); });
+    ParentGate& gate = ParentGateLayout::build(canvas, back);
+    options.ParentsButton->addListener([&options, &gate, &parents] {
+        options.CloseOptionMenu();
+        gate.Ask([&parents] { parents.Open(); });
+    });
+    RankPanelLayout::build(canvas, back, gate);
     Engine& engine = canvas.engine();
     back.OnBack = [&engine] { engine.quit(); };
 }

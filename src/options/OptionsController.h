@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 
 namespace eng {
+class Button;
 class GameObject;
 class Slider;
 class Toggle;
@@ -17,6 +18,8 @@ public:
     eng::Slider* SliderChangeMusicLevel = nullptr;
     eng::Toggle* IsSwipeControl = nullptr;
     eng::GameObject* OptionMenuPanel = nullptr;
+    /// Opens the parents' view through the parent gate; the screen that has both wires it.
+    eng::Button* ParentsButton = nullptr;
 
     static constexpr const char* kSwipeKey = "IsSwipeControl";
     /// What the volumes start at before the player ever stored one, decibels. The voices are

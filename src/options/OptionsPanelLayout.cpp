@@ -41,7 +41,7 @@ Slider& volumeSlider(GameObject& card, const std::string& name, float y, Color f
 } // namespace
 
 OptionsController& OptionsPanelLayout::build(GameObject& canvas) {
-    GameObject& card = Panels::modal(canvas, "OptionMenuPanel", {.size = {940, 1320}});
+    GameObject& card = Panels::modal(canvas, "OptionMenuPanel", {.size = {940, 1500}});
     GameObject& panel = *card.parent();
     UiFactory::label(card, "OptionsTitle", "Ayarlar", {.anchor = {0.5f, 0}, .size = {800, 140}, .offset = {0, 110}},
                      {.size = 100, .color = Palette::Orange, .shadow = 5});
@@ -63,6 +63,10 @@ OptionsController& OptionsPanelLayout::build(GameObject& canvas) {
                                    {.size = 44, .color = Palette::Ink, .align = Label::Align::Left});
     hint.wrap = true;
 
+    // For grown-ups only: the parents' view, behind the parent gate.
+    Button& parents = Buttons::symbolTextButton(card, "ParentsButton", Icons::Lock, "Ebeveyn",
+                                                 {.anchor = {0.5f, 1}, .size = {520, 150}, .offset = {0, -320}},
+                                                 {.color = Palette::Purple, .fontSize = 64});
     Button& close = Buttons::button(card, "CloseOptionsButton", "Tamam",
                                      {.anchor = {0.5f, 1}, .size = {520, 160}, .offset = {0, -120}},
                                      {.color = Palette::Green, .fontSize = 72});
@@ -77,6 +81,7 @@ OptionsController& OptionsPanelLayout::build(GameObject& canvas) {
     effect.onValueChanged.addListener([&ctrl](float) { ctrl.ChangeSoundLevel(); });
     toggle.onValueChanged.addListener([&ctrl](bool) { ctrl.ChangeSwipeControl(); });
     close.addListener([&ctrl] { ctrl.CloseOptionMenu(); });
+    ctrl.ParentsButton = &parents;
     // Hidden until the controller's set-up, which may find no settings and leave it so.
     panel.setActive(false);
     return ctrl;

@@ -25,6 +25,7 @@
 #include "storage/GameLevelService.h"
 #include "storage/HotJournal.h"
 #include "storage/LockWait.h"
+#include "storage/RecordLog.h"
 #include "storage/SqliteError.h"
 #include "storage/UserInfoService.h"
 
@@ -367,10 +368,12 @@ std::string DatabaseFile::NotTables(SqliteDatabase& db) {
     // A view or a virtual table in the place of one of the game's tables reads as anything its
     // maker chose (a view can recurse without end); only a plain table is the game's own.
     SqliteStatement schema = db.prepare("SELECT name, type, sql FROM sqlite_schema WHERE lower(name) IN (lower(?), "
-                                        "lower(?), lower(?))");
+                                        "lower(?), lower(?), lower(?), lower(?))");
     schema.bind(1, UserInfoService::Mapping().table.table());
     schema.bind(2, GameLevelService::Mapping().table.table());
     schema.bind(3, CharacterService::Mapping().table.table());
+    schema.bind(4, RecordLog::AnswerTable().table());
+    schema.bind(5, RecordLog::RunTable().table());
     while (schema.step()) {
         const std::string type = schema.columnText(1);
         if (type != "table") return schema.columnText(0) + " is a " + type + ", not a table";

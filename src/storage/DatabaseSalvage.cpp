@@ -14,6 +14,7 @@
 #include "storage/BoughtLevelService.h"
 #include "storage/CharacterService.h"
 #include "storage/GameLevelService.h"
+#include "storage/RecordLog.h"
 #include "storage/SqliteDatabase.h"
 #include "storage/SqliteError.h"
 #include "storage/UserInfoService.h"
@@ -238,7 +239,7 @@ int DatabaseSalvage::CopyRows(const std::string& path, SqliteDatabase& into) {
         source.exec("PRAGMA writable_schema = ON");
         for (const TableDefinition* table :
              {&UserInfoService::Mapping().table, &GameLevelService::Mapping().table, &CharacterService::Mapping().table,
-              &BoughtLevelService::Mapping().table}) {
+              &BoughtLevelService::Mapping().table, &RecordLog::RunTable(), &RecordLog::AnswerTable()}) {
             try {
                 copied += copyTable(source, into, *table, probesLeft);
             } catch (const std::exception&) {

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -21,8 +22,8 @@
 using nlohmann::json;
 
 namespace {
-// A real side file holds a few results; anything larger is not one of ours.
-constexpr off_t kMaxBytes = 1 << 20;
+// A real side file holds a few results with their answers; anything larger is not one of ours.
+constexpr off_t kMaxBytes = 8 << 20;
 
 std::int32_t whole(const json& result, const char* key, std::int64_t low, std::int64_t high) {
     const json& value = result.at(key);
@@ -32,6 +33,51 @@ std::int32_t whole(const json& result, const char* key, std::int64_t low, std::i
         throw std::runtime_error(std::string(key) + " is out of range");
     if (n < low || n > high) throw std::runtime_error(std::string(key) + " is out of range");
     return static_cast<std::int32_t>(n);
+}
+
+std::int64_t whole64(const json& value, const char* key) {
+    const json& v = value.at(key);
+    if (!v.is_number_integer() || (v.is_number_unsigned() && v.get<std::uint64_t>() > INT64_MAX))
+        throw std::runtime_error(std::string(key) + " is not a whole number in range");
+    return v.get<std::int64_t>();
+}
+
+std::string text(const json& value, const char* key) {
+    const json& v = value.at(key);
+    if (!v.is_string()) throw std::runtime_error(std::string(key) + " is not text");
+    return v.get<std::string>();
+}
+
+AnswerRecord answerOf(const json& a) {
+    constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t hi = std::numeric_limits<std::int32_t>::max();
+    AnswerRecord answer;
+    answer.At = whole64(a, "At");
+    answer.GameTypeId = static_cast<EnumGameType>(whole(a, "GameTypeId", lo, hi));
+    answer.OperationTypeId = static_cast<EnumOperationType>(whole(a, "OperationTypeId", lo, hi));
+    answer.Level = whole(a, "Level", lo, hi);
+    answer.Asked = text(a, "Asked");
+    answer.Given = text(a, "Given");
+    if (!a.at("Right").is_boolean()) throw std::runtime_error("Right is not true or false");
+    answer.Right = a.at("Right").get<bool>();
+    answer.Millis = whole64(a, "Millis");
+    return answer;
+}
+
+RunRecord runOf(const json& r) {
+    constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t hi = std::numeric_limits<std::int32_t>::max();
+    RunRecord run;
+    run.At = whole64(r, "At");
+    run.GameTypeId = static_cast<EnumGameType>(whole(r, "GameTypeId", lo, hi));
+    run.OperationTypeId = static_cast<EnumOperationType>(whole(r, "OperationTypeId", lo, hi));
+    run.Level = whole(r, "Level", lo, hi);
+    run.Stars = whole(r, "Stars", 0, 3);
+    run.Coins = whole(r, "Coins", lo, hi);
+    run.Score = whole(r, "Score", lo, hi);
+    run.Mistakes = whole(r, "Mistakes", lo, hi);
+    run.Millis = whole64(r, "Millis");
+    return run;
 }
 
 RunResult resultOf(const json& r) {
@@ -50,6 +96,10 @@ RunResult resultOf(const json& r) {
         result.soundVolume = r.at("SoundVolume").get<float>();
         result.musicVolume = r.at("MusicVolume").get<float>();
     }
+    // Files from before the record have neither.
+    if (r.contains("Answers"))
+        for (const json& a : r.at("Answers")) result.answers.push_back(answerOf(a));
+    if (r.contains("Run")) result.run = runOf(r.at("Run"));
     return result;
 }
 
@@ -65,6 +115,29 @@ json jsonOf(const RunResult& r) {
         out["SoundVolume"] = r.soundVolume;
         out["MusicVolume"] = r.musicVolume;
     }
+    if (!r.answers.empty()) {
+        json answers = json::array();
+        for (const AnswerRecord& a : r.answers)
+            answers.push_back({{"At", a.At},
+                               {"GameTypeId", static_cast<int>(a.GameTypeId)},
+                               {"OperationTypeId", static_cast<int>(a.OperationTypeId)},
+                               {"Level", a.Level},
+                               {"Asked", a.Asked},
+                               {"Given", a.Given},
+                               {"Right", a.Right},
+                               {"Millis", a.Millis}});
+        out["Answers"] = answers;
+    }
+    if (r.run)
+        out["Run"] = {{"At", r.run->At},
+                      {"GameTypeId", static_cast<int>(r.run->GameTypeId)},
+                      {"OperationTypeId", static_cast<int>(r.run->OperationTypeId)},
+                      {"Level", r.run->Level},
+                      {"Stars", r.run->Stars},
+                      {"Coins", r.run->Coins},
+                      {"Score", r.run->Score},
+                      {"Mistakes", r.run->Mistakes},
+                      {"Millis", r.run->Millis}};
     return out;
 }
 
@@ -135,7 +208,7 @@ bool PendingResults::Write(const std::deque<RunResult>& results) {
     const std::string path = Path();
     json list = json::array();
     for (const RunResult& r : results) list.push_back(jsonOf(r));
-    const std::string text = json{{"token", newToken()}, {"results", list}}.dump(1) + "\n";
+    const std::string text = json{{"token", newToken()}, {"results", list}}.dump(1, ' ', false, json::error_handler_t::replace) + "\n";
 
     // Made fresh beside the file (whatever stood under that name goes first, a link included,
     // never what it points to), and renamed over it once it is whole and on disk.

@@ -14,6 +14,7 @@
 #include "storage/GameLevelService.h"
 #include "storage/LockWait.h"
 #include "storage/PendingResults.h"
+#include "storage/RecordLog.h"
 #include "storage/UserInfoService.h"
 
 namespace {
@@ -38,8 +39,9 @@ KeptResults& kept() {
 // New players start with this much gold (GameManager does the same for a fresh database).
 constexpr int kNewPlayerGold = 100;
 
-/// Writes one result inside the open transaction; fills `record` with the stored level row.
-void write(const RunResult& r, GameLevel* record) {
+/// Writes one result, its answers and its run inside the open transaction; fills `record` with
+/// the stored level row.
+void write(SqliteDatabase& db, const RunResult& r, GameLevel* record) {
     if (r.level.StarCount >= 1) {
         GameLevelService levels;
         GameLevel query = r.level;
@@ -76,6 +78,7 @@ void write(const RunResult& r, GameLevel* record) {
         user->MusicVolume = r.musicVolume;
     }
     users.Update(*user);
+    RecordLog::Append(db, r.answers, r.run);
 }
 
 /// `work` in one transaction; throws, with nothing written, when it cannot be done.
@@ -96,7 +99,7 @@ void inTransaction(const std::function<void(SqliteDatabase&)>& work) {
 }
 
 void store(const RunResult& r, GameLevel* record) {
-    inTransaction([&](SqliteDatabase&) { write(r, record); });
+    inTransaction([&](SqliteDatabase& db) { write(db, r, record); });
 }
 
 /// The side file's results in one transaction that also marks the file as stored in the
@@ -106,7 +109,7 @@ void storeSideFile(const KeptResults& k) {
     inTransaction([&](SqliteDatabase& db) {
         SqliteStatement mark = db.prepare("PRAGMA user_version");
         if (mark.step() && mark.columnInt(0) == k.token) return;
-        for (std::size_t i = 0; i < k.fromSideFile; ++i) write(k.results[i], nullptr);
+        for (std::size_t i = 0; i < k.fromSideFile; ++i) write(db, k.results[i], nullptr);
         // The token is the game's own number, never a value from a run.
         db.exec("PRAGMA user_version = " + std::to_string(k.token));
     });

@@ -79,8 +79,8 @@ void expectSameEntries(const std::vector<Entry>& man, const std::vector<Entry>& 
             << where << " " << man[i].usage << ": \"" << man[i].text << "\" lacks \"" << plain(help[i].text) << "\"";
 }
 
-std::string worksheetHelp() {
-    FILE* pipe = popen((std::string(NUMZO_WORKSHEET_BINARY) + " --help").c_str(), "r");
+std::string helpOf(const std::string& binary) {
+    FILE* pipe = popen((binary + " --help").c_str(), "r");
     std::string out;
     char buffer[4096];
     while (pipe && std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
@@ -106,9 +106,15 @@ TEST(ManPagesTest, TheGamesPageListsItsOptionsAndScriptCommandsAsHelpDoes) {
 }
 
 TEST(ManPagesTest, TheWorksheetPageListsItsOptionsAsHelpDoes) {
-    const std::vector<Entry> help = helpEntries(worksheetHelp());
+    const std::vector<Entry> help = helpEntries(helpOf(NUMZO_WORKSHEET_BINARY));
     ASSERT_GE(help.size(), 9u); // --operation ... --help
     expectSameEntries(manSection("numzo-worksheet.6", "OPTIONS"), help, "numzo-worksheet.6 OPTIONS");
+}
+
+TEST(ManPagesTest, TheProgressPageListsItsOptionsAsHelpDoes) {
+    const std::vector<Entry> help = helpEntries(helpOf(NUMZO_PROGRESS_BINARY));
+    ASSERT_GE(help.size(), 5u); // --data-dir ... --help
+    expectSameEntries(manSection("numzo-progress.6", "OPTIONS"), help, "numzo-progress.6 OPTIONS");
 }
 
 } // namespace

@@ -42,14 +42,23 @@ struct Stored {
     long long gold = 0, score = 0;
     /// (game, operation, level) to (stars, best score).
     std::map<std::tuple<int, int, int>, std::pair<long long, long long>> levels;
+    /// Rows of the parents' record: runs and answers.
+    long long runs = 0, answers = 0;
     bool operator==(const Stored&) const = default;
 
     std::string text() const {
         std::ostringstream out;
-        out << "gold " << gold << ", score " << score << ", " << levels.size() << " level rows";
+        out << "gold " << gold << ", score " << score << ", " << levels.size() << " level rows, " << runs
+            << " runs and " << answers << " answers recorded";
         return out.str();
     }
 };
+
+/// Rows of `table`, 0 when the file has no such table yet.
+long long rowsOf(RawDatabase& db, const std::string& table) {
+    if (db.number("SELECT count(*) FROM sqlite_schema WHERE name = ?", {table}) == 0) return 0;
+    return db.number("SELECT count(*) FROM " + table);
+}
 
 /// Reads the file as it is, or says why it cannot be read as a healthy database.
 Stored readStored(const std::string& file, std::string& problem) {
@@ -65,14 +74,21 @@ Stored readStored(const std::string& file, std::string& problem) {
         s.score = db.number("SELECT TotalScore FROM UserInfo ORDER BY rowid LIMIT 1");
         for (const auto& r : db.rows("SELECT GameTypeId, OperationTypeId, Level, StarCount, BestScore FROM GameLevel"))
             s.levels[{std::stoi(r[0]), std::stoi(r[1]), std::stoi(r[2])}] = {std::stoll(r[3]), std::stoll(r[4])};
+        s.runs = rowsOf(db, "RunLog");
+        s.answers = rowsOf(db, "AnswerLog");
     } catch (const std::exception& e) {
         problem = e.what();
     }
     return s;
 }
 
-/// The state after a run of `g` won without a mistake on `level`.
-Stored afterWin(Stored s, const PlayedGame& g, int level) {
+/// The state after a run of `g` won without a mistake on `level`; `recorded` when the build
+/// keeps the run and its answers for the parents' view.
+Stored afterWin(Stored s, const PlayedGame& g, int level, bool recorded) {
+    if (recorded) {
+        s.runs += 1;
+        s.answers += g.answers;
+    }
     s.gold += g.coin;
     s.score += g.score;
     auto& row = s.levels[{g.gameTypeId, g.operationTypeId, level}];
@@ -209,6 +225,9 @@ Figures killLoop(int worker, int kills) {
     const std::string file = data + "/Numzo.db";
     std::optional<Stored> known;
     std::optional<Stored> interrupted; // the state an interrupted run would have left
+    // The same without its record: taken only until a first run is recorded, for a build that
+    // records none; every level won after that must come with its run and its answers.
+    std::optional<Stored> unrecorded;
     int repairs = 0;
     auto fail = [&](const std::string& what, const std::string& errors) {
         f.failures.push_back("worker " + std::to_string(worker) + ", kill " + std::to_string(f.kills) + ": " + what +
@@ -261,7 +280,8 @@ Figures killLoop(int worker, int kills) {
             if (known) {
                 if (now == *known) {
                     ++f.before;
-                } else if (interrupted && now == *interrupted) {
+                } else if ((interrupted && now == *interrupted) ||
+                           (unrecorded && known->runs == 0 && now == *unrecorded)) {
                     ++f.after;
                 } else {
                     return fail("the file holds " + now.text() + ", neither the state before the run (" + known->text() +
@@ -271,8 +291,15 @@ Figures killLoop(int worker, int kills) {
                 }
                 if (hot) ++f.hotJournals;
             }
+            // Runs and answers are written with their result or not at all: a recorded folder has
+            // one run per level won, each with the answers of a win.
+            const long long perWin = LevelPlayer::warPlus().answers;
+            if (now.answers != now.runs * perWin ||
+                (now.runs != 0 && now.runs != static_cast<long long>(now.levels.size())))
+                return fail("the record does not match the results: " + now.text(), game.errors()), f;
             known = now;
             interrupted.reset();
+            unrecorded.reset();
             if (last) {
                 if (game.close() != 0) fail("the last start did not end cleanly", game.errors());
                 break;
@@ -291,7 +318,8 @@ Figures killLoop(int worker, int kills) {
                     break;
                 }
                 json d = player.enterFromMenu(g, level);
-                interrupted = afterWin(now, g, level);
+                interrupted = afterWin(now, g, level, true);
+                unrecorded = afterWin(now, g, level, false);
                 const int stopAfter = moment == Moment::DuringTheRun
                                           ? std::uniform_int_distribution<int>(0, g.answers - 1)(rng)
                                           : g.answers - 1;

@@ -21,9 +21,10 @@ DESTDIR="$tmp/stage" cmake --install "$build" --prefix /usr >"$tmp/install.log" 
 mv "$tmp/stage" "$tmp/moved"
 usr="$tmp/moved/usr"
 
-for f in games/numzo games/numzo-worksheet share/numzo/Numzo.db share/numzo/fonts/Quicksand-Bold.ttf \
+for f in games/numzo games/numzo-worksheet games/numzo-progress share/numzo/Numzo.db share/numzo/fonts/Quicksand-Bold.ttf \
   share/numzo/Sounds/click.wav share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
-  share/man/man6/numzo.6.gz share/man/man6/numzo-worksheet.6.gz share/doc/numzo/copyright \
+  share/man/man6/numzo.6.gz share/man/man6/numzo-worksheet.6.gz share/man/man6/numzo-progress.6.gz \
+  share/doc/numzo/copyright \
   share/doc/numzo/changelog.gz share/icons/hicolor/scalable/apps/numzo.svg; do
   [ -e "$usr/$f" ] || fail "not installed: /usr/$f"
 done
@@ -82,7 +83,7 @@ else
   skip "appstreamcli (appstream) missing"
 fi
 if command -v man >/dev/null; then
-  for page in numzo numzo-worksheet; do
+  for page in numzo numzo-worksheet numzo-progress; do
     warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
       "$usr/share/man/man6/$page.6.gz" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man page $page: $warnings"

@@ -11,6 +11,7 @@
 #include "storage/DatabaseFile.h"
 #include "storage/GameLevelService.h"
 #include "storage/PendingResults.h"
+#include "storage/RecordLog.h"
 #include "storage/RawDatabase.h"
 #include "storage/ResultStore.h"
 #include "storage/TempDataDir.h"
@@ -49,12 +50,29 @@ protected:
         r.score = 400;
         return r;
     }
+    /// A won run with its record: a wrong answer, then two right ones.
+    static RunResult recorded(std::int64_t at = 1'700'000'000) {
+        RunResult r = won();
+        const auto answer = [&](std::int64_t t, const char* asked, const char* given, bool right) {
+            return AnswerRecord{.At = at + t, .GameTypeId = EnumGameType::WarGame,
+                                .OperationTypeId = EnumOperationType::Plus, .Level = 3, .Asked = asked,
+                                .Given = given, .Right = right, .Millis = 1500 + t};
+        };
+        r.answers = {answer(0, "7 + 8 = ?", "14", false), answer(4, "7 + 8 = ?", "15", true),
+                     answer(9, "2, \"üç\"\nbir", "5", true)};
+        r.run = RunRecord{.At = at + 12, .GameTypeId = EnumGameType::WarGame,
+                          .OperationTypeId = EnumOperationType::Plus, .Level = 3, .Stars = 2, .Coins = 25,
+                          .Score = 400, .Mistakes = 1, .Millis = 12'500};
+        return r;
+    }
+    std::vector<AnswerRecord> storedAnswers() { return RecordLog::Answers(DatabaseFile::Open()); }
+    std::vector<RunRecord> storedRuns() { return RecordLog::Runs(DatabaseFile::Open()); }
     long long stored(const std::string& sql) { return RawDatabase(dir.database()).number(sql); }
     /// A result the file refuses, kept in the side file at the end of the run.
-    void endRunWithARefusedResult() {
+    void endRunWithARefusedResult(const RunResult& result = won()) {
         RawDatabase(dir.database()).exec("CREATE TRIGGER refuse BEFORE UPDATE ON UserInfo BEGIN"
                                          " SELECT RAISE(ABORT, 'not today'); END");
-        EXPECT_FALSE(ResultStore::Save(won()));
+        EXPECT_FALSE(ResultStore::Save(result));
         ResultStore::AtExit();
         DatabaseFile::Close();
         RawDatabase(dir.database()).exec("DROP TRIGGER refuse");
@@ -93,6 +111,65 @@ TEST_F(ResultStoreTest, ASideFileStoredBeforeItsRemovalWasCutShortIsNotAddedAgai
     EXPECT_FALSE(std::filesystem::exists(PendingResults::Path()));
 }
 
+TEST_F(ResultStoreTest, ARunsAnswersAndSummaryAreStoredWithItsResult) {
+    const RunResult r = recorded();
+    EXPECT_TRUE(ResultStore::Save(r));
+    EXPECT_EQ(storedAnswers(), r.answers);
+    EXPECT_EQ(storedRuns(), std::vector<RunRecord>{*r.run});
+    EXPECT_EQ(RecordLog::Answers(DatabaseFile::Open(), r.answers[1].At).size(), 2u) << "from a moment on";
+}
+
+TEST_F(ResultStoreTest, AnAnswerTheFileRefusesKeepsTheWholeResultForLater) {
+    RawDatabase(dir.database()).exec("CREATE TABLE AnswerLog (Id integer primary key autoincrement, At integer);"
+                                     "CREATE TRIGGER refuse BEFORE INSERT ON AnswerLog BEGIN"
+                                     " SELECT RAISE(ABORT, 'full'); END");
+    DatabaseFile::Close();
+    EXPECT_FALSE(ResultStore::Save(recorded()));
+    EXPECT_EQ(stored("SELECT Gold FROM UserInfo"), 345) << "neither the result nor its answers";
+    EXPECT_EQ(stored("SELECT count(*) FROM GameLevel"), 0);
+    EXPECT_EQ(stored("SELECT count(*) FROM AnswerLog"), 0);
+    EXPECT_EQ(ResultStore::Kept(), 1u);
+
+    RawDatabase(dir.database()).exec("DROP TRIGGER refuse");
+    EXPECT_TRUE(ResultStore::Flush());
+    EXPECT_EQ(stored("SELECT Gold FROM UserInfo"), 370);
+    EXPECT_EQ(storedAnswers(), recorded().answers) << "the missing columns added to the older table";
+    EXPECT_EQ(storedRuns().size(), 1u);
+}
+
+TEST_F(ResultStoreTest, AnOlderFileGainsTheRecordAndKeepsItsRows) {
+    RawDatabase(dir.database()).exec("INSERT INTO GameLevel (GameTypeId, OperationTypeId, Level, StarCount, BestScore)"
+                                     " VALUES (6, 0, 1, 3, 90)");
+    ASSERT_EQ(stored("SELECT count(*) FROM sqlite_schema WHERE name IN ('AnswerLog', 'RunLog')"), 0);
+    DatabaseFile::Close();
+    EXPECT_TRUE(ResultStore::Save(recorded()));
+    EXPECT_EQ(stored("SELECT StarCount FROM GameLevel WHERE GameTypeId = 6"), 3);
+    EXPECT_EQ(stored("SELECT Gold FROM UserInfo"), 370);
+    EXPECT_EQ(stored("SELECT count(*) FROM AnswerLog"), 3);
+    EXPECT_EQ(stored("SELECT count(*) FROM RunLog"), 1);
+}
+
+TEST_F(ResultStoreTest, OnlyTheNewestHundredThousandAnswersAreKept) {
+    RecordLog::Ensure(DatabaseFile::Open());
+    RawDatabase(dir.database()).exec(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 99999)"
+        " INSERT INTO AnswerLog (At, GameTypeId, OperationTypeId, Level, Asked, Given, IsRight, Millis)"
+        " SELECT i, 1, 1, 1, 'old', '0', 1, 900 FROM n");
+    EXPECT_TRUE(ResultStore::Save(recorded()));
+    EXPECT_EQ(stored("SELECT count(*) FROM AnswerLog"), RecordLog::kMaxAnswers);
+    EXPECT_EQ(stored("SELECT min(At) FROM AnswerLog"), 3) << "the two oldest dropped";
+    EXPECT_EQ(stored("SELECT count(*) FROM AnswerLog WHERE Asked <> 'old'"), 3);
+    EXPECT_TRUE(ResultStore::Save(recorded()));
+    EXPECT_EQ(stored("SELECT count(*) FROM AnswerLog"), RecordLog::kMaxAnswers);
+}
+
+TEST_F(ResultStoreTest, TheSideFileCarriesAResultsRecordToTheNextStart) {
+    endRunWithARefusedResult(recorded());
+    EXPECT_TRUE(ResultStore::Flush());
+    EXPECT_EQ(storedAnswers(), recorded().answers);
+    EXPECT_EQ(storedRuns(), std::vector<RunRecord>{*recorded().run});
+}
+
 TEST(ResultStoreSideFileTest, ASideFileThatIsNoListOfResultsIsKeptAsideAndAddsNothing) {
     const char* const bad[] = {
         "{\"token\": 5, \"results\": [",
@@ -101,6 +178,11 @@ TEST(ResultStoreSideFileTest, ASideFileThatIsNoListOfResultsIsKeptAsideAndAddsNo
         R"({"token": 5, "results": [{"GameTypeId": 1, "OperationTypeId": 1, "StarCount": 1, "Level": 3,
             "BestScore": 0, "Coin": 3000000000, "Score": 0}]})",
         R"({"results": []})",
+        R"({"token": 5, "results": [{"GameTypeId": 1, "OperationTypeId": 1, "StarCount": 1, "Level": 3,
+            "BestScore": 0, "Coin": 25, "Score": 0, "Answers": [{"At": 1, "GameTypeId": 1,
+            "OperationTypeId": 1, "Level": 3, "Asked": 7, "Given": "1", "Right": true, "Millis": 5}]}]})",
+        R"({"token": 5, "results": [{"GameTypeId": 1, "OperationTypeId": 1, "StarCount": 1, "Level": 3,
+            "BestScore": 0, "Coin": 25, "Score": 0, "Run": {"At": 1, "Stars": 4}}]})",
     };
     for (const char* text : bad) {
         TempDataDir dir;

@@ -16,7 +16,7 @@ endif()
 set(NUMZO_TESTS OFF CACHE BOOL "Build the tests" FORCE)
 set(NUMZO_BENCH OFF CACHE BOOL "Build the benchmarks" FORCE)
 set(NUMZO_SANITIZE OFF CACHE BOOL "Build with sanitizers" FORCE)
-set(NUMZO_WEB_DESKTOP_ONLY numzo-worksheet CACHE STRING "Targets left out of the browser build")
+set(NUMZO_WEB_DESKTOP_ONLY numzo-worksheet numzo-progress CACHE STRING "Targets left out of the browser build")
 
 # Emscripten aborts on every throw unless catching is compiled in; the game catches parse and file errors.
 add_compile_options(-fexceptions)

@@ -1,16 +1,17 @@
 // The page as a phone's app: Chromium's install criteria, an offline start that plays and keeps a
 // level, a new build taken over once at the next start with the saves kept, the files sent
-// precompressed, and one history entry of ours whatever the number of reloads.
+// precompressed, one history entry of ours whatever the number of reloads, and the parents' view
+// with its record kept across a reload.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { appendFileSync, cpSync, mkdtempSync, rmSync } from 'node:fs';
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
   activeIn, dump, find, firstLevelOnTheMap, inLevelMap, launch, launchPersistent, load, openGame, phone, root, script, serve, shot,
-  site, touch, waitFor, winFirstWarLevel,
+  site, textOf, touch, waitFor, winFirstWarLevel,
 } from './browser.mjs';
 
 let browser;
@@ -59,6 +60,41 @@ const onScreen = (d, name) => {
   const r = find(d, name)?.rect;
   return r && r.x >= 0 && r.x + r.w <= 1080;
 };
+
+/** The product a grown-up reads in the parent gate's "Yedi kere sekiz kaç eder?". */
+function grownUpAnswer(question) {
+  const words = ['sıfır', 'bir', 'iki', 'üç', 'dört', 'beş', 'altı', 'yedi', 'sekiz', 'dokuz'];
+  const m = /^(\S+) kere (\S+) kaç eder\?$/.exec(question);
+  const n = (w) => words.indexOf(w.toLocaleLowerCase('tr'));
+  return m && n(m[1]) > 0 && n(m[2]) > 0 ? n(m[1]) * n(m[2]) : -1;
+}
+
+/** From the main menu through the options and the parent gate into the parents' view. */
+async function openParentsView(page) {
+  await waitFor(page, (x) => x.activeScene === 'MainMenu' && activeIn(x, 'SettingsButton'), 'the main menu');
+  for (const line of ['tap SettingsButton', 'wait 0.3', 'tap ParentsButton', 'wait 0.3', 'hold HoldButton', 'wait 3.2',
+    'release', 'frames 2'])
+    await script(page, line);
+  const right = grownUpAnswer(textOf(await dump(page), 'QuestionText'));
+  assert.ok(right > 0, 'the gate asks its question');
+  for (const digit of String(right)) await script(page, 'tap Key' + digit);
+  await script(page, 'tap KeyCheck');
+  return waitFor(page, (x) => activeIn(x, 'ParentsPanel'), 'the parents\' view');
+}
+
+/** What the parents' view shows: the summary page, then the games page. */
+async function parentsViewText(page) {
+  const d = await openParentsView(page);
+  const names = ['SummaryText', 'TimeScaleText', ...Array.from({ length: 10 }, (_, i) => 'WrongRow' + i)];
+  const shown = Object.fromEntries(names.map((n) => [n, textOf(d, n)]));
+  shown.empty = activeIn(d, 'EmptyState');
+  await script(page, 'tap GamesTab');
+  await script(page, 'frames 2');
+  const g = await dump(page);
+  for (let i = 0; i < 16; ++i) shown['GameFigures' + i] = textOf(g, 'GameFigures' + i);
+  await script(page, 'tap SummaryTab');
+  return shown;
+}
 
 const numzoCaches = (page) => page.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith('numzo-')));
 
@@ -185,6 +221,32 @@ describe('the page as an app', () => {
         await page.close();
       }
       await context.close();
+    } finally {
+      server.stop();
+    }
+  });
+
+  test('the parents\' view shows the same record after a reload, and its export is a download', limit, async () => {
+    const server = await serve();
+    try {
+      const page = await openGame(browser, server.url);
+      await winFirstWarLevel(page);
+      await page.waitForFunction(() => !Module.numzoSaves.pending());
+      await load(page, () => page.reload());
+      const before = await parentsViewText(page);
+      assert.equal(before.GameFigures0, '1/100 seviye · 3 yıldız', 'the won level');
+      await shot(page, 'parents-view');
+
+      const download = page.waitForEvent('download');
+      await script(page, 'tap ExportButton');
+      const file = await download;
+      assert.match(file.suggestedFilename(), /^Numzo-ilerleme-\d{4}-\d{2}-\d{2}\.csv$/);
+      const csv = readFileSync(await file.path(), 'utf8');
+      assert.ok(csv.startsWith('\ufeffkind,time,game,operation,level,asked,given,right,millis,'), csv.slice(0, 80));
+
+      await load(page, () => page.reload());
+      assert.deepEqual(await parentsViewText(page), before, 'the record is kept across a reload');
+      await page.context().close();
     } finally {
       server.stop();
     }
