@@ -60,7 +60,12 @@ eng::Routine LoadingScene::LoadingScenes() {
         float shown = std::floor(std::clamp(percent, 0.0f, 100.0f));
         if (loadingImagePercent) loadingImagePercent->setValueWithoutNotify(shown);
         // Turkish writes the sign first: "%22".
-        if (LoadingpercentText) LoadingpercentText->text = "%" + std::to_string(static_cast<int>(shown));
+        if (LoadingpercentText) {
+            // Appended rather than "%" + number: gcc 12 at -O3 warns falsely on that form.
+            std::string text = "%";
+            text += std::to_string(static_cast<int>(shown));
+            LoadingpercentText->text = text;
+        }
         percent += 2;
         if (percent >= 100) {
             Finish();
