@@ -73,7 +73,14 @@ public:
             return;
         }
         if (!left) {
-            const bool next = LevelPlayer::activeIn(game_.dump(), "NewGameButton");
+            const json result = game_.dump();
+            if (LevelPlayer::activeIn(result, "AllDoneBadge")) {
+                // The last level offers no next one: through the menu, whose card then starts over.
+                player_.home();
+                enter(g);
+                return;
+            }
+            const bool next = LevelPlayer::activeIn(result, "NewGameButton");
             game_.run(next ? "tap NewGameButton" : "tap AgainButton");
             if (next) level_ = std::min(level_ + 1, g.levels);
         }
