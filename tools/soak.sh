@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The soak: tools/soak.sh [RUNS], 10,000 level runs unless given, of every game in turn in one
 # headless game process of the release build, with its resident memory read every 500 runs. It
-# prints the figures and fails when the memory grows by more than 5 % after the first 500 runs.
+# prints the figures and fails when the memory the game holds (its anonymous resident pages)
+# grows by more than 5 % after the first 500 runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

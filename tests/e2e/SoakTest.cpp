@@ -1,7 +1,8 @@
 // A soak: level runs of every game, one after another in one headless game process, with its
 // resident memory read every 500 runs. The suite plays two runs of each game to keep the soak's
 // player working; tools/soak.sh runs 10,000 (NUMZO_SOAK_RUNS) on the release build and asks the
-// memory to grow by 5 % at most after the first 500 runs.
+// memory the game holds (its anonymous resident pages) to grow by 5 % at most after the first
+// 500 runs.
 #include <gtest/gtest.h>
 
 #include <sys/types.h>
@@ -21,11 +22,23 @@ using nlohmann::json;
 
 namespace {
 
-long residentKb(pid_t pid) {
+/// Resident memory in kB: the whole, and its anonymous part (heap, stacks: what the game holds).
+/// The rest is pages of its program, libraries and mapped files, which the kernel drops and
+/// reads back as other processes need memory, so on a busy machine it moves by megabytes
+/// without the game doing anything.
+struct Resident {
+    long total = -1;
+    long anonymous = -1;
+};
+
+Resident resident(pid_t pid) {
+    Resident r;
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-    return -1;
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) r.total = std::atol(line.c_str() + 6);
+        if (line.rfind("RssAnon:", 0) == 0) r.anonymous = std::atol(line.c_str() + 8);
+    }
+    return r;
 }
 
 /// How a run of each game is played to its end: the solved games are won; the balance game is
@@ -73,7 +86,14 @@ public:
             return;
         }
         if (!left) {
-            const bool next = LevelPlayer::activeIn(game_.dump(), "NewGameButton");
+            const json result = game_.dump();
+            if (LevelPlayer::activeIn(result, "AllDoneBadge")) {
+                // The last level offers no next one: through the menu, whose card then starts over.
+                player_.home();
+                enter(g);
+                return;
+            }
+            const bool next = LevelPlayer::activeIn(result, "NewGameButton");
             game_.run(next ? "tap NewGameButton" : "tap AgainButton");
             if (next) level_ = std::min(level_ + 1, g.levels);
         }
@@ -172,7 +192,7 @@ TEST(SoakTest, ManyLevelRunsInOneProcessKeepItsMemoryFlat) {
     SoakPlayer soak(game, 21);
     LevelPlayer(game).waitForScene("MainMenu");
 
-    std::vector<std::pair<int, long>> samples{{0, residentKb(game.pid())}};
+    std::vector<std::pair<int, Resident>> samples{{0, resident(game.pid())}};
     int played = 0;
     try {
         for (std::size_t visit = 0; played < runs; ++visit) {
@@ -181,7 +201,7 @@ TEST(SoakTest, ManyLevelRunsInOneProcessKeepItsMemoryFlat) {
             for (int k = 0; k < perVisit && played < runs; ++k) {
                 soak.playAndGoOn(g, k == perVisit - 1 || played + 1 == runs);
                 ++played;
-                if (played == 1 || played % 500 == 0) samples.push_back({played, residentKb(game.pid())});
+                if (played == 1 || played % 500 == 0) samples.push_back({played, resident(game.pid())});
             }
         }
     } catch (const std::exception& e) {
@@ -190,16 +210,22 @@ TEST(SoakTest, ManyLevelRunsInOneProcessKeepItsMemoryFlat) {
     EXPECT_EQ(game.close(), 0) << game.errors();
     std::filesystem::remove_all(data);
 
-    std::cout << "soak: " << played << " level runs of " << games.size() << " games in one process; resident memory";
-    for (const auto& [run, kb] : samples) std::cout << " " << run << ":" << kb / 1024.0 << "MB";
+    std::cout << "soak: " << played << " level runs of " << games.size() << " games in one process; resident memory"
+              << " (of it anonymous)";
+    for (const auto& [run, kb] : samples)
+        std::cout << " " << run << ":" << kb.total / 1024.0 << "MB(" << kb.anonymous / 1024.0 << ")";
     std::cout << "\n";
-    // Caches fill while each game is met for the first times; after 500 runs the memory stays.
+    // Caches fill while each game is met for the first times; after 500 runs the memory the
+    // game holds stays. The file-backed rest is the kernel's to drop and read back, so it is
+    // printed but not held to the limit.
     const auto base = std::find_if(samples.begin(), samples.end(), [](const auto& s) { return s.first == 500; });
     if (base != samples.end()) {
-        long highest = base->second;
-        for (auto it = base; it != samples.end(); ++it) highest = std::max(highest, it->second);
-        const double growth = 100.0 * static_cast<double>(highest - base->second) / static_cast<double>(base->second);
-        std::cout << "soak: largest growth after run 500: " << growth << " %\n";
+        long highest = base->second.anonymous;
+        for (auto it = base; it != samples.end(); ++it) highest = std::max(highest, it->second.anonymous);
+        const double growth =
+            100.0 * static_cast<double>(highest - base->second.anonymous) / static_cast<double>(base->second.anonymous);
+        std::cout << "soak: largest growth of the anonymous memory after run 500: " << growth << " %\n";
+        EXPECT_GT(base->second.anonymous, 0) << "no RssAnon in /proc/PID/status";
         EXPECT_LE(growth, 5.0);
     }
 }

@@ -24,7 +24,8 @@ class AudioSystem {
 public:
     /// Channels for effects: enough for quick taps overlapping.
     static constexpr int kChannels = 32;
-    static constexpr std::size_t kPlayLogSize = 10000;
+    // Enough for a test to read back a run's plays; a long session keeps no more than this.
+    static constexpr std::size_t kPlayLogSize = 500;
 
     /// With `openDevice` it tries to open the audio device; when that fails it logs one line
     /// and everything plays silently.
