@@ -69,7 +69,12 @@ TEST(ProgressReportTest, TheSummaryOfAQuietOrFlawlessWeek) {
 TEST(ProgressReportTest, OnlyTheTenMostOftenWrongAreListed) {
     std::vector<AnswerRecord> rows;
     for (int q = 0; q < 14; ++q)
-        for (int k = 0; k <= q; ++k) rows.push_back(answer(1, ("q" + std::to_string(q)).c_str(), false, 10));
+        for (int k = 0; k <= q; ++k) {
+            // Appended rather than "q" + number, which GCC 12 at -O3 misreads as an overlapping copy.
+            std::string asked = "q";
+            asked += std::to_string(q);
+            rows.push_back(answer(1, asked.c_str(), false, 10));
+        }
     const ProgressReport r = ProgressReport::Build(rows, kNow, 0);
     ASSERT_EQ(r.mostWrong.size(), 10u);
     EXPECT_EQ(r.mostWrong.front().asked, "q13");

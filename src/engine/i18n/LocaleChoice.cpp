@@ -55,14 +55,16 @@ std::vector<std::string> LocaleChoice::fromEnvironment(const Getenv& getenv) {
 
 std::vector<std::string> LocaleChoice::wishes() {
 #ifdef __EMSCRIPTEN__
-    // navigator.languages joined by commas (a language tag has none).
-    char* joined = static_cast<char*>(EM_ASM_PTR({
-        var list = (typeof navigator !== 'undefined' && (navigator.languages || [navigator.language])) || [];
-        return stringToNewUTF8(list.filter(function (l) { return !!l; }).join(','));
-    }));
+    // navigator.languages joined by commas (a language tag has none), into a buffer of ours.
+    char joined[512] = {};
+    EM_ASM(
+        {
+            var list = (typeof navigator !== 'undefined' && (navigator.languages || [navigator.language])) || [];
+            stringToUTF8(list.filter(function(l) { return !!l; }).join(','), $0, $1);
+        },
+        joined, static_cast<int>(sizeof joined));
     std::vector<std::string> languages;
-    std::string all = joined ? joined : "";
-    std::free(joined);
+    const std::string all = joined;
     std::size_t from = 0;
     while (from < all.size()) {
         std::size_t to = all.find(',', from);
