@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/i18n/Translator.h"
 #include "flow/InGameUi.h"
 #include "games/puzzle/Draggable.h"
 #include "games/puzzle/PuzzleGameController.h"
@@ -158,7 +159,7 @@ void PuzzleGameLayout::build(Scene& scene) {
     Panels::background(canvas, kMeadowTop, kMeadowBottom);
     Image& status = Panels::progressBar(canvas, 235);
     GameObject& slots = board(canvas);
-    UiFactory::label(canvas, "Hint", "Resimleri gölgelerine taşı!",
+    UiFactory::label(canvas, "Hint", eng::tr("Resimleri gölgelerine taşı!"),
                      {.anchor = {0.5f, 0}, .size = {1000, 90}, .offset = {0, 1250}},
                      {.size = 52, .color = Palette::Ink, .bestFit = true});
     GameObject& pieces = tray(canvas);
