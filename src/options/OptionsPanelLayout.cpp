@@ -1,4 +1,5 @@
-// The options panel: a card over the main menu with two volume sliders and the swipe toggle.
+// The options panel: a card over the main menu with two volume sliders, the swipe toggle and the
+// language.
 #include "options/OptionsPanelLayout.h"
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/i18n/Translator.h"
 #include "kit/Buttons.h"
+#include "kit/GameLanguage.h"
 #include "kit/Icons.h"
 #include "kit/Palette.h"
 #include "kit/Panels.h"
@@ -42,7 +44,7 @@ Slider& volumeSlider(GameObject& card, const std::string& name, float y, Color f
 } // namespace
 
 OptionsController& OptionsPanelLayout::build(GameObject& canvas) {
-    GameObject& card = Panels::modal(canvas, "OptionMenuPanel", {.size = {940, 1500}});
+    GameObject& card = Panels::modal(canvas, "OptionMenuPanel", {.size = {940, 1700}});
     GameObject& panel = *card.parent();
     UiFactory::label(card, "OptionsTitle", eng::tr("Ayarlar"), {.anchor = {0.5f, 0}, .size = {800, 140}, .offset = {0, 110}},
                      {.size = 100, .color = Palette::Orange, .shadow = 5});
@@ -64,6 +66,12 @@ OptionsController& OptionsPanelLayout::build(GameObject& canvas) {
                                    {.size = 44, .color = Palette::Ink, .align = Label::Align::Left});
     hint.wrap = true;
 
+    // The language named in itself, so a parent finds theirs whichever the game speaks now.
+    Button& language = Buttons::symbolTextButton(card, "LanguageButton", Icons::Language,
+                                                  GameLanguage::nameOf(eng::Translator::language()),
+                                                  {.anchor = {0.5f, 0}, .size = {520, 150}, .offset = {0, 1170}},
+                                                  {.color = Palette::Blue, .fontSize = 64});
+
     // For grown-ups only: the parents' view, behind the parent gate.
     Button& parents = Buttons::symbolTextButton(card, "ParentsButton", Icons::Lock, eng::tr("Ebeveyn"),
                                                  {.anchor = {0.5f, 1}, .size = {520, 150}, .offset = {0, -320}},
@@ -82,6 +90,7 @@ OptionsController& OptionsPanelLayout::build(GameObject& canvas) {
     effect.onValueChanged.addListener([&ctrl](float) { ctrl.ChangeSoundLevel(); });
     toggle.onValueChanged.addListener([&ctrl](bool) { ctrl.ChangeSwipeControl(); });
     close.addListener([&ctrl] { ctrl.CloseOptionMenu(); });
+    language.addListener([&ctrl] { ctrl.NextLanguage(); });
     ctrl.ParentsButton = &parents;
     // Hidden until the controller's set-up, which may find no settings and leave it so.
     panel.setActive(false);

@@ -95,8 +95,8 @@ ParentsController& ParentsPanelLayout::build(GameObject& canvas) {
     UiFactory::picture(empty, "EmptyPicture", "Sprites/card_count", row(40, 420, 420),
                        {.raycastTarget = false});
     Label& hint = UiFactory::label(empty, "EmptyText",
-                                   "Henüz kayıt yok. Çocuğunuz birkaç oyun oynadığında burada hangi soruları "
-                                   "çözdüğünü, ne kadar doğru ve ne kadar hızlı cevap verdiğini göreceksiniz.",
+                                   eng::tr("Henüz kayıt yok. Çocuğunuz birkaç oyun oynadığında burada hangi soruları "
+                                           "çözdüğünü, ne kadar doğru ve ne kadar hızlı cevap verdiğini göreceksiniz."),
                                    row(520, 880, 360),
                                    {.size = 50, .color = Palette::Ink});
     hint.wrap = true;

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -14,11 +13,24 @@
 
 namespace {
 
+/// The msgids of a catalogue, each joined from the lines it is wrapped over.
 std::set<std::string> msgids(const std::string& text) {
     std::set<std::string> ids;
-    static const std::regex id(R"re(^msgid "(.+)"$)re", std::regex::multiline);
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), id); it != std::sregex_iterator(); ++it)
-        ids.insert((*it)[1]);
+    std::istringstream lines(text);
+    std::string line, id;
+    bool inId = false;
+    const auto quoted = [](const std::string& l, std::size_t from) { return l.substr(from, l.size() - from - 1); };
+    while (std::getline(lines, line)) {
+        if (line.rfind("msgid \"", 0) == 0) {
+            id = quoted(line, 7);
+            inId = true;
+        } else if (inId && line.rfind('"', 0) == 0) {
+            id += quoted(line, 1);
+        } else if (inId) {
+            if (!id.empty()) ids.insert(id);
+            inId = false;
+        }
+    }
     return ids;
 }
 

@@ -94,11 +94,21 @@ GameObject& tray(GameObject& canvas) {
 
 const std::vector<PuzzlePicture>& PuzzleGameLayout::pictures() {
     static const std::vector<PuzzlePicture> list{
-        {"Sprites/banana", "Muz"},    {"Sprites/fish", "Balık"},        {"Sprites/butterfly", "Kelebek"},
-        {"Sprites/rocket", "Roket"},  {"Sprites/car", "Araba"},         {"Sprites/kite", "Uçurtma"},
-        {"Sprites/duck", "Ördek"},    {"Sprites/tree", "Ağaç"},         {"Sprites/umbrella", "Şemsiye"},
-        {"Sprites/guitar", "Gitar"},  {"Sprites/snail", "Salyangoz"},   {"Sprites/elephant", "Fil"},
-        {"Sprites/airplane", "Uçak"}, {"Sprites/sailboat", "Yelkenli"}, {"Sprites/giraffe", "Zürafa"},
+        {"Sprites/banana", eng::trLater("Muz")},
+        {"Sprites/fish", eng::trLater("Balık")},
+        {"Sprites/butterfly", eng::trLater("Kelebek")},
+        {"Sprites/rocket", eng::trLater("Roket")},
+        {"Sprites/car", eng::trLater("Araba")},
+        {"Sprites/kite", eng::trLater("Uçurtma")},
+        {"Sprites/duck", eng::trLater("Ördek")},
+        {"Sprites/tree", eng::trLater("Ağaç")},
+        {"Sprites/umbrella", eng::trLater("Şemsiye")},
+        {"Sprites/guitar", eng::trLater("Gitar")},
+        {"Sprites/snail", eng::trLater("Salyangoz")},
+        {"Sprites/elephant", eng::trLater("Fil")},
+        {"Sprites/airplane", eng::trLater("Uçak")},
+        {"Sprites/sailboat", eng::trLater("Yelkenli")},
+        {"Sprites/giraffe", eng::trLater("Zürafa")},
     };
     return list;
 }
