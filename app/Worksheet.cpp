@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/WorksheetPage.h"
+#include "engine/i18n/Translator.h"
 #include "engine/platform/Paths.h"
 #include "kit/MenuCatalog.h"
 #include "questions/BubbleQuestionGenerate.h"
@@ -146,10 +147,10 @@ void printSheet(const Worksheet::Options& o, std::uint64_t seed, std::ostream& o
     WorksheetSheet sheet{.operationTitle = "",
                          .level = static_cast<int>(*o.level),
                          .questions = {},
-                         .reprintCommand = "Aynı sayfa yeniden: numzo-worksheet --html --operation " +
-                                           toString(*o.operation) + " --level " +
-                                           std::to_string(*o.level) + " --count " + std::to_string(*o.count) +
-                                           " --seed " + std::to_string(seed),
+                         .reprintCommand = eng::fill(eng::tr("Aynı sayfa yeniden: {0}"),
+                                                     {"numzo-worksheet --html --operation " + toString(*o.operation) +
+                                                      " --level " + std::to_string(*o.level) + " --count " +
+                                                      std::to_string(*o.count) + " --seed " + std::to_string(seed)}),
                          .fontBytes = readFont()};
     if (sheet.fontBytes.empty()) std::cerr << "numzo-worksheet: no Quicksand font found; the browser picks one\n";
     // A child meets each question once on a sheet. Low levels hold few different questions

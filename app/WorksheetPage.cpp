@@ -7,6 +7,8 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/i18n/Translator.h"
+
 namespace {
 
 // Page geometry in millimetres: A4 less the margins, and what the header, the name line, the
@@ -213,8 +215,10 @@ std::string WorksheetPage::html(const WorksheetSheet& sheet) {
     const double size = std::min({kLargestPoints, byWidth, byHeight});
 
     std::ostringstream out;
-    out << "<!DOCTYPE html>\n<html lang=\"tr\">\n<head>\n<meta charset=\"utf-8\">\n<title>Numzo: "
-        << escape(sheet.operationTitle) << ", seviye " << sheet.level << "</title>\n<style>";
+    out << "<!DOCTYPE html>\n<html lang=\"" << escape(eng::Translator::language())
+        << "\">\n<head>\n<meta charset=\"utf-8\">\n<title>Numzo: "
+        << escape(eng::fill(eng::tr("{0}, seviye {1}"), {sheet.operationTitle, std::to_string(sheet.level)}))
+        << "</title>\n<style>";
     if (!sheet.fontBytes.empty())
         out << "\n@font-face { font-family: \"NumzoSheet\"; src: url(data:font/ttf;base64," << base64(sheet.fontBytes)
             << ") format(\"truetype\"); }";
@@ -228,10 +232,11 @@ std::string WorksheetPage::html(const WorksheetSheet& sheet) {
 
     const auto page = [&](const char* kind, const std::string& title, const std::string& hint, bool answers) {
         out << "<section class=\"page " << kind << "\">\n<header><span class=\"brand\">Numzo</span><h1>"
-            << escape(title) << "</h1><span class=\"level\">Seviye " << sheet.level << "</span></header>\n";
+            << escape(title) << "</h1><span class=\"level\">"
+            << escape(eng::fill(eng::tr("Seviye {0}"), {std::to_string(sheet.level)})) << "</span></header>\n";
         if (!answers)
-            out << "<div class=\"who\"><span>Adım Soyadım: <i></i></span>"
-                   "<span class=\"date\">Tarih: <i></i></span></div>\n";
+            out << "<div class=\"who\"><span>" << escape(eng::tr("Adım Soyadım:")) << " <i></i></span>"
+                << "<span class=\"date\">" << escape(eng::tr("Tarih:")) << " <i></i></span></div>\n";
         out << "<div class=\"hint\">" << escape(hint) << "</div>\n<ol>\n";
         for (int n = 0; n < count; ++n) {
             const WorksheetQuestion& q = sheet.questions[static_cast<std::size_t>(n)];
@@ -240,8 +245,8 @@ std::string WorksheetPage::html(const WorksheetSheet& sheet) {
         }
         out << "</ol>\n<footer>" << escape(sheet.reprintCommand) << "</footer>\n</section>\n";
     };
-    page("questions", sheet.operationTitle, "Kutulara doğru sayıları yaz.", false);
-    page("key", "Cevap Anahtarı", sheet.operationTitle + " sayfasının cevapları", true);
+    page("questions", sheet.operationTitle, eng::tr("Kutulara doğru sayıları yaz."), false);
+    page("key", eng::tr("Cevap Anahtarı"), eng::fill(eng::tr("{0} sayfasının cevapları"), {sheet.operationTitle}), true);
     out << "</body>\n</html>\n";
     return out.str();
 }

@@ -10,6 +10,8 @@
 #include "app/Worksheet.h"
 #include "engine/Random.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Preferences.h"
+#include "kit/GameLanguage.h"
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
@@ -31,6 +33,8 @@ int main(int argc, char** argv) {
     eng::Paths::setExecutable(argv[0]);
     if (const char* assets = std::getenv(GameOptions::kAssetsVariable); assets && *assets)
         eng::Paths::setAssetDir(assets);
+    // The sheet speaks the system's language; the tool keeps no preferences of its own.
+    GameLanguage::startUp(eng::Preferences{});
     Worksheet::print(options, seed, std::cout);
     return std::cout.good() ? 0 : 1;
 }

@@ -39,7 +39,7 @@ if(NUMZO_XGETTEXT AND NUMZO_MSGMERGE)
   endforeach()
   add_custom_target(numzo_pot
     COMMAND "${NUMZO_XGETTEXT}" --from-code=UTF-8 --language=C++ --keyword= --keyword=tr --keyword=trn:1,2
-            --keyword=textIn:1c,2 --add-comments=TRANSLATORS: --sort-by-file --package-name=numzo
+            --keyword=textIn:1c,2 --keyword=trLater --add-comments=TRANSLATORS: --sort-by-file --package-name=numzo
             --msgid-bugs-address=numzo@example.com -o po/numzo.pot ${NUMZO_TRANSLATED_SOURCES}
     ${merge}
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" COMMENT "Extracting the texts into po/numzo.pot" VERBATIM)

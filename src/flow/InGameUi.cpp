@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/i18n/Translator.h"
 #include "flow/GameController.h"
 #include "flow/GameManager.h"
 #include "flow/ads/Banner_Ads.h"
@@ -85,7 +86,7 @@ void topBar(GameObject& canvas, GameController& gc, InGameHud& hud) {
     Image& levelBox =
         UiFactory::box(bar, "LevelBadge", {.anchor = {0, 0.5f}, .size = kLevelBadge, .offset = {levelAt, 0}},
                        {.color = Palette::Purple, .radius = 60, .outline = 5, .outlineColor = Palette::White});
-    UiFactory::label(levelBox.gameObject(), "LevelCaption", "Bölüm",
+    UiFactory::label(levelBox.gameObject(), "LevelCaption", eng::tr("Bölüm"),
                      {.anchor = {0, 0.5f}, .size = {130, 80}, .offset = {90, 0}}, {.size = 40, .color = Palette::White});
     gc.txtGameLevels.push_back(&UiFactory::label(levelBox.gameObject(), "LevelText", "1",
                                                  {.anchor = {0, 0.5f}, .size = {116, 100}, .offset = {214, 0}},
@@ -99,23 +100,23 @@ void topBar(GameObject& canvas, GameController& gc, InGameHud& hud) {
 void pauseMenu(GameObject& canvas, GameController& gc) {
     GameObject& pause = panel(canvas, "PauseMenu", 1050);
     gc.PauseMenu = pause.parent();
-    UiFactory::label(pause, "PauseTitle", "Mola", {.anchor = {0.5f, 0}, .size = {800, 160}, .offset = {0, 140}},
+    UiFactory::label(pause, "PauseTitle", eng::tr("Mola"), {.anchor = {0.5f, 0}, .size = {800, 160}, .offset = {0, 140}},
                      {.size = 110, .color = Palette::Ink});
     // The same symbols as the result screen's buttons, with their words: four buttons of one
     // size, so their icons are one size and every word has the same room.
-    const auto item = [&pause](int row, const char* name, const char* glyph, const char* text, Color color) -> Button& {
+    const auto item = [&pause](int row, const char* name, const char* glyph, const std::string& text, Color color) -> Button& {
         const Placement at{.anchor = {0.5f, 0}, .size = kPauseItem, .offset = {0, 345 + 190.0f * row}};
         return Buttons::symbolTextButton(pause, name, glyph, text, at, {.color = color, .fontSize = 60});
     };
-    item(0, "ResumeButton", Icons::Play, "Devam et", Palette::Green).addListener([&gc] { gc.Resume(); });
-    item(1, "RestartButton", Icons::Replay, "Yeniden başla", Palette::Orange).addListener([&gc] { gc.Restart(); });
-    item(2, "LevelMenuButton", Icons::LevelMap, "Bölümler", Palette::Blue).addListener([&gc] { gc.LevelMenu(); });
-    item(3, "HomeButton", Icons::Home, "Ana menü", Palette::Purple).addListener([&gc] { gc.GoToHome(); });
+    item(0, "ResumeButton", Icons::Play, eng::tr("Devam et"), Palette::Green).addListener([&gc] { gc.Resume(); });
+    item(1, "RestartButton", Icons::Replay, eng::tr("Yeniden başla"), Palette::Orange).addListener([&gc] { gc.Restart(); });
+    item(2, "LevelMenuButton", Icons::LevelMap, eng::tr("Bölümler"), Palette::Blue).addListener([&gc] { gc.LevelMenu(); });
+    item(3, "HomeButton", Icons::Home, eng::tr("Ana menü"), Palette::Purple).addListener([&gc] { gc.GoToHome(); });
 }
 
 /// The title of each star count (only the one earned shows) and the three stars that fill.
 void resultStars(GameObject& result, GameController& gc) {
-    const char* titles[] = {"Tekrar deneyelim!", "Güzel!", "Çok iyi!", "Harika!"};
+    const std::string titles[] = {eng::tr("Tekrar deneyelim!"), eng::tr("Güzel!"), eng::tr("Çok iyi!"), eng::tr("Harika!")};
     for (int k = 0; k <= 3; ++k)
         gc.ResultTitles.push_back(&UiFactory::label(result, "ResultTitle" + std::to_string(k), titles[k],
                                                     {.anchor = {0.5f, 0}, .size = {820, 150}, .offset = {0, 120}},
@@ -160,7 +161,7 @@ void resultCounts(GameObject& result, GameController& gc) {
     const TextStyle number{.size = 72, .color = Palette::Ink};
     GameObject& levelLine =
         UiFactory::rect(result, "ResultLevel", {.anchor = {0.5f, 0}, .size = {800, 90}, .offset = {0, 520}});
-    UiFactory::label(levelLine, "ResultLevelCaption", "Bölüm", {.size = {300, 90}, .offset = {-60, 0}},
+    UiFactory::label(levelLine, "ResultLevelCaption", eng::tr("Bölüm"), {.size = {300, 90}, .offset = {-60, 0}},
                      {.size = 56, .color = Palette::Ink});
     gc.txtGameLevels.push_back(&UiFactory::label(levelLine, "ResultLevelText", "1",
                                                  {.size = {160, 90}, .offset = {110, 0}},
@@ -178,10 +179,10 @@ void resultCounts(GameObject& result, GameController& gc) {
 /// "Try again" or "next level" in the same place, then replay, level map and home.
 void resultButtons(GameObject& result, GameController& gc) {
     const Placement main{.anchor = {0.5f, 0}, .size = {660, 170}, .offset = {0, 830}};
-    Button& again = Buttons::button(result, "AgainButton", "Tekrar dene", main, {.color = Palette::Orange});
+    Button& again = Buttons::button(result, "AgainButton", eng::tr("Tekrar dene"), main, {.color = Palette::Orange});
     again.addListener([&gc] { gc.Restart(); });
     gc.AgainButton = &again.gameObject();
-    Button& next = Buttons::button(result, "NewGameButton", "Sonraki bölüm", main, {.color = Palette::Green});
+    Button& next = Buttons::button(result, "NewGameButton", eng::tr("Sonraki bölüm"), main, {.color = Palette::Green});
     next.addListener([&gc] { gc.NextLevel(); });
     gc.NewGameButton = &next.gameObject();
     next.gameObject().setActive(false); // a run that ends without a result offers "try again"
@@ -192,7 +193,7 @@ void resultButtons(GameObject& result, GameController& gc) {
     for (float side : {-1.0f, 1.0f})
         UiFactory::picture(done.gameObject(), side < 0 ? "AllDoneStarLeft" : "AllDoneStarRight", "Sprites/star",
                            {.size = {110, 110}, .offset = {side * 250, 0}}, {.raycastTarget = false});
-    UiFactory::label(done.gameObject(), "AllDoneText", "Hepsi tamam!", {.size = {380, 140}},
+    UiFactory::label(done.gameObject(), "AllDoneText", eng::tr("Hepsi tamam!"), {.size = {380, 140}},
                      {.size = 76, .color = Palette::White, .bestFit = true, .shadow = 5});
     gc.AllDoneBadge = &done.gameObject();
     done.gameObject().setActive(false);

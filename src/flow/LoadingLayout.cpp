@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/i18n/Translator.h"
 #include "flow/LoadingScene.h"
 #include "kit/Palette.h"
 #include "kit/Panels.h"
@@ -33,7 +34,7 @@ void LoadingLayout::build(Scene& scene) {
                      .position("", {{0, {0, 0}}, {0.5f, {0, -40}}, {1.0f, {0, 0}}}, Ease::InOut)
                      .rotation("", {{0, -6}, {0.5f, 6}, {1.0f, -6}}, Ease::InOut));
 
-    UiFactory::label(canvas, "LoadingTitle", "Hazırlanıyor...", {.anchor = {0.5f, 0.6f}, .size = {1000, 150}},
+    UiFactory::label(canvas, "LoadingTitle", eng::tr("Hazırlanıyor..."), {.anchor = {0.5f, 0.6f}, .size = {1000, 150}},
                      {.size = 96, .color = Palette::Ink, .shadow = 6});
 
     GameObject& barObj = UiFactory::rect(canvas, "loadingImagePercent", {.anchor = {0.5f, 0.7f}, .size = {860, 120}});

@@ -20,4 +20,5 @@ struct Icons {
     static constexpr const char* Lock = "\xEF\x80\xA3";
     static constexpr const char* Star = "\xEF\x80\x85";
     static constexpr const char* Video = "\xEF\x80\xBD";
+    static constexpr const char* Language = "\xEF\x82\xAC";
 };

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "kit/Palette.h"
+#include "engine/i18n/Translator.h"
 
 namespace {
 using Op = EnumOperationType;
@@ -25,13 +26,13 @@ const MenuPage* MenuCatalog::page(EnumSceneManager scene) {
 
 std::string MenuCatalog::operationTitle(EnumOperationType op) {
     switch (op) {
-    case Op::Plus: return "Toplama";
-    case Op::Minus: return "Çıkarma";
-    case Op::Multiply: return "Çarpma";
-    case Op::DividedBy: return "Bölme";
-    case Op::Mixed: return "Karışık İşlemler";
-    case Op::DividedByOperation: return "Bölme İşlemi";
-    case Op::MixedAndBrackets: return "Parantezli İşlemler";
+    case Op::Plus: return eng::tr("Toplama");
+    case Op::Minus: return eng::tr("Çıkarma");
+    case Op::Multiply: return eng::tr("Çarpma");
+    case Op::DividedBy: return eng::tr("Bölme");
+    case Op::Mixed: return eng::tr("Karışık İşlemler");
+    case Op::DividedByOperation: return eng::tr("Bölme İşlemi");
+    case Op::MixedAndBrackets: return eng::tr("Parantezli İşlemler");
     case Op::Equation: return "Denklem";
     case Op::None: break;
     }

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/i18n/Translator.h"
 #include "kit/BackKey.h"
 #include "kit/Buttons.h"
 #include "kit/Icons.h"
@@ -33,8 +34,8 @@ void line(GameObject& parent, const std::string& name, const std::string& text, 
 void holdStep(GameObject& card, ParentGate& gate) {
     GameObject& step = UiFactory::fill(card, "HoldStep");
     gate.HoldStep = &step;
-    line(step, "HoldHint", "Devam etmek için bir büyüğün", 330, 58);
-    line(step, "HoldHint2", "düğmeyi 3 saniye basılı tutsun.", 410, 58);
+    line(step, "HoldHint", eng::tr("Devam etmek için bir büyüğün"), 330, 58);
+    line(step, "HoldHint2", eng::tr("düğmeyi 3 saniye basılı tutsun."), 410, 58);
 
     Image& hold = UiFactory::box(step, "HoldButton", {.anchor = {0.5f, 0}, .size = {640, 220}, .offset = {0, 700}},
                                  {.color = Palette::Blue, .radius = 110, .outline = 8,
@@ -47,7 +48,7 @@ void holdStep(GameObject& card, ParentGate& gate) {
     gate.HoldFill = &fill;
     Buttons::symbol(hold.gameObject(), "HoldIcon", Icons::Lock, {.anchor = {0, 0.5f}, .size = {120, 120}, .offset = {110, 0}},
                      90, Palette::White);
-    UiFactory::label(hold.gameObject(), "HoldText", "Basılı tut", {.size = {400, 150}, .offset = {60, 0}},
+    UiFactory::label(hold.gameObject(), "HoldText", eng::tr("Basılı tut"), {.size = {400, 150}, .offset = {60, 0}},
                      {.size = 74, .color = Palette::White, .bestFit = true, .shadow = 4});
     auto& trigger = hold.gameObject().addComponent<EventTrigger>();
     trigger.add(EventTrigger::Type::PointerDown, [&gate] { gate.HoldDown(); });
@@ -69,10 +70,10 @@ void keypad(GameObject& step, ParentGate& gate) {
                              {.color = Palette::Blue, .fontSize = 80})
                 .addListener([&gate, d] { gate.Key(d); });
         } else if (d == -1) {
-            Buttons::button(step, "KeyErase", "Sil", at, {.color = Palette::Orange, .fontSize = 60})
+            Buttons::button(step, "KeyErase", eng::tr("Sil"), at, {.color = Palette::Orange, .fontSize = 60})
                 .addListener([&gate] { gate.Erase(); });
         } else {
-            Buttons::button(step, "KeyCheck", "Tamam", at, {.color = Palette::Green, .fontSize = 56})
+            Buttons::button(step, "KeyCheck", eng::tr("Tamam"), at, {.color = Palette::Green, .fontSize = 56})
                 .addListener([&gate] { gate.Check(); });
         }
     }
@@ -90,7 +91,7 @@ void questionStep(GameObject& card, ParentGate& gate) {
     gate.AnswerBox = &box.gameObject();
     gate.AnswerText = &UiFactory::label(box.gameObject(), "AnswerText", "", {.size = {320, 130}},
                                         {.size = 100, .color = Palette::Ink});
-    gate.WrongHint = &UiFactory::label(step, "WrongHint", "Olmadı, yeni bir soru",
+    gate.WrongHint = &UiFactory::label(step, "WrongHint", eng::tr("Olmadı, yeni bir soru"),
                                        {.anchor = {0.5f, 0}, .size = {860, 80}, .offset = {0, 590}},
                                        {.size = 50, .color = Palette::Red, .bestFit = true})
                           .gameObject();
@@ -105,13 +106,13 @@ ParentGate& ParentGateLayout::build(GameObject& canvas, BackKey& back) {
     GameObject& card = Panels::modal(canvas, "ParentGatePanel", kCard);
     GameObject& panel = *card.parent();
     gate.Panel = &panel;
-    UiFactory::label(card, "ParentGateTitle", "Büyükler için",
+    UiFactory::label(card, "ParentGateTitle", eng::tr("Büyükler için"),
                      {.anchor = {0.5f, 0}, .size = {860, 130}, .offset = {0, 130}},
                      {.size = 92, .color = Palette::Orange, .bestFit = true, .shadow = 5});
     holdStep(card, gate);
     questionStep(card, gate);
     gate.WrongSound = canvas.engine().audio().load("Sounds/wrong");
-    Button& close = Buttons::button(card, "ParentGateClose", "Kapat",
+    Button& close = Buttons::button(card, "ParentGateClose", eng::tr("Kapat"),
                                      {.anchor = {0.5f, 1}, .size = {380, 140}, .offset = {0, -100}},
                                      {.color = Palette::Purple, .fontSize = 60});
     close.addListener([&gate] { gate.Close(); });

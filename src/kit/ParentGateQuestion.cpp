@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Random.h"
+#include "engine/i18n/Translator.h"
 
 ParentGateQuestion ParentGateQuestion::Draw(const ParentGateQuestion* previous) {
     for (;;) {
@@ -12,14 +13,16 @@ ParentGateQuestion ParentGateQuestion::Draw(const ParentGateQuestion* previous) 
 }
 
 std::string ParentGateQuestion::Word(int n) {
-    static const char* const words[] = {"sıfır", "bir", "iki", "üç", "dört", "beş", "altı", "yedi", "sekiz", "dokuz"};
+    const std::string words[] = {eng::tr("sıfır"), eng::tr("bir"),  eng::tr("iki"),   eng::tr("üç"),
+                                 eng::tr("dört"),  eng::tr("beş"),  eng::tr("altı"),  eng::tr("yedi"),
+                                 eng::tr("sekiz"), eng::tr("dokuz")};
     return n >= 0 && n <= 9 ? words[n] : std::to_string(n);
 }
 
 std::string ParentGateQuestion::text() const {
-    std::string first = Word(a_);
-    // The sentence starts with a capital; "üç" is the one word whose first letter is not ASCII.
-    if (first == "üç") first = "Üç";
-    else if (!first.empty() && first[0] >= 'a' && first[0] <= 'z') first[0] = static_cast<char>(first[0] - 'a' + 'A');
-    return first + " kere " + Word(b_) + " kaç eder?";
+    std::string line = eng::fill(eng::tr("{0} kere {1} kaç eder?"), {Word(a_), Word(b_)});
+    // The sentence starts with a capital; "ü" (of "üç") is the one first letter that is not ASCII.
+    if (line.rfind("ü", 0) == 0) line.replace(0, std::string("ü").size(), "Ü");
+    else if (!line.empty() && line[0] >= 'a' && line[0] <= 'z') line[0] = static_cast<char>(line[0] - 'a' + 'A');
+    return line;
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/i18n/Translator.h"
 #include "flow/GameManager.h"
 #include "kit/BackKey.h"
 #include "kit/Badges.h"
@@ -111,7 +112,7 @@ void header(GameObject& canvas) {
     std::string title, operation;
     if (const auto& type = GameManager::ThisGameType) {
         const MenuPage* page = MenuCatalog::page(type->SceneId);
-        title = page ? page->title : type->Name;
+        title = page ? eng::tr(page->title) : type->Name;
         operation = MenuCatalog::operationTitle(type->OperationTypeId);
     }
     // Without an operation line the title stands alone, a little lower. Every game's title

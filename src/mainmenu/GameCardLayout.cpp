@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/i18n/Translator.h"
 #include "kit/MenuCatalog.h"
 #include "kit/Icons.h"
 #include "kit/Buttons.h"
@@ -26,7 +27,7 @@ CardBadge levelBadge(GameObject& parent, Color color, const Placement& at) {
         {.color = color, .radius = 40, .outline = 5, .outlineColor = Palette::White, .raycastTarget = false});
     const float w = at.size.x;
     CardBadge badge;
-    badge.caption = &UiFactory::label(box.gameObject(), "LevelCaption", "Bölüm",
+    badge.caption = &UiFactory::label(box.gameObject(), "LevelCaption", eng::tr("Bölüm"),
                                       {.anchor = {0.5f, 0}, .size = {w - 16, 50}, .offset = {0, 34}},
                                       {.size = 38, .color = Palette::White, .bestFit = true});
     const Placement numberLine{.anchor = {0.5f, 1}, .size = {w - 20, 80}, .offset = {0, -48}};
@@ -64,7 +65,7 @@ void GameCardLayout::pageTitle(GameObject& page, const MenuPage& info) {
         {.color = info.tint, .radius = 60, .outline = 6, .outlineColor = info.accent, .raycastTarget = false});
     UiFactory::picture(head.gameObject(), "PageIcon", info.picture,
                        {.anchor = {0, 0.5f}, .size = {170, 170}, .offset = {110, 0}}, {.raycastTarget = false});
-    UiFactory::label(head.gameObject(), "PageTitleText", info.title, {.size = {720, 170}, .offset = {90, 0}},
+    UiFactory::label(head.gameObject(), "PageTitleText", eng::tr(info.title), {.size = {720, 170}, .offset = {90, 0}},
                      {.size = 80, .color = info.accent, .bestFit = true, .shadow = 3});
 }
 
@@ -101,7 +102,7 @@ void GameCardLayout::bigCard(GameObject& page, const MenuPage& info) {
                                   .shadow = 16});
     GameObject& c = card.gameObject();
 
-    UiFactory::label(c, "Title", info.title, {.anchor = {0.5f, 0}, .size = {800, 170}, .offset = {0, 130}},
+    UiFactory::label(c, "Title", eng::tr(info.title), {.anchor = {0.5f, 0}, .size = {800, 170}, .offset = {0, 130}},
                      {.size = 96, .color = info.accent, .bestFit = true, .shadow = 4});
     UiFactory::box(c, "PictureGlow", {.anchor = {0.5f, 0}, .size = {520, 520}, .offset = {0, 530}},
                    {.color = Color{255, 255, 255, 190}, .radius = 260, .raycastTarget = false});
@@ -117,7 +118,7 @@ void GameCardLayout::bigCard(GameObject& page, const MenuPage& info) {
                                   .raycastTarget = false});
     Buttons::symbol(play.gameObject(), "PlayIcon", Icons::Play, {.anchor = {0, 0.5f}, .size = {96, 96}, .offset = {80, 0}},
                      64, Palette::White);
-    UiFactory::label(play.gameObject(), "PlayText", "Oyna", {.size = {210, 120}, .offset = {62, 0}},
+    UiFactory::label(play.gameObject(), "PlayText", eng::tr("Oyna"), {.size = {210, 120}, .offset = {62, 0}},
                      {.size = 72, .color = Palette::White, .bestFit = true, .shadow = 4});
     wire(c, page, EnumOperationType::None, badge);
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/UIParticles.h"
+#include "engine/i18n/Translator.h"
 #include "flow/GameManager.h"
 #include "flow/ads/Banner_Ads.h"
 #include "flow/ads/Rewarded_Ads.h"
@@ -136,7 +137,7 @@ void videoButton(GameObject& canvas, Rewarded_Ads* rewarded) {
     Image& hint = UiFactory::box(canvas, "VideoHint", {.anchor = {0, 0}, .size = {640, 100}, .offset = at + Vec2{0, 130}},
                                  {.color = Palette::White, .radius = 50, .outline = 5,
                                   .outlineColor = Color{178, 190, 204}, .shadow = 8, .raycastTarget = false});
-    state.HintText = &UiFactory::label(hint.gameObject(), "VideoHintText", RewardVideoButton::kNoVideo,
+    state.HintText = &UiFactory::label(hint.gameObject(), "VideoHintText", eng::tr(RewardVideoButton::kNoVideo),
                                        {.size = {600, 84}}, {.size = 52, .color = Palette::Ink, .bestFit = true});
     state.Hint = &hint.gameObject();
     video.addListener([&state] { state.Tap(); });

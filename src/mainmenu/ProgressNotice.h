@@ -2,6 +2,7 @@
 // the first visit of the run, gone on the later ones.
 #pragma once
 #include "engine/Component.h"
+#include "engine/i18n/Translator.h"
 
 namespace eng {
 class GameObject;
@@ -13,7 +14,7 @@ public:
     eng::GameObject* Notice = nullptr;
 
     /// The line the child reads.
-    static constexpr const char* kText = "Şimdilik ilerlemen kaydedilmiyor, ama oynamaya devam!";
+    static constexpr const char* kText = eng::trLater("Şimdilik ilerlemen kaydedilmiyor, ama oynamaya devam!");
 
     void start() override;
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/i18n/Translator.h"
 #include "kit/Palette.h"
 #include "mainmenu/ProgressNotice.h"
 
@@ -20,7 +21,7 @@ void ProgressNoticeLayout::build(GameObject& canvas) {
                                   .outlineColor = Palette::Orange,
                                   .shadow = 8,
                                   .raycastTarget = false});
-    UiFactory::label(pill.gameObject(), "ProgressNoticeText", ProgressNotice::kText, {.size = {940, 96}},
+    UiFactory::label(pill.gameObject(), "ProgressNoticeText", eng::tr(ProgressNotice::kText), {.size = {940, 96}},
                      {.size = 50, .color = Palette::Ink, .bestFit = true});
     pill.gameObject().setActive(false);
     controller.Notice = &pill.gameObject();

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/i18n/Translator.h"
 #include "kit/BackKey.h"
 #include "kit/Buttons.h"
 #include "kit/Palette.h"
@@ -21,10 +22,10 @@ RankMenuController& RankPanelLayout::build(GameObject& canvas, BackKey& back, Pa
     GameObject& panel = *card.parent();
     UiFactory::picture(card, "RankHeart", "Sprites/heart",
                        {.anchor = {0.5f, 0}, .size = {170, 170}, .offset = {0, 130}}, {.raycastTarget = false});
-    UiFactory::label(card, "RankTitle", "Oyunu sevdin mi?",
+    UiFactory::label(card, "RankTitle", eng::tr("Oyunu sevdin mi?"),
                      {.anchor = {0.5f, 0}, .size = {860, 130}, .offset = {0, 300}},
                      {.size = 88, .color = Palette::Orange, .bestFit = true, .shadow = 5});
-    UiFactory::label(card, "RankHint", "Bir yıldıza dokun!",
+    UiFactory::label(card, "RankHint", eng::tr("Bir yıldıza dokun!"),
                      {.anchor = {0.5f, 0}, .size = {860, 90}, .offset = {0, 400}},
                      {.size = 56, .color = Palette::Ink, .bestFit = true});
 
@@ -40,7 +41,7 @@ RankMenuController& RankPanelLayout::build(GameObject& canvas, BackKey& back, Pa
         Buttons::addClick(star);
     }
     Button& close =
-        Buttons::button(card, "RankClose", "Kapat", {.anchor = {0.5f, 1}, .size = {380, 150}, .offset = {0, -100}},
+        Buttons::button(card, "RankClose", eng::tr("Kapat"), {.anchor = {0.5f, 1}, .size = {380, 150}, .offset = {0, -100}},
                          {.color = Palette::Blue, .fontSize = 60});
     close.addListener([&ctrl, &close] { ctrl.SetStarcount(close.gameObject()); });
     back.addPanel(panel, [&ctrl, &close] { ctrl.SetStarcount(close.gameObject()); });

@@ -15,7 +15,7 @@ void RewardVideoButton::awake() {
     eng::Ref<RewardVideoButton> self(this);
     // The child closed the video early: no gold, and a word why, so the next try is theirs.
     RewardedAds->EndedEarly.add([self] {
-        if (self) self->ShowHint(kEndedEarly, self->HintSeconds * 1.5f);
+        if (self) self->ShowHint(eng::tr(kEndedEarly), self->HintSeconds * 1.5f);
     });
 }
 
@@ -44,7 +44,7 @@ void RewardVideoButton::Tap() {
         return;
     }
     Shake::of(gameObject()).Play();
-    ShowHint(kNoVideo, HintSeconds);
+    ShowHint(eng::tr(kNoVideo), HintSeconds);
     if (DenySound) {
         auto* source = getComponent<eng::AudioSource>();
         if (!source) {

@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "engine/i18n/Translator.h"
 
 #include <string>
 
@@ -29,8 +30,8 @@ public:
     eng::Color UnavailableColor{178, 190, 204};
     /// How long the hint stays, seconds.
     float HintSeconds = 2.0f;
-    static constexpr const char* kNoVideo = "Şu an video yok";
-    static constexpr const char* kEndedEarly = "Video bitmedi, altın yok";
+    static constexpr const char* kNoVideo = eng::trLater("Şu an video yok");
+    static constexpr const char* kEndedEarly = eng::trLater("Video bitmedi, altın yok");
 
     /// A tap: asks for the video when one can come, else says it cannot now.
     void Tap();

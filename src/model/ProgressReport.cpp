@@ -94,10 +94,3 @@ int ProgressReport::Percent(int part, int whole) {
     return static_cast<int>((200LL * part + whole) / (2LL * whole));
 }
 
-std::string ProgressReport::Summary() const {
-    if (weekAnswers == 0) return "Bu hafta hiç soru çözülmedi";
-    std::string line = "Bu hafta " + std::to_string(weekAnswers) + " soru, %" +
-                       std::to_string(Percent(weekRight, weekAnswers)) + " doğru";
-    if (!weekHardest.empty()) line += "; en çok zorlanılan: " + weekHardest;
-    return line;
-}

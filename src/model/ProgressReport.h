@@ -44,8 +44,6 @@ public:
 
     /// True when no answer falls in the last kDays days.
     bool empty() const;
-    /// "Bu hafta 42 soru, %86 doğru; en çok zorlanılan: 7 × 8".
-    std::string Summary() const;
     /// A share as a whole percentage, rounded to the nearest ("%86"); 0 of 0 is 0.
     static int Percent(int part, int whole);
 };

@@ -1,12 +1,19 @@
 #include "options/OptionsController.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/LinkCheck.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/i18n/Translator.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "flow/SceneOperation.h"
 #include "kit/DefaultSettings.h"
+#include "kit/GameLanguage.h"
 
 namespace {
 /// Sets the mixer parameter named like `group` and stores the value under the same name.
@@ -68,4 +75,14 @@ void OptionsController::ChangeSwipeControl() {
     if (!IsSwipeControl) return;
     engine().prefs().setInt(kSwipeKey, IsSwipeControl->isOn() ? 1 : 0);
     engine().prefs().save();
+}
+
+void OptionsController::NextLanguage() {
+    const std::vector<std::string> languages = GameLanguage::offered();
+    if (languages.size() < 2) return;
+    const auto now = std::find(languages.begin(), languages.end(), eng::Translator::language());
+    const std::string& next = now == languages.end() || now + 1 == languages.end() ? languages.front() : *(now + 1);
+    // Every text of the screen was written when it was built: building it again shows them all
+    // in the new language at once.
+    if (GameLanguage::choose(engine().prefs(), next)) SceneOperation::RealoadScene(engine());
 }

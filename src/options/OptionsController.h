@@ -1,5 +1,6 @@
-// The options panel: music and effect volumes (dB, on the mixer) and the swipe toggle, kept in
-// the preference store under the mixer group names and "IsSwipeControl".
+// The options panel: music and effect volumes (dB, on the mixer), the swipe toggle and the
+// language, kept in the preference store under the mixer group names, "IsSwipeControl" and
+// "Language".
 #pragma once
 #include "engine/Component.h"
 
@@ -40,4 +41,6 @@ public:
     void ChangeMusicLevel();
     /// Stores the toggle as 1 (on) or 0 (off).
     void ChangeSwipeControl();
+    /// Speaks the next language on offer, stores it and builds the screen again in it.
+    void NextLanguage();
 };

@@ -1,4 +1,5 @@
-// The options panel: a card over the main menu with two volume sliders and the swipe toggle.
+// The options panel: a card over the main menu with two volume sliders, the swipe toggle and the
+// language.
 #include "options/OptionsPanelLayout.h"
 
 #include <string>
@@ -11,7 +12,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/i18n/Translator.h"
 #include "kit/Buttons.h"
+#include "kit/GameLanguage.h"
 #include "kit/Icons.h"
 #include "kit/Palette.h"
 #include "kit/Panels.h"
@@ -41,33 +44,39 @@ Slider& volumeSlider(GameObject& card, const std::string& name, float y, Color f
 } // namespace
 
 OptionsController& OptionsPanelLayout::build(GameObject& canvas) {
-    GameObject& card = Panels::modal(canvas, "OptionMenuPanel", {.size = {940, 1500}});
+    GameObject& card = Panels::modal(canvas, "OptionMenuPanel", {.size = {940, 1700}});
     GameObject& panel = *card.parent();
-    UiFactory::label(card, "OptionsTitle", "Ayarlar", {.anchor = {0.5f, 0}, .size = {800, 140}, .offset = {0, 110}},
+    UiFactory::label(card, "OptionsTitle", eng::tr("Ayarlar"), {.anchor = {0.5f, 0}, .size = {800, 140}, .offset = {0, 110}},
                      {.size = 100, .color = Palette::Orange, .shadow = 5});
 
-    rowTitle(card, "Music", Icons::Music, Palette::Purple, "Müzik", 270);
+    rowTitle(card, "Music", Icons::Music, Palette::Purple, eng::tr("Müzik"), 270);
     Slider& music = volumeSlider(card, "SliderChangeMusicLevel", 400, Palette::Purple);
-    rowTitle(card, "Effect", Icons::Speaker, Palette::Blue, "Ses efektleri", 550);
+    rowTitle(card, "Effect", Icons::Speaker, Palette::Blue, eng::tr("Ses efektleri"), 550);
     Slider& effect = volumeSlider(card, "SliderChangeSoundLevel", 680, Palette::Blue);
 
-    UiFactory::label(card, "SwipeLabel", "Kaydırarak oynama",
+    UiFactory::label(card, "SwipeLabel", eng::tr("Kaydırarak oynama"),
                      {.anchor = {0, 0}, .size = {560, 120}, .offset = {355, 850}},
                      {.size = 60, .color = Palette::Ink, .align = Label::Align::Left, .bestFit = true});
     Toggle& toggle =
         UiFactory::rect(card, "IsSwipeControl", {.anchor = {1, 0}, .size = {220, 140}, .offset = {-160, 850}})
             .addComponent<Toggle>();
     // What the switch is for, in the words a parent reads to the child.
-    Label& hint = UiFactory::label(card, "SwipeHint", "Açıkken oyunlarda parmağını kaydırarak oynarsın.",
+    Label& hint = UiFactory::label(card, "SwipeHint", eng::tr("Açıkken oyunlarda parmağını kaydırarak oynarsın."),
                                    {.anchor = {0.5f, 0}, .size = {780, 120}, .offset = {0, 985}},
                                    {.size = 44, .color = Palette::Ink, .align = Label::Align::Left});
     hint.wrap = true;
 
+    // The language named in itself, so a parent finds theirs whichever the game speaks now.
+    Button& language = Buttons::symbolTextButton(card, "LanguageButton", Icons::Language,
+                                                  GameLanguage::nameOf(eng::Translator::language()),
+                                                  {.anchor = {0.5f, 0}, .size = {520, 150}, .offset = {0, 1170}},
+                                                  {.color = Palette::Blue, .fontSize = 64});
+
     // For grown-ups only: the parents' view, behind the parent gate.
-    Button& parents = Buttons::symbolTextButton(card, "ParentsButton", Icons::Lock, "Ebeveyn",
+    Button& parents = Buttons::symbolTextButton(card, "ParentsButton", Icons::Lock, eng::tr("Ebeveyn"),
                                                  {.anchor = {0.5f, 1}, .size = {520, 150}, .offset = {0, -320}},
                                                  {.color = Palette::Purple, .fontSize = 64});
-    Button& close = Buttons::button(card, "CloseOptionsButton", "Tamam",
+    Button& close = Buttons::button(card, "CloseOptionsButton", eng::tr("Tamam"),
                                      {.anchor = {0.5f, 1}, .size = {520, 160}, .offset = {0, -120}},
                                      {.color = Palette::Green, .fontSize = 72});
 
@@ -81,6 +90,7 @@ OptionsController& OptionsPanelLayout::build(GameObject& canvas) {
     effect.onValueChanged.addListener([&ctrl](float) { ctrl.ChangeSoundLevel(); });
     toggle.onValueChanged.addListener([&ctrl](bool) { ctrl.ChangeSwipeControl(); });
     close.addListener([&ctrl] { ctrl.CloseOptionMenu(); });
+    language.addListener([&ctrl] { ctrl.NextLanguage(); });
     ctrl.ParentsButton = &parents;
     // Hidden until the controller's set-up, which may find no settings and leave it so.
     panel.setActive(false);

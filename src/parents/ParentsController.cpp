@@ -11,6 +11,7 @@
 #include "engine/ui/Chart.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/i18n/Translator.h"
 #include "kit/MenuCatalog.h"
 #include "kit/Palette.h"
 #include "storage/DatabaseFile.h"
@@ -32,9 +33,9 @@ std::string seconds(std::int64_t millis) {
     // Tenths below ten seconds, with the Turkish decimal comma.
     if (millis < 10'000) {
         const std::int64_t tenths = (millis + 50) / 100;
-        return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " sn";
+        return eng::fill(eng::tr("{0},{1} sn"), {std::to_string(tenths / 10), std::to_string(tenths % 10)});
     }
-    return std::to_string((millis + 500) / 1000) + " sn";
+    return eng::fill(eng::tr("{0} sn"), {std::to_string((millis + 500) / 1000)});
 }
 
 const MenuPage* pageOf(EnumGameType game) {
@@ -98,7 +99,7 @@ void ParentsController::ShowGames() {
 
 std::string ParentsController::GameName(EnumGameType game, EnumOperationType op) {
     const MenuPage* page = pageOf(game);
-    std::string name = page ? page->title : toString(game);
+    std::string name = page ? eng::tr(page->title) : toString(game);
     const std::string operation = MenuCatalog::operationTitle(op);
     return operation.empty() ? name : name + " · " + operation;
 }
@@ -108,12 +109,22 @@ std::string ParentsController::WrongLine(const ProgressReport::Wrong& wrong) {
     const bool statement = wrong.game == EnumGameType::WarGame || wrong.game == EnumGameType::YesNoGame ||
                            wrong.game == EnumGameType::BigOrSmallGame;
     const std::string asked = statement ? wrong.asked : "“" + wrong.asked + "”";
-    return asked + "   (" + std::to_string(wrong.count) + " kez)";
+    return asked + "   " + eng::fill(eng::trn("({0} kez)", "({0} kez)", static_cast<unsigned long>(wrong.count)), {std::to_string(wrong.count)});
+}
+
+std::string ParentsController::Summary(const ProgressReport& report) {
+    if (report.weekAnswers == 0) return eng::tr("Bu hafta hiç soru çözülmedi");
+    const auto answers = static_cast<unsigned long>(report.weekAnswers);
+    std::string line = eng::fill(eng::trn("Bu hafta {0} soru, %{1} doğru", "Bu hafta {0} soru, %{1} doğru", answers),
+                                 {std::to_string(report.weekAnswers),
+                                  std::to_string(ProgressReport::Percent(report.weekRight, report.weekAnswers))});
+    if (!report.weekHardest.empty()) line += eng::fill(eng::tr("; en çok zorlanılan: {0}"), {report.weekHardest});
+    return line;
 }
 
 void ParentsController::fill() {
     const bool empty = report_.empty();
-    if (SummaryText) SummaryText->text = empty ? "" : report_.Summary();
+    if (SummaryText) SummaryText->text = empty ? "" : Summary(report_);
     if (Figures) Figures->setActive(!empty);
     if (EmptyState) EmptyState->setActive(empty);
     if (empty) return;
@@ -129,13 +140,13 @@ void ParentsController::fill() {
     }
     if (RightChart) RightChart->values = right;
     if (TimeChart) TimeChart->values = time;
-    if (TimeScaleText) TimeScaleText->text = "en üst: " + seconds(top);
+    if (TimeScaleText) TimeScaleText->text = eng::fill(eng::tr("en üst: {0}"), {seconds(top)});
     for (std::size_t i = 0; i < WrongRows.size(); ++i) {
         if (!WrongRows[i]) continue;
         if (i < report_.mostWrong.size())
             WrongRows[i]->text = std::to_string(i + 1) + ". " + WrongLine(report_.mostWrong[i]);
         else
-            WrongRows[i]->text = i == 0 ? "Son 30 günde yanlış cevap yok." : "";
+            WrongRows[i]->text = i == 0 ? eng::tr("Son 30 günde yanlış cevap yok.") : "";
     }
 }
 
@@ -157,8 +168,12 @@ void ParentsController::fillGames() {
     for (std::size_t i = 0; i < types.size() && i < GameNames.size() && i < GameFigures.size(); ++i) {
         if (GameNames[i]) GameNames[i]->text = GameName(types[i]->GameTypeId, types[i]->OperationTypeId);
         if (GameFigures[i])
-            GameFigures[i]->text = std::to_string(figures[i].first) + "/" + std::to_string(types[i]->LevelMaxCount) +
-                                   " seviye · " + std::to_string(figures[i].second) + " yıldız";
+            GameFigures[i]->text =
+                eng::fill(eng::tr("{0}/{1} seviye"), {std::to_string(figures[i].first),
+                                                      std::to_string(types[i]->LevelMaxCount)}) +
+                " · " +
+                eng::fill(eng::trn("{0} yıldız", "{0} yıldız", static_cast<unsigned long>(figures[i].second)),
+                          {std::to_string(figures[i].second)});
     }
 }
 
@@ -173,5 +188,5 @@ void ParentsController::Export() {
     if (localtime_r(&now, &local)) std::strftime(day, sizeof day, "%Y-%m-%d", &local);
     const auto where = read ? eng::FileExport::save(std::string("Numzo-ilerleme-") + day + ".csv", csv, "text/csv")
                             : std::nullopt;
-    if (ExportText) ExportText->text = where ? "Kaydedildi: " + *where : "Kaydedilemedi; kayıt okunamadı ya da yazılamadı.";
+    if (ExportText) ExportText->text = where ? eng::fill(eng::tr("Kaydedildi: {0}"), {*where}) : eng::tr("Kaydedilemedi; kayıt okunamadı ya da yazılamadı.");
 }

@@ -61,6 +61,8 @@ public:
     static std::string GameName(EnumGameType game, EnumOperationType op);
     /// A line of the list of questions most often wrong: "7 × 8   (5 kez)", a word in quotes.
     static std::string WrongLine(const ProgressReport::Wrong& wrong);
+    /// "Bu hafta 42 soru, %86 doğru; en çok zorlanılan: 7 × 8".
+    static std::string Summary(const ProgressReport& report);
 
 private:
     void fill();

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/i18n/Translator.h"
 #include "parents/ParentsController.h"
 #include "kit/Buttons.h"
 #include "kit/Palette.h"
@@ -40,8 +41,8 @@ Chart& chart(GameObject& page, const std::string& name, const std::string& title
     c.kind = kind;
     c.color = ink;
     c.raycastTarget = false;
-    text(page, name + "From", "30 gün önce", row(y + 296, kInner, 44), 32);
-    text(page, name + "To", "bugün", row(y + 296, kInner, 44), 32,
+    text(page, name + "From", eng::tr("30 gün önce"), row(y + 296, kInner, 44), 32);
+    text(page, name + "To", eng::tr("bugün"), row(y + 296, kInner, 44), 32,
          Label::Align::Right);
     return c;
 }
@@ -50,17 +51,17 @@ Chart& chart(GameObject& page, const std::string& name, const std::string& title
 ParentsController& ParentsPanelLayout::build(GameObject& canvas) {
     GameObject& card = Panels::modal(canvas, "ParentsPanel", {.size = {kCardWidth, kCardHeight}});
     GameObject& panel = *card.parent();
-    UiFactory::label(card, "ParentsTitle", "Ebeveyn Köşesi", row(30, 900, 110),
+    UiFactory::label(card, "ParentsTitle", eng::tr("Ebeveyn Köşesi"), row(30, 900, 110),
                      {.size = 84, .color = Palette::Orange, .shadow = 5});
 
     GameObject& holder = UiFactory::rect(canvas, "ParentsController", {.anchor = {0, 0}, .size = {0, 0}});
     ParentsController& ctrl = holder.addComponent<ParentsController>();
     ctrl.Panel = &panel;
 
-    Button& summaryTab = Buttons::button(card, "SummaryTab", "Özet",
+    Button& summaryTab = Buttons::button(card, "SummaryTab", eng::tr("Özet"),
                                           box(60, 150, 440, 140),
                                           {.color = Palette::Orange, .fontSize = 60});
-    Button& gamesTab = Buttons::button(card, "GamesTab", "Oyunlar",
+    Button& gamesTab = Buttons::button(card, "GamesTab", eng::tr("Oyunlar"),
                                         box(540, 150, 440, 140),
                                         {.color = Palette::Blue, .fontSize = 60});
     ctrl.SummaryTab = summaryTab.gameObject().getComponent<Image>();
@@ -77,11 +78,11 @@ ParentsController& ParentsPanelLayout::build(GameObject& canvas) {
 
     GameObject& figures = UiFactory::rect(summary, "Figures", row(140, kCardWidth, 1100));
     ctrl.Figures = &figures;
-    ctrl.RightChart = &chart(figures, "RightChart", "Doğru cevap oranı", 0, Palette::Green, Chart::Kind::Bars);
-    ctrl.TimeChart = &chart(figures, "TimeChart", "Cevap süresi (ortanca)", 350, Palette::Purple, Chart::Kind::Line);
+    ctrl.RightChart = &chart(figures, "RightChart", eng::tr("Doğru cevap oranı"), 0, Palette::Green, Chart::Kind::Bars);
+    ctrl.TimeChart = &chart(figures, "TimeChart", eng::tr("Cevap süresi (ortanca)"), 350, Palette::Purple, Chart::Kind::Line);
     ctrl.TimeScaleText = &text(figures, "TimeScaleText", "", row(350, kInner, 60),
                                34, Label::Align::Right);
-    text(figures, "WrongTitle", "En çok yanlış yapılanlar (son 30 gün)",
+    text(figures, "WrongTitle", eng::tr("En çok yanlış yapılanlar (son 30 gün)"),
          row(705, kInner, 60), 42);
     for (int i = 0; i < ParentsController::kWrongRows; ++i) {
         const float x = i < 5 ? 40 : 540, y = 775 + static_cast<float>(i % 5) * 64;
@@ -94,8 +95,8 @@ ParentsController& ParentsPanelLayout::build(GameObject& canvas) {
     UiFactory::picture(empty, "EmptyPicture", "Sprites/card_count", row(40, 420, 420),
                        {.raycastTarget = false});
     Label& hint = UiFactory::label(empty, "EmptyText",
-                                   "Henüz kayıt yok. Çocuğunuz birkaç oyun oynadığında burada hangi soruları "
-                                   "çözdüğünü, ne kadar doğru ve ne kadar hızlı cevap verdiğini göreceksiniz.",
+                                   eng::tr("Henüz kayıt yok. Çocuğunuz birkaç oyun oynadığında burada hangi soruları "
+                                           "çözdüğünü, ne kadar doğru ve ne kadar hızlı cevap verdiğini göreceksiniz."),
                                    row(520, 880, 360),
                                    {.size = 50, .color = Palette::Ink});
     hint.wrap = true;
@@ -121,10 +122,10 @@ ParentsController& ParentsPanelLayout::build(GameObject& canvas) {
                                         row(kCardHeight - 290, kInner, 90),
                                         {.size = 32, .color = Palette::Ink, .bestFit = true, .minSize = 20});
     ctrl.ExportText->wrap = true;
-    Button& exportButton = Buttons::button(card, "ExportButton", "Dışa aktar",
+    Button& exportButton = Buttons::button(card, "ExportButton", eng::tr("Dışa aktar"),
                                             box(60, kCardHeight - 190, 440, 140),
                                             {.color = Palette::Blue, .fontSize = 60});
-    Button& close = Buttons::button(card, "CloseParentsButton", "Kapat",
+    Button& close = Buttons::button(card, "CloseParentsButton", eng::tr("Kapat"),
                                      box(540, kCardHeight - 190, 440, 140),
                                      {.color = Palette::Green, .fontSize = 60});
 

@@ -163,3 +163,17 @@ TEST(TranslationTest, TheLanguagesOnOfferAreThoseWithACatalogue) {
 }
 
 } // namespace
+
+TEST(TranslationTest, FillPutsEachValueWhereThePatternSays) {
+    const struct {
+        std::string pattern;
+        std::string expected;
+    } cases[] = {
+        {"Bölüm {0}", "Bölüm 7"},
+        {"{1} of {0}", "kids of 7"},
+        {"{0}{0}", "77"},
+        {"%{0} doğru", "%7 doğru"},
+        {"{2} {x} {} {", "{2} {x} {} {"}, // no such value, or not a place: kept as written
+    };
+    for (const auto& c : cases) EXPECT_EQ(eng::fill(c.pattern, {"7", "kids"}), c.expected) << c.pattern;
+}

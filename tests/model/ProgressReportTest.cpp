@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/ProgressReport.h"
+#include "parents/ParentsController.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST(ProgressReportTest, DaysWeekAndMostWrongComeFromTheRows) {
     EXPECT_EQ(r.weekAnswers, 6);
     EXPECT_EQ(r.weekRight, 3);
     EXPECT_EQ(r.weekHardest, "6 × 7");
-    EXPECT_EQ(r.Summary(), "Bu hafta 6 soru, %50 doğru; en çok zorlanılan: 6 × 7");
+    EXPECT_EQ(ParentsController::Summary(r), "Bu hafta 6 soru, %50 doğru; en çok zorlanılan: 6 × 7");
 
     const std::vector<ProgressReport::Wrong> wrong = {{EnumGameType::WarGame, "6 × 7", 3},
                                                       {EnumGameType::WarGame, "7 × 8", 1},
@@ -59,8 +60,8 @@ TEST(ProgressReportTest, TheSummaryOfAQuietOrFlawlessWeek) {
     EXPECT_TRUE(ProgressReport::Build({answer(31, "a", true, 1)}, kNow, 0).empty());
     const ProgressReport quiet = ProgressReport::Build({answer(12, "a", true, 1)}, kNow, 0);
     EXPECT_FALSE(quiet.empty());
-    EXPECT_EQ(quiet.Summary(), "Bu hafta hiç soru çözülmedi");
-    EXPECT_EQ(ProgressReport::Build({answer(1, "a", true, 1), answer(2, "b", true, 1)}, kNow, 0).Summary(),
+    EXPECT_EQ(ParentsController::Summary(quiet), "Bu hafta hiç soru çözülmedi");
+    EXPECT_EQ(ParentsController::Summary(ProgressReport::Build({answer(1, "a", true, 1), answer(2, "b", true, 1)}, kNow, 0)),
               "Bu hafta 2 soru, %100 doğru");
     EXPECT_EQ(ProgressReport::Percent(6, 7), 86);
     EXPECT_EQ(ProgressReport::Percent(1, 8), 13) << "rounded, half up";

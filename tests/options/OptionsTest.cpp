@@ -1,10 +1,12 @@
 // The options panel on the main menu: first-start volumes, stored and restored sliders and
-// toggle, opening and closing; the set-up without shared settings.
+// toggle, opening and closing; the language switched, stored and spoken at once; the set-up
+// without shared settings.
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/i18n/Translator.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -40,6 +42,11 @@ protected:
         return db;
     }
     bool panelShown() const { return engine->scenes().activeScene()->find("OptionMenuPanel", true)->activeSelf(); }
+    // The language is the process's: the next test starts in Turkish again.
+    void TearDown() override {
+        eng::Translator::useSource();
+        MenuFixture::TearDown();
+    }
 };
 
 TEST_F(OptionsTest, FirstStartPutsTheFirstVolumesOnTheSlidersAndTheMixer) {
@@ -111,6 +118,27 @@ TEST_F(OptionsTest, SwipeToggleSurvivesARestartAndLeavesTheVolumesAlone) {
     tap("IsSwipeControl");
     restart();
     EXPECT_FALSE(toggle().isOn());
+}
+
+TEST_F(OptionsTest, TheLanguageButtonSpeaksTheNextLanguageAtOnceAndAfterARestart) {
+    openMenu();
+    tap("SettingsButton");
+    EXPECT_EQ(text("LanguageButtonText"), "Türkçe");
+    tap("LanguageButton");
+    frames(1);
+    EXPECT_EQ(engine->prefs().getString("Language"), "en");
+    EXPECT_EQ(text("PlayText"), "Play") << "the screen is built again in the new language";
+    tap("SettingsButton");
+    EXPECT_EQ(text("LanguageButtonText"), "English");
+    EXPECT_EQ(text("OptionsTitle"), "Settings");
+
+    restart();
+    EXPECT_EQ(text("PlayText"), "Play");
+    tap("SettingsButton");
+    tap("LanguageButton");
+    frames(1);
+    EXPECT_EQ(engine->prefs().getString("Language"), "tr") << "after the last language comes the first";
+    EXPECT_EQ(text("PlayText"), "Oyna");
 }
 
 TEST_F(OptionsTest, WithoutSharedSettingsTheSetUpLeavesEverythingAsBuilt) {

@@ -19,8 +19,8 @@ struct ToolRun {
     std::string out;
 };
 
-ToolRun run(const std::string& args, bool withErrors = false) {
-    const std::string command = std::string(NUMZO_WORKSHEET_BINARY) + " " + args + (withErrors ? " 2>&1" : " 2>/dev/null");
+ToolRun run(const std::string& args, bool withErrors = false, const std::string& environment = "") {
+    const std::string command = environment + NUMZO_WORKSHEET_BINARY + " " + args + (withErrors ? " 2>&1" : " 2>/dev/null");
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return {-1, ""};
     std::string out;
@@ -159,6 +159,14 @@ TEST(WorksheetToolTest, TheHtmlSheetIsSelfContainedA4WithTurkishHeadings) {
     for (const char* outside : {"http:", "https:", "<link", "<script", "<img", "url(/", "url(file"})
         EXPECT_EQ(r.out.find(outside), std::string::npos) << outside;
     EXPECT_EQ(readSheet(r.out).questions.size(), 7u);
+}
+
+TEST(WorksheetToolTest, TheSheetSpeaksTheSystemsLanguage) {
+    const ToolRun r = run("--html --operation Minus --level 12 --count 7 --seed 3", false, "LANG=en_US.UTF-8 ");
+    ASSERT_EQ(r.status, 0);
+    for (const char* part : {"<html lang=\"en\">", "<h1>Subtraction</h1>", "Level 12", "My name:", "<h1>Answer Key</h1>"})
+        EXPECT_NE(r.out.find(part), std::string::npos) << part;
+    EXPECT_EQ(r.out.find("Seviye"), std::string::npos);
 }
 
 TEST(WorksheetToolTest, ASheetNeverAsksTheSameQuestionTwice) {

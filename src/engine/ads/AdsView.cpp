@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/i18n/Translator.h"
 
 namespace eng {
 namespace {
@@ -46,7 +47,7 @@ void AdsView::build() {
     Image& strip = UiFactory::box(
         root, "AdBanner", {.anchor = {0.5f, 1}, .size = bannerSize},
         {.color = Color{255, 250, 236}, .radius = 28, .outline = 3, .outlineColor = Color{226, 212, 172}});
-    UiFactory::label(strip.gameObject(), "AdBannerText", "Reklam", {.size = bannerSize},
+    UiFactory::label(strip.gameObject(), "AdBannerText", eng::tr("Reklam"), {.size = bannerSize},
                      {.size = 56, .color = Color{150, 140, 120}});
     Image& shade = UiFactory::fill(strip.gameObject(), "AdBannerShade").addComponent<Image>();
     shade.cornerRadius = 28;
@@ -67,13 +68,13 @@ void AdsView::buildOverlay(GameObject& root) {
         UiFactory::box(overlay, "AdPanel", {.size = {kPanelWidth, kPanelHeight}},
                        {.color = Color{255, 255, 255}, .bottom = Color{226, 242, 255}, .radius = 64, .shadow = 14});
     GameObject& p = panel.gameObject();
-    UiFactory::label(p, "AdTitle", "<b>Reklam</b>", {.anchor = {0.5f, 0}, .size = {760, 170}, .offset = {0, 140}},
+    UiFactory::label(p, "AdTitle", eng::tr("<b>Reklam</b>"), {.anchor = {0.5f, 0}, .size = {760, 170}, .offset = {0, 140}},
                      {.size = 120, .color = Color{70, 110, 190}});
-    Label& message = UiFactory::label(p, "AdMessage", "Kısa bir mola! Birazdan oyuna dönüyoruz.",
+    Label& message = UiFactory::label(p, "AdMessage", eng::tr("Kısa bir mola! Birazdan oyuna dönüyoruz."),
                                       {.anchor = {0.5f, 0}, .size = {740, 200}, .offset = {0, 310}},
                                       {.size = 56, .color = Color{90, 100, 120}});
     message.wrap = true;
-    testBadge_.reset(&UiFactory::label(p, "AdTestBadge", "Deneme reklamı",
+    testBadge_.reset(&UiFactory::label(p, "AdTestBadge", eng::tr("Deneme reklamı"),
                                        {.anchor = {0.5f, 0}, .size = {700, 70}, .offset = {0, 450}},
                                        {.size = 44, .color = Color{150, 150, 165}})
                           .gameObject());
@@ -93,7 +94,7 @@ void AdsView::buildOverlay(GameObject& root) {
     bar_.reset(&bar);
 
     Button& close =
-        UiFactory::button(p, "AdCloseButton", "Kapat", {.anchor = {0.5f, 1}, .size = {460, 170}, .offset = {0, -150}},
+        UiFactory::button(p, "AdCloseButton", eng::tr("Kapat"), {.anchor = {0.5f, 1}, .size = {460, 170}, .offset = {0, -150}},
                           {.color = Color{76, 175, 110}, .fontSize = 72});
     close.addListener([this] { engine().ads().closeTapped(); });
 

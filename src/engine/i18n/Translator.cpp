@@ -84,4 +84,24 @@ std::vector<std::string> Translator::available(const std::string& localeDir) {
     return languages;
 }
 
+std::string fill(const std::string& pattern, std::initializer_list<std::string> values) {
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const std::size_t close = pattern[i] == '{' ? pattern.find('}', i) : std::string::npos;
+        if (close != std::string::npos && close > i + 1 && close - i <= 3) {
+            const std::string digits = pattern.substr(i + 1, close - i - 1);
+            if (digits.find_first_not_of("0123456789") == std::string::npos) {
+                const std::size_t k = std::stoul(digits);
+                if (k < values.size()) {
+                    out += *(values.begin() + k);
+                    i = close;
+                    continue;
+                }
+            }
+        }
+        out += pattern[i];
+    }
+    return out;
+}
+
 } // namespace eng

@@ -3,6 +3,7 @@
 // written. Changing the language bumps generation(), so what shows a text can redraw it at once.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -44,5 +45,10 @@ inline std::string tr(const std::string& source) { return Translator::text(sourc
 inline std::string trn(const std::string& singular, const std::string& plural, unsigned long n) {
     return Translator::plural(singular, plural, n);
 }
+/// Marks a text kept in a table for translation where it is shown with tr(); returns it unchanged.
+constexpr const char* trLater(const char* source) { return source; }
+
+/// `pattern` with each "{i}" replaced by `values[i]`, so each language orders its own words.
+std::string fill(const std::string& pattern, std::initializer_list<std::string> values);
 
 } // namespace eng

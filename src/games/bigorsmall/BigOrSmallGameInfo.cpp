@@ -1,6 +1,7 @@
 #include "games/bigorsmall/BigOrSmallGameInfo.h"
 
 #include "games/bigorsmall/BigOrSmallLayout.h"
+#include "engine/i18n/Translator.h"
 
 GameInfo BigOrSmallGameInfo::info() {
     return {.id = EnumGameType::BigOrSmallGame,
@@ -9,7 +10,7 @@ GameInfo BigOrSmallGameInfo::info() {
                 {
                     {.name = "Kaldiraç", .operation = EnumOperationType::None, .levels = 50},
                 },
-            .page = {.title = "Büyük mü Küçük mü?",
+            .page = {.title = eng::trLater("Büyük mü Küçük mü?"),
                      .picture = "Sprites/card_balance",
                      .tint = eng::Color::hex(0xE6F0F5),
                      .accent = eng::Color::hex(0x3D7F9E)},

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/i18n/Translator.h"
 #include "flow/InGameUi.h"
 #include "games/bigorsmall/BigOrSmallController.h"
 #include "games/bigorsmall/SeeSawFigure.h"
@@ -40,10 +41,10 @@ GameObject& card(GameObject& canvas) {
     Image& c = UiFactory::box(canvas, "BalanceCard",
                               {.anchor = {0.5f, 0}, .size = kCardSize, .offset = {0, kCardTop + kCardSize.y * 0.5f}},
                               {.color = kCard, .radius = 60, .outline = 10, .outlineColor = kCardRing, .shadow = 14});
-    UiFactory::label(c.gameObject(), "BalanceTitle", "<color=#7D5CE8>?</color> yerine hangisi?",
+    UiFactory::label(c.gameObject(), "BalanceTitle", eng::tr("<color=#7D5CE8>?</color> yerine hangisi?"),
                      {.anchor = {0.5f, 0}, .size = {900, 110}, .offset = {0, 85}},
                      {.size = 80, .color = kTitle, .bestFit = true});
-    UiFactory::label(c.gameObject(), "BalanceHint", "Ağır olan aşağı iner",
+    UiFactory::label(c.gameObject(), "BalanceHint", eng::tr("Ağır olan aşağı iner"),
                      {.anchor = {0.5f, 1}, .size = {900, 80}, .offset = {0, -62}},
                      {.size = 64, .color = kTitle, .bestFit = true});
     return c.gameObject();

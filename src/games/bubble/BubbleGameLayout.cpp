@@ -12,6 +12,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/UIParticles.h"
+#include "engine/i18n/Translator.h"
 #include "flow/InGameUi.h"
 #include "games/bubble/BubbleGameManager.h"
 #include "games/bubble/BubbleTemplates.h"
@@ -67,7 +68,7 @@ void numberPanel(GameObject& canvas, BubbleGameManager& game, CalculationCues& c
     Image& now =
         UiFactory::box(canvas, "SourceCard", {.anchor = {0.5f, 0}, .size = {430, 250}, .offset = {-285, 320}},
                        {.color = kCard, .radius = 56, .outline = 8, .outlineColor = Palette::Blue, .shadow = 10});
-    UiFactory::label(now.gameObject(), "SourceCaption", "Şimdi",
+    UiFactory::label(now.gameObject(), "SourceCaption", eng::tr("Şimdi"),
                      {.anchor = {0.5f, 0}, .size = {380, 60}, .offset = {0, 50}}, caption);
     game.SourceText = &UiFactory::label(now.gameObject(), "SourceText", "", {.size = {390, 150}, .offset = {0, 30}},
                                         {.size = 130, .color = Palette::Blue, .bestFit = true, .minSize = 64});
@@ -83,7 +84,7 @@ void numberPanel(GameObject& canvas, BubbleGameManager& game, CalculationCues& c
     Image& goal =
         UiFactory::box(canvas, "DestinationCard", {.anchor = {0.5f, 0}, .size = {430, 250}, .offset = {285, 320}},
                        {.color = kCard, .radius = 56, .outline = 8, .outlineColor = Palette::Orange, .shadow = 10});
-    UiFactory::label(goal.gameObject(), "DestinationCaption", "Hedef",
+    UiFactory::label(goal.gameObject(), "DestinationCaption", eng::tr("Hedef"),
                      {.anchor = {0.5f, 0}, .size = {300, 60}, .offset = {-20, 50}}, caption);
     UiFactory::picture(goal.gameObject(), "DestinationFlag", "Sprites/finish",
                        {.anchor = {1, 0}, .size = {84, 84}, .offset = {-62, 52}}, {.raycastTarget = false});

@@ -1,6 +1,7 @@
 #include "games/collect/CollectGameInfo.h"
 
 #include "games/collect/CollectGameLayout.h"
+#include "engine/i18n/Translator.h"
 
 GameInfo CollectGameInfo::info() {
     return {.id = EnumGameType::CollectGame,
@@ -9,7 +10,7 @@ GameInfo CollectGameInfo::info() {
                 {
                     {.name = "Eşya Toplama Oyunu", .operation = EnumOperationType::None, .levels = 100},
                 },
-            .page = {.title = "Sepete Topla",
+            .page = {.title = eng::trLater("Sepete Topla"),
                      .picture = "Sprites/card_collect",
                      .tint = eng::Color::hex(0xFFF0D6),
                      .accent = eng::Color::hex(0xE88A1A)},

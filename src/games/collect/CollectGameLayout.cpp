@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/world/SpriteRenderer.h"
+#include "engine/i18n/Translator.h"
 #include "flow/InGameUi.h"
 #include "games/collect/CollectEffects.h"
 #include "games/collect/CollectGameManager.h"
@@ -85,7 +86,7 @@ void questionPanel(GameObject& canvas, CollectGameManager& game) {
     game.QuestionName =
         &UiFactory::label(panel, "QuestionName", "", {.anchor = {0, 0.5f}, .size = {420, 120}, .offset = {770, -35}},
                           {.size = 84, .color = Palette::Ink, .bestFit = true, .minSize = 48});
-    UiFactory::label(panel, "QuestionHint", "topla", {.anchor = {0, 0.5f}, .size = {420, 80}, .offset = {770, 60}},
+    UiFactory::label(panel, "QuestionHint", eng::tr("topla"), {.anchor = {0, 0.5f}, .size = {420, 80}, .offset = {770, 60}},
                      {.size = 56, .color = Palette::Purple});
 }
 

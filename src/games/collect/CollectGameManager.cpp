@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/i18n/Translator.h"
 #include "flow/GameManager.h"
 #include "games/collect/CollectGameItem.h"
 #include "games/collect/CollectLevels.h"
@@ -99,7 +100,7 @@ void CollectGameManager::Question() {
     if (randomLength <= 0) return;
     QuestionObj = GameItems[static_cast<std::size_t>(eng::Random::range(0, randomLength))];
     count(eng::Random::range(1, 5));
-    if (QuestionName) QuestionName->text = QuestionObj.Name;
+    if (QuestionName) QuestionName->text = eng::tr(QuestionObj.Name);
     if (!ShouldSelectObj) return;
     ShouldSelectObj->sprite = QuestionObj.Sprite;
     ShouldSelectObj->preserveAspect = true;

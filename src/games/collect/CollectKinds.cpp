@@ -7,6 +7,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/world/SpriteRenderer.h"
+#include "engine/i18n/Translator.h"
 #include "games/collect/CollectGameItem.h"
 #include "kit/DefaultSettings.h"
 
@@ -20,34 +21,34 @@ constexpr uint16_t kItemCategory = 0x0100;
 
 const std::vector<CollectKind>& CollectKinds::list() {
     static const std::vector<CollectKind> kinds{
-        {.picture = "apple", .name = "Elma"},
-        {.picture = "banana", .name = "Muz"},
-        {.picture = "grapes", .name = "Üzüm"},
-        {.picture = "fish", .name = "Balık"},
-        {.picture = "frog", .name = "Kurbağa"},
-        {.picture = "car", .name = "Araba"},
-        {.picture = "teddy", .name = "Oyuncak ayı"},
-        {.picture = "ball", .name = "Top"},
-        {.picture = "watermelon", .name = "Karpuz"},
-        {.picture = "rabbit", .name = "Tavşan"},
-        {.picture = "balloon", .name = "Balon", .gravityScale = 0},
-        {.picture = "carrot", .name = "Havuç"},
-        {.picture = "panda", .name = "Panda"},
-        {.picture = "rocket", .name = "Roket", .gravityScale = kFloats},
-        {.picture = "strawberry", .name = "Çilek"},
-        {.picture = "duck", .name = "Ördek"},
-        {.picture = "kite", .name = "Uçurtma", .gravityScale = kFloats},
-        {.picture = "orange", .name = "Portakal"},
-        {.picture = "dog", .name = "Köpek"},
-        {.picture = "truck", .name = "Kamyon"},
-        {.picture = "cherry", .name = "Kiraz"},
-        {.picture = "butterfly", .name = "Kelebek", .gravityScale = kFloats},
-        {.picture = "drum", .name = "Davul"},
-        {.picture = "bear", .name = "Ayı"},
-        {.picture = "chick", .name = "Civciv"},
-        {.picture = "monkey", .name = "Maymun"},
-        {.picture = "cat", .name = "Kedi"},
-        {.picture = "fox", .name = "Tilki"},
+        {.picture = "apple", .name = eng::trLater("Elma")},
+        {.picture = "banana", .name = eng::trLater("Muz")},
+        {.picture = "grapes", .name = eng::trLater("Üzüm")},
+        {.picture = "fish", .name = eng::trLater("Balık")},
+        {.picture = "frog", .name = eng::trLater("Kurbağa")},
+        {.picture = "car", .name = eng::trLater("Araba")},
+        {.picture = "teddy", .name = eng::trLater("Oyuncak ayı")},
+        {.picture = "ball", .name = eng::trLater("Top")},
+        {.picture = "watermelon", .name = eng::trLater("Karpuz")},
+        {.picture = "rabbit", .name = eng::trLater("Tavşan")},
+        {.picture = "balloon", .name = eng::trLater("Balon"), .gravityScale = 0},
+        {.picture = "carrot", .name = eng::trLater("Havuç")},
+        {.picture = "panda", .name = eng::trLater("Panda")},
+        {.picture = "rocket", .name = eng::trLater("Roket"), .gravityScale = kFloats},
+        {.picture = "strawberry", .name = eng::trLater("Çilek")},
+        {.picture = "duck", .name = eng::trLater("Ördek")},
+        {.picture = "kite", .name = eng::trLater("Uçurtma"), .gravityScale = kFloats},
+        {.picture = "orange", .name = eng::trLater("Portakal")},
+        {.picture = "dog", .name = eng::trLater("Köpek")},
+        {.picture = "truck", .name = eng::trLater("Kamyon")},
+        {.picture = "cherry", .name = eng::trLater("Kiraz")},
+        {.picture = "butterfly", .name = eng::trLater("Kelebek"), .gravityScale = kFloats},
+        {.picture = "drum", .name = eng::trLater("Davul")},
+        {.picture = "bear", .name = eng::trLater("Ayı")},
+        {.picture = "chick", .name = eng::trLater("Civciv")},
+        {.picture = "monkey", .name = eng::trLater("Maymun")},
+        {.picture = "cat", .name = eng::trLater("Kedi")},
+        {.picture = "fox", .name = eng::trLater("Tilki")},
     };
     return kinds;
 }

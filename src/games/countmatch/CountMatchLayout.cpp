@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/i18n/Translator.h"
 #include "flow/InGameUi.h"
 #include "games/countmatch/CountMatchController.h"
 #include "games/countmatch/CountMatchRows.h"
@@ -42,7 +43,7 @@ GameObject& questionArea(GameObject& canvas) {
     Image& card = UiFactory::box(canvas, "QuestionCard",
                                  {.anchor = {0.5f, 0}, .size = kCardSize, .offset = {0, kCardTop + kCardSize.y * 0.5f}},
                                  {.color = kCard, .radius = 60, .outline = 10, .outlineColor = kCardRing, .shadow = 14});
-    UiFactory::label(card.gameObject(), "QuestionTitle", "Kaç tane?",
+    UiFactory::label(card.gameObject(), "QuestionTitle", eng::tr("Kaç tane?"),
                      {.anchor = {0.5f, 0}, .size = {900, kHeaderHeight}, .offset = {0, 20 + kHeaderHeight * 0.5f}},
                      {.size = 76, .color = Color::hex(0xD9456B), .bestFit = true});
     GameObject& area = UiFactory::rect(card.gameObject(), "QuestionObjectParent",

@@ -1,6 +1,7 @@
 #include "games/englishnumbers/EnglishNumbersGameInfo.h"
 
 #include "games/englishnumbers/EnglishNumbersLayout.h"
+#include "engine/i18n/Translator.h"
 
 GameInfo EnglishNumbersGameInfo::info() {
     return {.id = EnumGameType::EnglishNumberGame,
@@ -9,7 +10,7 @@ GameInfo EnglishNumbersGameInfo::info() {
                 {
                     {.name = "İngilizce Numaraları Öğrenme", .operation = EnumOperationType::None, .levels = 20},
                 },
-            .page = {.title = "İngilizce Sayılar",
+            .page = {.title = eng::trLater("İngilizce Sayılar"),
                      .picture = "Sprites/card_english",
                      .tint = eng::Color::hex(0xE8E4FF),
                      .accent = eng::Color::hex(0x7A5CE0)},

@@ -14,6 +14,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/i18n/Translator.h"
 #include "flow/InGameUi.h"
 #include "games/englishnumbers/EnglishNumberGameController.h"
 #include "games/englishnumbers/ListenPulse.h"
@@ -94,7 +95,7 @@ HeartRow& tries(GameObject& canvas, EnglishNumberGameController& game) {
 
 /// The big speaker: tapping it says the question again; it breathes while the voice plays.
 void speaker(GameObject& canvas, EnglishNumberGameController& game, AudioSource& voice) {
-    UiFactory::label(canvas, "Prompt", "Dinle ve duyduğun sayıya dokun!",
+    UiFactory::label(canvas, "Prompt", eng::tr("Dinle ve duyduğun sayıya dokun!"),
                      {.anchor = {0.5f, 0}, .size = {980, 100}, .offset = {0, 545}},
                      {.size = 60, .color = Palette::Ink, .bestFit = true});
     Image& disc = UiFactory::box(canvas, "ReplayButton", {.anchor = {0.5f, 0}, .size = {420, 420}, .offset = {0, 860}},

@@ -1,6 +1,7 @@
 #include "games/puzzle/PuzzleGameInfo.h"
 
 #include "games/puzzle/PuzzleGameLayout.h"
+#include "engine/i18n/Translator.h"
 
 GameInfo PuzzleGameInfo::info() {
     return {.id = EnumGameType::PuzzleGame,
@@ -9,7 +10,7 @@ GameInfo PuzzleGameInfo::info() {
                 {
                     {.name = "Bulmaca", .operation = EnumOperationType::None, .levels = 50},
                 },
-            .page = {.title = "Yapboz",
+            .page = {.title = eng::trLater("Yapboz"),
                      .picture = "Sprites/card_puzzle",
                      .tint = eng::Color::hex(0xE2F7DF),
                      .accent = eng::Color::hex(0x3FA34D)},

@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/i18n/Translator.h"
 #include "flow/InGameUi.h"
 #include "games/puzzle/Draggable.h"
 #include "games/puzzle/PuzzleGameController.h"
@@ -93,11 +94,21 @@ GameObject& tray(GameObject& canvas) {
 
 const std::vector<PuzzlePicture>& PuzzleGameLayout::pictures() {
     static const std::vector<PuzzlePicture> list{
-        {"Sprites/banana", "Muz"},    {"Sprites/fish", "Balık"},        {"Sprites/butterfly", "Kelebek"},
-        {"Sprites/rocket", "Roket"},  {"Sprites/car", "Araba"},         {"Sprites/kite", "Uçurtma"},
-        {"Sprites/duck", "Ördek"},    {"Sprites/tree", "Ağaç"},         {"Sprites/umbrella", "Şemsiye"},
-        {"Sprites/guitar", "Gitar"},  {"Sprites/snail", "Salyangoz"},   {"Sprites/elephant", "Fil"},
-        {"Sprites/airplane", "Uçak"}, {"Sprites/sailboat", "Yelkenli"}, {"Sprites/giraffe", "Zürafa"},
+        {"Sprites/banana", eng::trLater("Muz")},
+        {"Sprites/fish", eng::trLater("Balık")},
+        {"Sprites/butterfly", eng::trLater("Kelebek")},
+        {"Sprites/rocket", eng::trLater("Roket")},
+        {"Sprites/car", eng::trLater("Araba")},
+        {"Sprites/kite", eng::trLater("Uçurtma")},
+        {"Sprites/duck", eng::trLater("Ördek")},
+        {"Sprites/tree", eng::trLater("Ağaç")},
+        {"Sprites/umbrella", eng::trLater("Şemsiye")},
+        {"Sprites/guitar", eng::trLater("Gitar")},
+        {"Sprites/snail", eng::trLater("Salyangoz")},
+        {"Sprites/elephant", eng::trLater("Fil")},
+        {"Sprites/airplane", eng::trLater("Uçak")},
+        {"Sprites/sailboat", eng::trLater("Yelkenli")},
+        {"Sprites/giraffe", eng::trLater("Zürafa")},
     };
     return list;
 }
@@ -158,7 +169,7 @@ void PuzzleGameLayout::build(Scene& scene) {
     Panels::background(canvas, kMeadowTop, kMeadowBottom);
     Image& status = Panels::progressBar(canvas, 235);
     GameObject& slots = board(canvas);
-    UiFactory::label(canvas, "Hint", "Resimleri gölgelerine taşı!",
+    UiFactory::label(canvas, "Hint", eng::tr("Resimleri gölgelerine taşı!"),
                      {.anchor = {0.5f, 0}, .size = {1000, 90}, .offset = {0, 1250}},
                      {.size = 52, .color = Palette::Ink, .bestFit = true});
     GameObject& pieces = tray(canvas);

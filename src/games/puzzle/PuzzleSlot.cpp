@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/i18n/Translator.h"
 #include "kit/AnswerFeedback.h"
 
 namespace {
@@ -23,7 +24,7 @@ void PuzzleSlot::SetPicture(const PuzzlePicture& picture) {
         Picture->color = Shade;
     }
     if (Word) {
-        Word->text = picture.word;
+        Word->text = eng::tr(picture.word);
         Word->gameObject().setActive(false);
     }
 }

@@ -1,6 +1,7 @@
 #include "games/war/WarGameInfo.h"
 
 #include "games/war/WarGameLayout.h"
+#include "engine/i18n/Translator.h"
 
 GameInfo WarGameInfo::info() {
     // Its rows come in another operation order than the road game's; the cards follow the operations.
@@ -14,7 +15,7 @@ GameInfo WarGameInfo::info() {
                     {.name = "Toplama", .operation = EnumOperationType::Plus, .levels = 100},
                     {.name = "Karışık İşlemler", .operation = EnumOperationType::Mixed, .levels = 100},
                 },
-            .page = {.title = "Uzay Savaşı",
+            .page = {.title = eng::trLater("Uzay Savaşı"),
                      .picture = "Sprites/card_war",
                      .tint = eng::Color::hex(0xDCEBFF),
                      .accent = eng::Color::hex(0x3A6FD8)},

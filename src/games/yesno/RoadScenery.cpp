@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/world/SpriteRenderer.h"
+#include "engine/i18n/Translator.h"
 #include "games/yesno/CanvasReLocation.h"
 #include "games/yesno/ScrollingStrip.h"
 #include "kit/Palette.h"
@@ -119,7 +120,7 @@ GameObject& RoadScenery::startSign(Scene& scene) {
     board.addComponent<RectTransform>().sizeDelta = {260, 110};
     UiFactory::box(board, "StartBoardFace", {.size = {260, 110}},
                    {.color = Palette::Orange, .radius = 30, .outline = 6, .outlineColor = Palette::White, .raycastTarget = false});
-    UiFactory::label(board, "StartText", "Haydi!", {.size = {240, 100}},
+    UiFactory::label(board, "StartText", eng::tr("Haydi!"), {.size = {240, 100}},
                      {.size = 64, .color = Palette::White, .bestFit = true, .shadow = 4});
     return sign;
 }

@@ -1,6 +1,7 @@
 #include "games/yesno/YesNoGameInfo.h"
 
 #include "games/yesno/YesNoGameLayout.h"
+#include "engine/i18n/Translator.h"
 
 GameInfo YesNoGameInfo::info() {
     return {.id = EnumGameType::YesNoGame,
@@ -13,7 +14,7 @@ GameInfo YesNoGameInfo::info() {
                     {.name = "Bölme", .operation = EnumOperationType::DividedBy, .levels = 100},
                     {.name = "Karışık İşlemler", .operation = EnumOperationType::Mixed, .levels = 100},
                 },
-            .page = {.title = "Doğru mu Yanlış mı?",
+            .page = {.title = eng::trLater("Doğru mu Yanlış mı?"),
                      .picture = "Sprites/card_yesno",
                      .tint = eng::Color::hex(0xFFE3E0),
                      .accent = eng::Color::hex(0xE0533D)},

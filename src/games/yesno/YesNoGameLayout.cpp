@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/world/SpriteRenderer.h"
+#include "engine/i18n/Translator.h"
 #include "flow/InGameUi.h"
 #include "games/yesno/ArrowsHint.h"
 #include "games/yesno/CameraFollowObject.h"
@@ -118,7 +119,7 @@ AnimationClip panelClip(const std::string& name, float seconds, std::vector<Keyf
 
 /// "Doğru" or "Yanlış": a big light button with a tick or a cross and its label `label`.
 void answerButton(GameObject& card, YesNoGameController& game, const char* name, const char* label,
-                  const char* text, const char* sprite, float dx) {
+                  const std::string& text, const char* sprite, float dx) {
     Image& face = UiFactory::box(card, name, {.anchor = {0.5f, 1}, .size = {440, 210}, .offset = {dx, -150}},
                                  {.color = Palette::White, .bottom = Color::hex(0xEAF2FF), .radius = 60,
                                   .outline = 8, .outlineColor = Palette::Blue, .shadow = 12});
@@ -143,7 +144,7 @@ void answerPanel(GameObject& canvas, YesNoGameController& game) {
     Image& card = UiFactory::box(canvas, "AnswerPanel", {.anchor = {0.5f, 0}, .size = {1000, 590}, .offset = {0, 620}},
                                  {.color = kCard, .radius = 60, .outline = 10, .outlineColor = Palette::Orange, .shadow = 14});
     GameObject& panel = card.gameObject();
-    game.QuestionCaption = &UiFactory::label(panel, "QuestionCaption", "Doğru mu?",
+    game.QuestionCaption = &UiFactory::label(panel, "QuestionCaption", eng::tr("Doğru mu?"),
                                              {.anchor = {0.5f, 0}, .size = {800, 80}, .offset = {0, 70}},
                                              {.size = 60, .color = Palette::Orange})
                                 .gameObject();
@@ -154,8 +155,8 @@ void answerPanel(GameObject& canvas, YesNoGameController& game) {
     game.TextQuestion = &UiFactory::label(panel, "TextQuestion", "", {.size = {900, 200}, .offset = {0, -70}},
                                           {.size = 140, .color = Palette::Ink, .bestFit = true, .minSize = 96});
     // Options0 calls the statement false, Options1 true.
-    answerButton(panel, game, "TrueButton", "Options1", "Doğru", "Sprites/yes", -235);
-    answerButton(panel, game, "FalseButton", "Options0", "Yanlış", "Sprites/no", 235);
+    answerButton(panel, game, "TrueButton", "Options1", eng::tr("Doğru"), "Sprites/yes", -235);
+    answerButton(panel, game, "FalseButton", "Options0", eng::tr("Yanlış"), "Sprites/no", 235);
     std::swap(game.Options[0], game.Options[1]);
 
     Animator& anim = panel.addComponent<Animator>();
@@ -207,7 +208,7 @@ void drivingButtons(GameObject& canvas, CarController& carController) {
     Button& fast =
         glyphButton(canvas, "FastButton", kForward, {.anchor = {1, 1}, .size = {230, 230}, .offset = {-170, y}}, Palette::Orange, {0, -14});
     fast.gameObject().addComponent<FasterButtonController>().carController = &carController;
-    UiFactory::label(fast.gameObject(), "FastCaption", "Hızlı", {.anchor = {0.5f, 1}, .size = {200, 60}, .offset = {0, -42}},
+    UiFactory::label(fast.gameObject(), "FastCaption", eng::tr("Hızlı"), {.anchor = {0.5f, 1}, .size = {200, 60}, .offset = {0, -42}},
                      {.size = 40, .color = Palette::White, .shadow = 4});
 }
 /// The first run's hint: a hand whose fingertip taps the up arrow twice, then the down arrow
