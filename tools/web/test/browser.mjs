@@ -12,7 +12,8 @@ export const site = process.env.NUMZO_WEB_SITE || path.join(root, 'build/web');
 export const shots = path.join(site, 'shots');
 
 // A phone: 412 x 915 CSS pixels, touch, the pixel ratio of a common Android phone.
-export const phone = { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, hasTouch: true, isMobile: true };
+// A Turkish child's phone: the game speaks the browser's language, and the tests read Turkish.
+export const phone = { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, hasTouch: true, isMobile: true, locale: 'tr-TR' };
 
 /** Serves a built page (build/web unless told; `env` may set NUMZO_WEB_THROTTLE) on 127.0.0.1
  *  at a free port; resolves to

@@ -123,6 +123,15 @@ describe('the page on a phone', () => {
     await page.context().close();
   });
 
+  test('speaks the browser\'s language: English on an English phone, Turkish where none is offered', limit, async () => {
+    for (const [locale, wanted, other] of [['en-US', 'Space Battle', 'Uzay Savaşı'], ['de-DE', 'Uzay Savaşı', 'Space Battle']]) {
+      const page = await openGame(browser, server.url, { context: { locale } });
+      const texts = JSON.stringify(await dump(page));
+      assert.ok(texts.includes(wanted) && !texts.includes(other), `${locale} shows ${wanted}`);
+      await page.context().close();
+    }
+  });
+
   test('back on the main menu goes back to the page before, as a phone app closes', limit, async () => {
     const page = await openGame(browser, server.url);
     await touch(page, await dump(page), 'NextPage'); // a touch that stays on the main menu
