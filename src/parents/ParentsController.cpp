@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "kit/MenuCatalog.h"
 #include "kit/Palette.h"
+#include "parents/AskedWording.h"
 #include "storage/DatabaseFile.h"
 #include "storage/GameTypeService.h"
 #include "storage/LevelProgress.h"
@@ -104,16 +105,17 @@ std::string ParentsController::GameName(EnumGameType game, EnumOperationType op)
 }
 
 std::string ParentsController::WrongLine(const ProgressReport::Wrong& wrong) {
-    // A said number or a picture's name stands in quotes, so it does not read as a sum.
-    const bool statement = wrong.game == EnumGameType::WarGame || wrong.game == EnumGameType::YesNoGame ||
-                           wrong.game == EnumGameType::BigOrSmallGame;
-    const std::string asked = statement ? wrong.asked : "“" + wrong.asked + "”";
-    return asked + "   (" + std::to_string(wrong.count) + " kez)";
+    return AskedWording::Shown(wrong.game, wrong.asked) + "   (" + std::to_string(wrong.count) + " kez)";
 }
 
 void ParentsController::fill() {
     const bool empty = report_.empty();
-    if (SummaryText) SummaryText->text = empty ? "" : report_.Summary();
+    if (SummaryText) {
+        ProgressReport worded = report_;
+        if (!worded.weekHardest.empty())
+            worded.weekHardest = AskedWording::Shown(worded.weekHardestGame, worded.weekHardest);
+        SummaryText->text = empty ? "" : worded.Summary();
+    }
     if (Figures) Figures->setActive(!empty);
     if (EmptyState) EmptyState->setActive(empty);
     if (empty) return;
