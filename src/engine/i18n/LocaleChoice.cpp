@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 
 #ifdef __EMSCRIPTEN__
@@ -55,11 +56,12 @@ std::vector<std::string> LocaleChoice::fromEnvironment(const Getenv& getenv) {
 
 std::vector<std::string> LocaleChoice::wishes() {
 #ifdef __EMSCRIPTEN__
-    // navigator.languages joined by commas (a language tag has none).
-    char* joined = static_cast<char*>(EM_ASM_PTR({
+    // navigator.languages joined by commas (a language tag has none). The pointer comes back
+    // as an int, which holds it on wasm32 and builds with emscripten before EM_ASM_PTR.
+    char* joined = reinterpret_cast<char*>(static_cast<std::intptr_t>(EM_ASM_INT({
         var list = (typeof navigator !== 'undefined' && (navigator.languages || [navigator.language])) || [];
         return stringToNewUTF8(list.filter(function (l) { return !!l; }).join(','));
-    }));
+    })));
     std::vector<std::string> languages;
     std::string all = joined ? joined : "";
     std::free(joined);
