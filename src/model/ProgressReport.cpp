@@ -81,7 +81,10 @@ ProgressReport ProgressReport::Build(const std::vector<AnswerRecord>& answers, s
         report.mostWrong.push_back({key.first, key.second, tally.count});
     }
     const auto week = ranked(weekWrong);
-    if (!week.empty()) report.weekHardest = week.front().first.second;
+    if (!week.empty()) {
+        report.weekHardestGame = week.front().first.first;
+        report.weekHardest = week.front().first.second;
+    }
     return report;
 }
 

@@ -41,6 +41,7 @@ public:
     int weekRight = 0;
     /// The question most often wrong in the last seven days; empty when none was.
     std::string weekHardest;
+    EnumGameType weekHardestGame = EnumGameType::None;
 
     /// True when no answer falls in the last kDays days.
     bool empty() const;

@@ -14,6 +14,7 @@
 #include "engine/i18n/Translator.h"
 #include "kit/MenuCatalog.h"
 #include "kit/Palette.h"
+#include "parents/AskedWording.h"
 #include "storage/DatabaseFile.h"
 #include "storage/GameTypeService.h"
 #include "storage/LevelProgress.h"
@@ -105,11 +106,7 @@ std::string ParentsController::GameName(EnumGameType game, EnumOperationType op)
 }
 
 std::string ParentsController::WrongLine(const ProgressReport::Wrong& wrong) {
-    // A said number or a picture's name stands in quotes, so it does not read as a sum.
-    const bool statement = wrong.game == EnumGameType::WarGame || wrong.game == EnumGameType::YesNoGame ||
-                           wrong.game == EnumGameType::BigOrSmallGame;
-    const std::string asked = statement ? wrong.asked : "“" + wrong.asked + "”";
-    return asked + "   " + eng::fill(eng::trn("({0} kez)", "({0} kez)", static_cast<unsigned long>(wrong.count)), {std::to_string(wrong.count)});
+    return AskedWording::Shown(wrong.game, wrong.asked) + "   " + eng::fill(eng::trn("({0} kez)", "({0} kez)", static_cast<unsigned long>(wrong.count)), {std::to_string(wrong.count)});
 }
 
 std::string ParentsController::Summary(const ProgressReport& report) {
@@ -124,7 +121,12 @@ std::string ParentsController::Summary(const ProgressReport& report) {
 
 void ParentsController::fill() {
     const bool empty = report_.empty();
-    if (SummaryText) SummaryText->text = empty ? "" : Summary(report_);
+    if (SummaryText) {
+        ProgressReport worded = report_;
+        if (!worded.weekHardest.empty())
+            worded.weekHardest = AskedWording::Shown(worded.weekHardestGame, worded.weekHardest);
+        SummaryText->text = empty ? "" : Summary(worded);
+    }
     if (Figures) Figures->setActive(!empty);
     if (EmptyState) EmptyState->setActive(empty);
     if (empty) return;

@@ -1,7 +1,8 @@
 // Progress that survives a kill at any moment: the game binary wins levels in a loop and is
 // ended with SIGKILL again and again, most often while the result is being written. After every
 // kill the game starts again on the same folder, and the file must be healthy and hold either
-// the state before the interrupted run or the state after it, never half of one; the
+// the state before the interrupted run or the state after it (its result with its run and its
+// answers recorded for the parents' view), never half of one; the
 // preferences and the analytics lines must still parse. A third of the kills land at an exact
 // call of the result's write (a library preloaded into the game ends it there), since a kill
 // from outside mostly comes after a sub-millisecond transaction. Some starts find the file damaged
@@ -82,13 +83,11 @@ Stored readStored(const std::string& file, std::string& problem) {
     return s;
 }
 
-/// The state after a run of `g` won without a mistake on `level`; `recorded` when the build
-/// keeps the run and its answers for the parents' view.
-Stored afterWin(Stored s, const PlayedGame& g, int level, bool recorded) {
-    if (recorded) {
-        s.runs += 1;
-        s.answers += g.answers;
-    }
+/// The state after a run of `g` won without a mistake on `level`: its result, its run row and
+/// its answers.
+Stored afterWin(Stored s, const PlayedGame& g, int level) {
+    s.runs += 1;
+    s.answers += g.answers;
     s.gold += g.coin;
     s.score += g.score;
     auto& row = s.levels[{g.gameTypeId, g.operationTypeId, level}];
@@ -225,9 +224,6 @@ Figures killLoop(int worker, int kills) {
     const std::string file = data + "/Numzo.db";
     std::optional<Stored> known;
     std::optional<Stored> interrupted; // the state an interrupted run would have left
-    // The same without its record: taken only until a first run is recorded, for a build that
-    // records none; every level won after that must come with its run and its answers.
-    std::optional<Stored> unrecorded;
     int repairs = 0;
     auto fail = [&](const std::string& what, const std::string& errors) {
         f.failures.push_back("worker " + std::to_string(worker) + ", kill " + std::to_string(f.kills) + ": " + what +
@@ -280,8 +276,7 @@ Figures killLoop(int worker, int kills) {
             if (known) {
                 if (now == *known) {
                     ++f.before;
-                } else if ((interrupted && now == *interrupted) ||
-                           (unrecorded && known->runs == 0 && now == *unrecorded)) {
+                } else if (interrupted && now == *interrupted) {
                     ++f.after;
                 } else {
                     return fail("the file holds " + now.text() + ", neither the state before the run (" + known->text() +
@@ -291,15 +286,13 @@ Figures killLoop(int worker, int kills) {
                 }
                 if (hot) ++f.hotJournals;
             }
-            // Runs and answers are written with their result or not at all: a recorded folder has
-            // one run per level won, each with the answers of a win.
+            // Runs and answers are written with their result or not at all: one run per level
+            // won, each with the answers of a win, and none without its level.
             const long long perWin = LevelPlayer::warPlus().answers;
-            if (now.answers != now.runs * perWin ||
-                (now.runs != 0 && now.runs != static_cast<long long>(now.levels.size())))
+            if (now.answers != now.runs * perWin || now.runs != static_cast<long long>(now.levels.size()))
                 return fail("the record does not match the results: " + now.text(), game.errors()), f;
             known = now;
             interrupted.reset();
-            unrecorded.reset();
             if (last) {
                 if (game.close() != 0) fail("the last start did not end cleanly", game.errors());
                 break;
@@ -318,8 +311,7 @@ Figures killLoop(int worker, int kills) {
                     break;
                 }
                 json d = player.enterFromMenu(g, level);
-                interrupted = afterWin(now, g, level, true);
-                unrecorded = afterWin(now, g, level, false);
+                interrupted = afterWin(now, g, level);
                 const int stopAfter = moment == Moment::DuringTheRun
                                           ? std::uniform_int_distribution<int>(0, g.answers - 1)(rng)
                                           : g.answers - 1;

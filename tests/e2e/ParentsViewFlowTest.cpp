@@ -49,8 +49,13 @@ void writeAMonth(const std::string& data) {
          {{"7 × 8 = ?", "56"}, {"6 × 7 = ?", "42"}, {"3 × 4 = ?", "12"}, {"9 × 6 = ?", "54"}, {"2 × 5 = ?", "10"}}},
         {EnumGameType::WarGame, EnumOperationType::Plus, {{"8 + 5 = ?", "13"}, {"4 + 3 = ?", "7"}, {"9 + 7 = ?", "16"}}},
         {EnumGameType::YesNoGame, EnumOperationType::Minus, {{"12 − 5 = 8", "Yanlış"}, {"9 − 4 = 5", "Doğru"}}},
-        {EnumGameType::EnglishNumberGame, EnumOperationType::None, {{"seventeen", "17"}, {"twelve", "12"}}},
+        {EnumGameType::EnglishNumberGame, EnumOperationType::None, {{"17", "17"}, {"12", "12"}}},
         {EnumGameType::BigOrSmallGame, EnumOperationType::None, {{"5 | ?", "7"}, {"? | 12", "9"}}},
+        {EnumGameType::MatchCountGame, EnumOperationType::None,
+         {{"3 strawberry", "3 strawberry"}, {"2 apple, 4 car", "4 car"}}},
+        {EnumGameType::CollectGame, EnumOperationType::None, {{"4 Balık", "Balık"}, {"2 Çilek", "Çilek"}}},
+        {EnumGameType::BubbleGame, EnumOperationType::None, {{"3 → 10", "10"}}},
+        {EnumGameType::PuzzleGame, EnumOperationType::None, {{"Kelebek", "Kelebek"}}},
     };
     std::map<std::pair<int, int>, int> levels;
     const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));

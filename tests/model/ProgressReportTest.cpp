@@ -37,6 +37,7 @@ TEST(ProgressReportTest, DaysWeekAndMostWrongComeFromTheRows) {
     EXPECT_EQ(r.weekAnswers, 6);
     EXPECT_EQ(r.weekRight, 3);
     EXPECT_EQ(r.weekHardest, "6 × 7");
+    EXPECT_EQ(r.weekHardestGame, EnumGameType::WarGame);
     EXPECT_EQ(ParentsController::Summary(r), "Bu hafta 6 soru, %50 doğru; en çok zorlanılan: 6 × 7");
 
     const std::vector<ProgressReport::Wrong> wrong = {{EnumGameType::WarGame, "6 × 7", 3},

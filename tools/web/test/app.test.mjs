@@ -235,6 +235,8 @@ describe('the page as an app', () => {
       await load(page, () => page.reload());
       const before = await parentsViewText(page);
       assert.equal(before.GameFigures0, '1/100 seviye · 3 yıldız', 'the won level');
+      assert.equal(before.SummaryText, 'Bu hafta 5 soru, %100 doğru', 'the week of the won run\'s answers');
+      assert.equal(before.empty, false, 'the charts, not the empty state');
       await shot(page, 'parents-view');
 
       const download = page.waitForEvent('download');
