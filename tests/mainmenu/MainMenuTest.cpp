@@ -21,7 +21,6 @@
 #include "mainmenu/OperationController.h"
 #include "mainmenu/RankMenuController.h"
 #include "storage/GameTypeService.h"
-#include "support/GrownUp.h"
 #include "support/MenuFixture.h"
 
 namespace {
@@ -193,15 +192,7 @@ TEST_F(MainMenuTest, TheStorePageOpensOnceAGrownUpHasPassedTheGate) {
     storeLevelRange(EnumGameType::WarGame, EnumOperationType::Plus, 1, 11);
     openMenu();
     tap("5");
-    eng::GameObject* hold = find("HoldButton");
-    ASSERT_NE(hold, nullptr);
-    pushPress(*hold);
-    wait(3.2f);
-    pushRelease(*hold);
-    frames(1);
-    const int right = grownUpAnswer(text("QuestionText"));
-    ASSERT_GT(right, 0) << text("QuestionText");
-    for (char d : std::to_string(right)) tap(std::string("Key") + d);
+    ASSERT_TRUE(holdAndTypeTheGrownUpAnswer());
     EXPECT_TRUE(openedUrls.empty()) << "not before the check";
     tap("KeyCheck");
     EXPECT_EQ(openedUrls, std::vector<std::string>{DefaultSettings::GooglePlayGameUrl});

@@ -10,7 +10,6 @@
 #include "parents/ParentsController.h"
 #include "storage/DatabaseFile.h"
 #include "storage/ResultStore.h"
-#include "support/GrownUp.h"
 #include "support/MenuFixture.h"
 #include "support/RunGame.h"
 
@@ -29,15 +28,7 @@ protected:
     void passTheGate() {
         tap("SettingsButton");
         tap("ParentsButton");
-        eng::GameObject* hold = find("HoldButton");
-        ASSERT_NE(hold, nullptr);
-        pushPress(*hold);
-        wait(3.2f);
-        pushRelease(*hold);
-        frames(1);
-        const int right = grownUpAnswer(text("QuestionText"));
-        ASSERT_GT(right, 0) << text("QuestionText");
-        for (char d : std::to_string(right)) tap(std::string("Key") + d);
+        ASSERT_TRUE(holdAndTypeTheGrownUpAnswer());
         tap("KeyCheck");
         frames(1);
     }

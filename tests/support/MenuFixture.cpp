@@ -9,6 +9,7 @@
 #include "storage/GameLevelService.h"
 #include "storage/GameTypeService.h"
 #include "storage/UserInfoService.h"
+#include "support/GrownUp.h"
 
 namespace {
 void resetMenuState() {
@@ -91,6 +92,21 @@ void MenuFixture::enterGame(EnumSceneManager scene, int level) {
     GameManager::GameLevel = record;
     load(toString(scene));
     frames(2);
+}
+
+bool MenuFixture::holdAndTypeTheGrownUpAnswer() {
+    eng::GameObject* hold = find("HoldButton");
+    EXPECT_NE(hold, nullptr) << "no parent gate open";
+    if (!hold) return false;
+    pushPress(*hold);
+    wait(3.2f);
+    pushRelease(*hold);
+    frames(1);
+    const int right = grownUpAnswer(text("QuestionText"));
+    EXPECT_GT(right, 0) << text("QuestionText");
+    if (right <= 0) return false;
+    for (char d : std::to_string(right)) tap(std::string("Key") + d);
+    return true;
 }
 
 std::string MenuFixture::text(const std::string& name) const {

@@ -26,6 +26,10 @@ protected:
     /// level record) and runs its first frames.
     void enterGame(EnumSceneManager scene, int level = 1);
 
+    /// A grown-up at the open parent gate: holds its button three seconds and types the product
+    /// asked, without the check yet; false (a test failure) when the gate is not there.
+    bool holdAndTypeTheGrownUpAnswer();
+
     /// The text of the label on the object so named (fails the test when absent).
     std::string text(const std::string& name) const;
     /// Every store-page address opened during the test.
