@@ -7,18 +7,15 @@ import atexit
 import os
 import re
 import shutil
-import signal
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no cache folder left in the source tree
 
 from compare_peer_procs import (  # noqa: E402
-    LineReader, SetupError, launch, measure_cpu, start_xvfb, status_kb, stop, stop_all, stop_all_but,
-    thread_kinds, threads)
+    LineReader, Session, SetupError, launch, measure_cpu, status_kb, stop, stop_all_but, thread_kinds, threads)
 from compare_peer_screen import Screen  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -260,44 +257,15 @@ def options():
     return a
 
 
-def interrupted(*_):
-    print("compare-peer: interrupted; ending what it started", file=sys.stderr)
-    sys.exit(130)
-
-
 def main():
     args = options()
-    for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
-        signal.signal(sig, interrupted)
-    atexit.register(stop_all)
-
-    if not shutil.which("Xvfb"):
-        fail("Xvfb is missing (Debian package xvfb)")
-    if not os.access(args.numzo, os.X_OK):
-        fail("%s is missing: build it with 'cmake --preset release && cmake --build --preset release'" % args.numzo)
+    session = Session(args, "compare-peer", "numzo-compare-")
     if not args.no_play and not os.path.isfile(args.numzo_script):
         fail("no play script at " + args.numzo_script)
     args.numzo_script = os.path.abspath(args.numzo_script)
-    args.xdotool = bool(shutil.which("xdotool"))
     peer_name = "TuxMath"
-    run_peer = not args.no_peer and os.access(args.peer, os.X_OK)
-    if not args.no_peer and not run_peer:
-        print("TuxMath is not installed (Debian package tuxmath): measuring Numzo alone.")
-    if run_peer and not args.xdotool:
-        print("xdotool is missing (Debian package xdotool): TuxMath's play is measured on its menu.")
-    width, height = (int(v) for v in args.screen.split("x")[:2])
-    if args.shots:
-        os.makedirs(args.shots, exist_ok=True)
-
-    work = tempfile.mkdtemp(prefix="numzo-compare-")
-    logs = os.path.join(work, "logs")
-    os.makedirs(logs)
-    if not args.keep:
-        atexit.register(shutil.rmtree, work, True)
-
-    xvfb, display = start_xvfb(args.screen)
-    os.environ["DISPLAY"] = display
-    env = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+    run_peer, width, height = session.run_peer, session.width, session.height
+    work, logs, xvfb, display, env = session.work, session.logs, session.xvfb, session.display, session.env
     numzo_env = dict(env)
     for kv in args.numzo_env:
         if "=" not in kv:
@@ -306,7 +274,6 @@ def main():
         numzo_env[k] = v
     screen = Screen(display, width, height)
     atexit.register(screen.close)
-    print("Xvfb %s on %s; logs in %s%s" % (args.screen, display, logs, "" if args.keep else " (removed at the end)"))
 
     # One unmeasured start of each first: it fills the page cache and makes the data folder
     # (database, options) that every measured run then starts from, so each starts the same.

@@ -1,11 +1,15 @@
 """Processes for the side-by-side measurement: starting and ending them, their CPU, memory and
 threads from /proc, their output lines with arrival times, and the Xvfb they draw on."""
 
+import atexit
 import os
 import queue
 import re
+import shutil
 import signal
 import subprocess
+import sys
+import tempfile
 import threading
 import time
 
@@ -164,3 +168,41 @@ def stop_all_but(keep):
             stop(proc)
             started.remove(proc)
 
+
+
+class Session:
+    """What both measurements set up before their first run: the tools checked, a work folder
+    with its logs, and one Xvfb that every process draws on. Ctrl-C or a hang-up ends them all."""
+
+    def __init__(self, args, tool, prefix):
+        def interrupted(*_):
+            print("%s: interrupted; ending what it started" % tool, file=sys.stderr)
+            sys.exit(130)
+
+        for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+            signal.signal(sig, interrupted)
+        atexit.register(stop_all)
+        if not shutil.which("Xvfb"):
+            raise SetupError("Xvfb is missing (Debian package xvfb)")
+        if not os.access(args.numzo, os.X_OK):
+            raise SetupError("%s is missing: build it with "
+                             "'cmake --preset release && cmake --build --preset release'" % args.numzo)
+        args.xdotool = bool(shutil.which("xdotool"))
+        self.run_peer = not args.no_peer and os.access(args.peer, os.X_OK)
+        if not args.no_peer and not self.run_peer:
+            print("TuxMath is not installed (Debian package tuxmath): measuring Numzo alone.")
+        if self.run_peer and not args.xdotool:
+            print("xdotool is missing (Debian package xdotool): TuxMath's play is measured on its menu.")
+        self.width, self.height = (int(v) for v in args.screen.split("x")[:2])
+        if args.shots:
+            os.makedirs(args.shots, exist_ok=True)
+        self.work = tempfile.mkdtemp(prefix=prefix)
+        self.logs = os.path.join(self.work, "logs")
+        os.makedirs(self.logs)
+        if not args.keep:
+            atexit.register(shutil.rmtree, self.work, True)
+        self.xvfb, self.display = start_xvfb(args.screen)
+        os.environ["DISPLAY"] = self.display
+        self.env = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+        print("Xvfb %s on %s; logs in %s%s" % (args.screen, self.display, self.logs,
+                                               "" if args.keep else " (removed at the end)"))

@@ -7,18 +7,16 @@ import argparse
 import atexit
 import os
 import shutil
-import signal
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no cache folder left in the source tree
 
-from compare_peer import RunError, first_screen, peer_run  # noqa: E402
+from compare_peer import RunError, peer_run  # noqa: E402
 from compare_peer_procs import (  # noqa: E402
-    CLK_TCK, LineReader, SetupError, cpu_ticks, launch, start_xvfb, status_kb, stop, stop_all, stop_all_but)
+    CLK_TCK, LineReader, Session, SetupError, cpu_ticks, launch, status_kb, stop, stop_all_but)
 from compare_peer_screen import Screen  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -31,16 +29,27 @@ TAPS = [(290, 1425), (540, 1165), (790, 1425), (540, 1400), (290, 1705), (790, 1
         (270, 700), (810, 900), (540, 620), (400, 1000), (700, 1250), (540, 1800)]
 TAP_EVERY = 0.75
 
-# (label, menu card, menu page): pages are reached with the menu's next-page arrow.
+# The puzzle is played with the finger down: a piece from the tray (its three places on the
+# first levels) carried to a shadow on the board, every pair in turn, so
+# some land right and some fly back. Every DRAG_TAP_EVERY-th turn is a tap on the result
+# panel's next-level button instead (between board and tray while a level plays).
+DRAG_FROM = [(314, 1590), (540, 1590), (766, 1590)]
+DRAG_TO = [(216, 750), (540, 750), (864, 750)]
+DRAGS = [(f, t) for f in DRAG_FROM for t in DRAG_TO]
+DRAG_TAP_EVERY = 4
+NEXT_LEVEL = (540, 1165)
+
+# (label, menu card, menu page, how it is played): pages are reached with the menu's next-page
+# arrow.
 GAMES = [
-    ("war", "Card_WarGame_Plus", 0),
-    ("road", "Card_YesNo_Plus", 1),
-    ("bubble", "Card_Bubble_None", 2),
-    ("listening", "Card_EnglishNumbers_None", 3),
-    ("collect", "Card_Collect_None", 4),
-    ("count-match", "Card_MatchCountGame_None", 5),
-    ("puzzle", "Card_PuzzleGame_None", 6),
-    ("balance", "Card_BigOrSmallGame_None", 7),
+    ("war", "Card_WarGame_Plus", 0, "tap"),
+    ("road", "Card_YesNo_Plus", 1, "tap"),
+    ("bubble", "Card_Bubble_None", 2, "tap"),
+    ("listening", "Card_EnglishNumbers_None", 3, "tap"),
+    ("collect", "Card_Collect_None", 4, "tap"),
+    ("count-match", "Card_MatchCountGame_None", 5, "tap"),
+    ("puzzle", "Card_PuzzleGame_None", 6, "drag"),
+    ("balance", "Card_BigOrSmallGame_None", 7, "tap"),
 ]
 
 # Once an ad shows: untouched for AD_SECONDS (its countdown and the "done" state after it),
@@ -113,8 +122,24 @@ class Game:
         self.err.close()
 
 
+def drag_lines(start, end):
+    """A finger carried from start to end through the middle: each move takes ten frames, so
+    about a third of a second in all."""
+    (x0, y0), (x1, y1) = start, end
+    return ["hold %d %d" % start, "move %d %d" % ((x0 + x1) // 2, (y0 + y1) // 2), "move %d %d" % end, "release"]
+
+
+def turn_lines(kind, n):
+    """What the child does on turn n."""
+    if kind == "drag":
+        if n % DRAG_TAP_EVERY == DRAG_TAP_EVERY - 1:
+            return ["tap-at %d %d" % NEXT_LEVEL]
+        return drag_lines(*DRAGS[n % len(DRAGS)])
+    return ["tap-at %d %d" % TAPS[n % len(TAPS)]]
+
+
 def play_run(args, screen, data, env, game, label, logs):
-    _, card, page = game
+    _, card, page, kind = game
     g = Game(args, data, env, label, logs)
     try:
         g.send("wait 0.5", *(["tap NextPage", "wait 0.5"] * page), "tap " + card, "wait 1", "tap Level1", "wait 3")
@@ -141,9 +166,8 @@ def play_run(args, screen, data, env, game, label, logs):
                 next_tap = time.monotonic()
                 continue
             if time.monotonic() >= next_tap:
-                x, y = TAPS[n % len(TAPS)]
+                g.send(*turn_lines(kind, n))
                 n += 1
-                g.send("tap-at %d %d" % (x, y))
                 next_tap += TAP_EVERY
             time.sleep(0.02)
         t1, ticks1 = time.monotonic(), cpu_ticks(g.proc.pid)
@@ -172,7 +196,7 @@ def cell(values, fmt):
 
 def report(args, results, peer):
     print()
-    print("Medians of %d run(s) (min-max), Xvfb %s, %s s of play with a tap every %.2f s" % (
+    print("Medians of %d run(s) (min-max), Xvfb %s, %s s of play with a tap or drag every %.2f s" % (
         args.runs, args.screen, ("%g" % args.seconds), TAP_EVERY))
     print("result+ad: %g s of an untouched ad, then %g s of the result panel, for every level that ended" % (
         AD_SECONDS, RESULT_SECONDS))
@@ -180,7 +204,7 @@ def report(args, results, peer):
     peer_cpu = statistics.median([p["play_cpu"] for p in peer]) if peer else None
     head = ["game", "play CPU %", "x peer", "result+ad CPU %", "VmHWM MB", "updates/s", "levels ended"]
     rows = []
-    for label, _, _ in GAMES:
+    for label, *_ in GAMES:
         rs = results.get(label, [])
         if not rs:
             continue
@@ -223,42 +247,13 @@ def options():
     return a
 
 
-def interrupted(*_):
-    print("play-bench: interrupted; ending what it started", file=sys.stderr)
-    sys.exit(130)
-
-
 def main():
     args = options()
-    for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
-        signal.signal(sig, interrupted)
-    atexit.register(stop_all)
-    if not shutil.which("Xvfb"):
-        fail("Xvfb is missing (Debian package xvfb)")
-    if not os.access(args.numzo, os.X_OK):
-        fail("%s is missing: build it with 'cmake --preset release && cmake --build --preset release'" % args.numzo)
-    args.xdotool = bool(shutil.which("xdotool"))
-    run_peer = not args.no_peer and os.access(args.peer, os.X_OK)
-    if not args.no_peer and not run_peer:
-        print("TuxMath is not installed (Debian package tuxmath): measuring Numzo alone.")
-    if run_peer and not args.xdotool:
-        print("xdotool is missing (Debian package xdotool): TuxMath is measured on its menu.")
+    session = Session(args, "play-bench", "numzo-play-")
+    run_peer, work, logs, xvfb, env = session.run_peer, session.work, session.logs, session.xvfb, session.env
     games = [g for g in GAMES if not args.game or g[0] in args.game]
-    width, height = (int(v) for v in args.screen.split("x")[:2])
-    if args.shots:
-        os.makedirs(args.shots, exist_ok=True)
-
-    work = tempfile.mkdtemp(prefix="numzo-play-")
-    logs = os.path.join(work, "logs")
-    os.makedirs(logs)
-    if not args.keep:
-        atexit.register(shutil.rmtree, work, True)
-    xvfb, display = start_xvfb(args.screen)
-    os.environ["DISPLAY"] = display
-    env = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
-    screen = Screen(display, width, height)
+    screen = Screen(session.display, session.width, session.height)
     atexit.register(screen.close)
-    print("Xvfb %s on %s; logs in %s%s" % (args.screen, display, logs, "" if args.keep else " (removed at the end)"))
 
     # One unmeasured start makes the data folder every measured run starts from.
     pristine = os.path.join(work, "numzo-data")
