@@ -136,7 +136,6 @@ std::string makeTree(const std::map<std::string, std::vector<std::string>>& file
 // Circles the tree still holds, to be broken rather than added to. Each new circle fails, and
 // so does an entry here that no longer closes.
 const std::vector<Circle> kStillToBreak = {
-    {"engine/app/Application", "engine/app/WebPage"},
     // A statement begins the connection's work; the connection makes statements.
     {"storage/SqliteDatabase", "storage/SqliteStatement"},
     // The file's check and salvage read the repositories' tables; the repositories open the file.
