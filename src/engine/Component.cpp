@@ -9,8 +9,6 @@
 #define NUMZO_HAVE_CXXABI 1
 #endif
 
-#include "engine/Engine.h"
-
 namespace eng {
 
 Engine& Component::engine() const { return object_->engine(); }
@@ -26,8 +24,8 @@ std::string Component::typeName() const {
     return name;
 }
 
-void Component::startRoutine(Routine routine) { engine().startRoutine(this, std::move(routine)); }
+void Component::startRoutine(Routine routine) { object_->host().startRoutine(this, std::move(routine)); }
 
-void Component::stopAllRoutines() { engine().dropRoutines(this); }
+void Component::stopAllRoutines() { object_->host().dropRoutines(this); }
 
 } // namespace eng

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Component.h"
+#include "engine/HookGuard.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
 #include "engine/ads/AdsProvider.h"
@@ -35,12 +36,12 @@ struct Engine::RoutineEntry {
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     scenes_ = std::make_unique<SceneManager>(*this);
     input_ = std::make_unique<Input>();
-    events_ = std::make_unique<EventSystem>(*this);
+    events_ = std::make_unique<EventSystem>(*this, *input_);
     physics_ = std::make_unique<Physics>(*this);
     audio_ = std::make_unique<AudioSystem>(options_.audio);
     prefs_ = std::make_unique<Preferences>();
-    gui_ = std::make_unique<Gui>(*this);
-    ads_ = std::make_unique<AdsProvider>(*this);
+    gui_ = std::make_unique<Gui>(*this, *input_);
+    ads_ = std::make_unique<AdsProvider>(time_, *scenes_, setting("ads", "ready"));
     analytics_ = std::make_unique<Analytics>();
 }
 
@@ -61,13 +62,8 @@ void Engine::registerComponent(Component* c) {
         pendingAwake_.push_back(c);
     } else {
         c->awoken_ = true;
-        guarded(c, "awake", [c] { c->awake(); });
+        HookGuard::run(c, "awake", [c] { c->awake(); });
     }
-}
-
-void Engine::reportFailure(const Component* c, const char* hook, const char* what) {
-    std::string who = c ? c->typeName() + " on " + c->gameObject().path() : std::string("engine");
-    Log::error(who + ": " + hook + " failed: " + what);
 }
 
 void Engine::unregisterComponent(Component* c) {
@@ -90,7 +86,7 @@ void Engine::awakePending() {
     for (Component* c : list) {
         if (!c || c->awoken_) continue;
         c->awoken_ = true;
-        guarded(c, "awake", [c] { c->awake(); });
+        HookGuard::run(c, "awake", [c] { c->awake(); });
     }
 }
 
@@ -105,7 +101,7 @@ void Engine::runStarts() {
         Component* c = components_[i];
         if (runnable(c) && !c->started_) {
             c->started_ = true;
-            guarded(c, "start", [c] { c->start(); });
+            HookGuard::run(c, "start", [c] { c->start(); });
         }
     }
 }
@@ -114,7 +110,7 @@ void Engine::runHook(void (Component::*hook)()) {
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (runnable(c) && c->started_) guarded(c, "frame hook", [c, hook] { (c->*hook)(); });
+        if (runnable(c) && c->started_) HookGuard::run(c, "frame hook", [c, hook] { (c->*hook)(); });
     }
 }
 
@@ -127,7 +123,7 @@ void Engine::startRoutine(Component* owner, Routine routine) {
     RoutineEntry& ref = *e;
     routines_.push_back(std::move(e));
     // A routine runs at once up to its first wait, as the caller expects.
-    guarded(owner, "routine", [&ref] { ref.routine.resume(); });
+    HookGuard::run(owner, "routine", [&ref] { ref.routine.resume(); });
     if (!ref.routine.done()) ref.remaining = ref.routine.wait().seconds;
 }
 
@@ -157,7 +153,7 @@ void Engine::runRoutines() {
         case RoutineWait::Kind::Until: ready = !w.condition || w.condition(); break;
         }
         if (!ready) continue;
-        guarded(e.owner, "routine", [&e] { e.routine.resume(); });
+        HookGuard::run(e.owner, "routine", [&e] { e.routine.resume(); });
         if (!e.routine.done()) e.remaining = e.routine.wait().seconds;
     }
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
@@ -231,7 +227,7 @@ void Engine::notifyDestroy(GameObject& root) {
         if (c->destroyed_) continue;
         c->destroyed_ = true;
         dropRoutines(c.get());
-        if (c->awoken_) guarded(c.get(), "onDestroy", [&c] { c->onDestroy(); });
+        if (c->awoken_) HookGuard::run(c.get(), "onDestroy", [&c] { c->onDestroy(); });
     }
 }
 
@@ -258,12 +254,12 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
     std::unique_ptr<GameObject> owned = root->detach();
     struct Move {
         static void go(GameObject& o, Scene* s) {
-            o.scene_ = s;
+            o.home_ = &s->tree_;
             for (auto& c : o.children_) go(*c, s);
         }
     };
     Move::go(*owned, &keep);
-    keep.roots_.push_back(std::move(owned));
+    keep.tree_.roots.push_back(std::move(owned));
 }
 
 GameObject* Engine::find(const std::string& name) const {
@@ -310,6 +306,10 @@ double Engine::secondsToNextSchedule(double limit) const {
     return next;
 }
 
-void Engine::render(Renderer& renderer) { FrameRenderer::draw(*this, renderer); }
+void Engine::forEachObject(const std::function<void(GameObject&)>& f) const { scenes_->forEachObject(f); }
+
+BodyRegistry& Engine::bodies() { return *physics_; }
+
+void Engine::render(Renderer& renderer) { FrameRenderer::draw(*this, *gui_, renderer); }
 
 } // namespace eng

@@ -1,6 +1,6 @@
 // The engine: owns time, scenes, input, physics, audio, preferences and the frame loop step().
 #pragma once
-#include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/ObjectHost.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
 
@@ -40,7 +41,8 @@ struct EngineOptions {
     std::map<std::string, std::string> settings;
 };
 
-class Engine {
+/// The top of the engine layer: what it owns reaches it only as an ObjectHost.
+class Engine final : public ObjectHost {
 public:
     explicit Engine(EngineOptions options = {});
     ~Engine();
@@ -61,8 +63,9 @@ public:
     /// A setting by key, or `fallback` when absent.
     std::string setting(const std::string& key, const std::string& fallback = "") const;
 
-    int canvasWidth() const { return options_.canvasWidth; }
-    int canvasHeight() const { return options_.canvasHeight; }
+    Engine& engine() override { return *this; }
+    int canvasWidth() const override { return options_.canvasWidth; }
+    int canvasHeight() const override { return options_.canvasHeight; }
 
     /// Runs one frame of `unscaledSeconds`: queued scene load, input, first-frame hooks,
     /// physics steps, frame hooks, routines, background loads, deferred destroys.
@@ -81,16 +84,12 @@ public:
     /// First active object with this name in any loaded scene, or nullptr.
     GameObject* find(const std::string& name) const;
     /// The camera tagged "MainCamera" (active scene first), or nullptr.
-    Camera* mainCamera() const;
+    Camera* mainCamera() const override;
 
     /// Everything below runs while a scene or template tree is built: creation hooks
     /// wait until the outermost build ends.
-    void beginConstruction();
-    void endConstruction();
-
-    /// Runs `f` for `c`'s `hook`; an exception is logged with the component and hook names
-    /// instead of ending the game.
-    template <class F> static void guarded(const Component* c, const char* hook, F&& f);
+    void beginConstruction() override;
+    void endConstruction() override;
 
     void quit() { quitRequested_ = true; }
     /// Takes a quit request back: a page cannot end its program, so it leaves the page and
@@ -105,18 +104,17 @@ public:
     double secondsToNextSchedule(double limit) const;
 
     /// Visits every loaded object depth-first (scenes in load order, persistent last).
-    template <class F> void forEachObject(F&& f) const;
+    void forEachObject(const std::function<void(GameObject&)>& f) const override;
+    BodyRegistry& bodies() override;
 
-    static void reportFailure(const Component* c, const char* hook, const char* what);
-
-    // Called by GameObject.
-    void registerComponent(Component* c);
-    void unregisterComponent(Component* c);
+    // Lifecycle hooks: called by objects, components and the scene manager.
+    void registerComponent(Component* c) override;
+    void unregisterComponent(Component* c) override;
     /// Frees the routines of a component that goes away.
-    void dropRoutines(Component* owner);
-    void startRoutine(Component* owner, class Routine routine);
+    void dropRoutines(Component* owner) override;
+    void startRoutine(Component* owner, Routine routine) override;
     /// Calls onDestroy on the components of a tree that is about to be freed.
-    void notifyDestroy(GameObject& root);
+    void notifyDestroy(GameObject& root) override;
 
 private:
     void runStarts();
@@ -159,25 +157,3 @@ private:
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-
-template <class F> void eng::Engine::guarded(const Component* c, const char* hook, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        reportFailure(c, hook, e.what());
-    } catch (...) {
-        reportFailure(c, hook, "unknown error");
-    }
-}
-
-template <class F> void eng::Engine::forEachObject(F&& f) const {
-    struct Walk {
-        static void go(const GameObject& o, F& fn) {
-            fn(const_cast<GameObject&>(o));
-            for (auto& c : o.children()) go(*c, fn);
-        }
-    };
-    for (auto& s : scenes_->loaded())
-        for (auto& r : s->roots()) Walk::go(*r, f);
-    for (auto& r : scenes_->persistentScene().roots()) Walk::go(*r, f);
-}

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Component.h"
-#include "engine/Engine.h"
-#include "engine/Scene.h"
 
 namespace eng {
 namespace {
@@ -18,23 +15,21 @@ Vec2 rotateVec(Vec2 v, float degrees) {
 }
 } // namespace
 
-GameObject::GameObject(Engine& engine, Scene* scene, std::string n)
-    : name(std::move(n)), engine_(&engine), scene_(scene) {}
+GameObject::GameObject(SceneTree& home, std::string n) : name(std::move(n)), home_(&home) {}
 
 GameObject::~GameObject() {
     // Children first, then components, each in reverse order of creation.
     while (!children_.empty()) children_.pop_back();
     while (!components_.empty()) {
-        engine_->unregisterComponent(components_.back().get());
+        home_->host->unregisterComponent(components_.back().get());
         components_.pop_back();
     }
 }
 
-void GameObject::attach(std::unique_ptr<Component> c) {
-    c->object_ = this;
+void GameObject::attach(OwnedComponent c) {
     Component* raw = c.get();
     components_.push_back(std::move(c));
-    engine_->registerComponent(raw);
+    home_->host->registerComponent(raw);
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -69,7 +64,7 @@ GameObject* GameObject::findPath(const std::string& p) const {
 
 
 std::unique_ptr<GameObject> GameObject::detach() {
-    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    auto& list = parent_ ? parent_->children_ : home_->roots;
     auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     list.erase(it);
@@ -83,10 +78,10 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
     std::unique_ptr<GameObject> self = detach();
     parent_ = newParent;
     if (newParent) {
-        scene_ = newParent->scene_;
+        home_ = newParent->home_;
         newParent->children_.push_back(std::move(self));
     } else {
-        scene_->roots_.push_back(std::move(self));
+        home_->roots.push_back(std::move(self));
     }
     if (keepWorldPosition) {
         setPosition(world);
@@ -96,14 +91,14 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
 }
 
 int GameObject::siblingIndex() const {
-    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    const auto& list = parent_ ? parent_->children_ : home_->roots;
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i].get() == this) return static_cast<int>(i);
     return -1;
 }
 
 void GameObject::setSiblingIndex(int index) {
-    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    auto& list = parent_ ? parent_->children_ : home_->roots;
     int from = siblingIndex();
     int last = static_cast<int>(list.size()) - 1;
     index = std::clamp(index, 0, last);
@@ -118,7 +113,7 @@ void GameObject::setAsLastSibling() { setSiblingIndex(1 << 30); }
 std::string GameObject::path() const {
     std::string p = name;
     for (const GameObject* o = parent_; o; o = o->parent_) p = o->name + "/" + p;
-    return (scene_ ? scene_->name() : std::string("?")) + "/" + p;
+    return home_->name + "/" + p;
 }
 
 void GameObject::transformChanged() {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/ObjectHost.h"
+#include "engine/SceneTree.h"
 
 namespace eng {
 
@@ -12,9 +14,14 @@ class Component;
 class Engine;
 class Scene;
 
+/// A component as its object holds it: freed through its own class, so the object needs no
+/// Component definition (components reach back to their object, which stays below them).
+using OwnedComponent = std::unique_ptr<Component, void (*)(Component*)>;
+
 class GameObject {
 public:
-    GameObject(Engine& engine, Scene* scene, std::string name);
+    /// A new object of the scene tree `home` (made by Scene::createObject).
+    GameObject(SceneTree& home, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -22,17 +29,20 @@ public:
     std::string name;
     std::string tag;
 
-    Engine& engine() const { return *engine_; }
-    Scene* scene() const { return scene_; }
+    Engine& engine() const { return home_->host->engine(); }
+    /// The engine as the engine's own components and systems reach it.
+    ObjectHost& host() const { return *home_->host; }
+    Scene* scene() const { return home_->scene; }
 
     // Components -----------------------------------------------------------------
     /// Adds a component; its creation hook runs now, or once the tree being built is
     /// complete when called while a scene or template is being built.
     template <class T, class... Args> T& addComponent(Args&&... args) {
-        auto c = std::make_unique<T>(std::forward<Args>(args)...);
-        T& ref = *c;
-        attach(std::move(c));
-        return ref;
+        T* made = new T(std::forward<Args>(args)...);
+        OwnedComponent owned(made, [](Component* c) { delete static_cast<T*>(c); });
+        made->object_ = this;
+        attach(std::move(owned));
+        return *made;
     }
     template <class T> T* getComponent() const {
         for (auto& c : components_)
@@ -59,7 +69,7 @@ public:
             if (auto* t = o->getComponent<T>()) return t;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const std::vector<OwnedComponent>& components() const { return components_; }
 
     // Activity -------------------------------------------------------------------
     bool activeSelf() const { return active_; }
@@ -114,15 +124,14 @@ public:
 private:
     friend class Engine;
     friend class Scene;
-    void attach(std::unique_ptr<Component> c);
+    void attach(OwnedComponent c);
     void transformChanged();
     std::unique_ptr<GameObject> detach();
 
-    Engine* engine_;
-    Scene* scene_;
+    SceneTree* home_;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<OwnedComponent> components_;
     Vec2 localPosition_{};
     float localRotation_ = 0;
     Vec2 localScale_{1, 1};

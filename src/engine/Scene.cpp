@@ -4,22 +4,21 @@
 
 namespace eng {
 
-Scene::Scene(Engine& engine, std::string name, int buildIndex)
-    : engine_(&engine), name_(std::move(name)), buildIndex_(buildIndex) {}
+Scene::Scene(ObjectHost& host, std::string name, int buildIndex)
+    : tree_{&host, this, std::move(name), {}}, buildIndex_(buildIndex) {}
 
 Scene::~Scene() {
-    while (!roots_.empty()) roots_.pop_back();
+    while (!tree_.roots.empty()) tree_.roots.pop_back();
 }
 
 GameObject& Scene::createObject(const std::string& name, GameObject* parent) {
-    auto obj = std::make_unique<GameObject>(*engine_, this, name);
+    auto obj = std::make_unique<GameObject>(parent ? *parent->home_ : tree_, name);
     GameObject& ref = *obj;
     if (parent) {
         obj->parent_ = parent;
-        obj->scene_ = parent->scene_;
         parent->children_.push_back(std::move(obj));
     } else {
-        roots_.push_back(std::move(obj));
+        tree_.roots.push_back(std::move(obj));
     }
     return ref;
 }
@@ -35,7 +34,7 @@ GameObject* findIn(const GameObject& o, const std::string& name, bool includeIna
 } // namespace
 
 GameObject* Scene::find(const std::string& name, bool includeInactive) const {
-    for (auto& r : roots_)
+    for (auto& r : tree_.roots)
         if (auto* f = findIn(*r, name, includeInactive)) return f;
     return nullptr;
 }

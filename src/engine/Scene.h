@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/ObjectHost.h"
+#include "engine/SceneTree.h"
+
 namespace eng {
 
 class Engine;
@@ -11,29 +14,28 @@ class GameObject;
 
 class Scene {
 public:
-    Scene(Engine& engine, std::string name, int buildIndex);
+    Scene(ObjectHost& host, std::string name, int buildIndex);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    const std::string& name() const { return name_; }
+    const std::string& name() const { return tree_.name; }
     int buildIndex() const { return buildIndex_; }
-    Engine& engine() const { return *engine_; }
+    Engine& engine() const { return tree_.host->engine(); }
+    /// The engine as the engine's own pieces reach it.
+    ObjectHost& host() const { return *tree_.host; }
 
     /// A new root object of this scene (or a child of `parent`, which must belong here).
     GameObject& createObject(const std::string& name, GameObject* parent = nullptr);
-    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return tree_.roots; }
     /// First object (depth-first, roots in order) with this name, or nullptr.
     GameObject* find(const std::string& name, bool includeInactive = false) const;
 
 private:
-    friend class GameObject;
     friend class Engine;
     friend class SceneManager;
-    Engine* engine_;
-    std::string name_;
+    SceneTree tree_;
     int buildIndex_;
-    std::vector<std::unique_ptr<GameObject>> roots_;
 };
 
 } // namespace eng

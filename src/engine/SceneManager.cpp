@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 
 namespace eng {
 namespace {
@@ -11,14 +12,14 @@ namespace {
 constexpr int kAsyncFrames = 3;
 } // namespace
 
-SceneManager::SceneManager(Engine& engine) : engine_(engine) {}
+SceneManager::SceneManager(ObjectHost& host) : host_(host) {}
 
 SceneManager::~SceneManager() {
     for (auto& s : scenes_)
-        for (auto& r : s->roots()) engine_.notifyDestroy(*r);
+        for (auto& r : s->roots()) host_.notifyDestroy(*r);
     scenes_.clear();
     if (persistent_) {
-        for (auto& r : persistent_->roots()) engine_.notifyDestroy(*r);
+        for (auto& r : persistent_->roots()) host_.notifyDestroy(*r);
         persistent_.reset();
     }
 }
@@ -76,12 +77,12 @@ bool SceneManager::loadScene(int index) {
 }
 
 Scene& SceneManager::build(const Entry& e, bool makeActive) {
-    scenes_.push_back(std::make_unique<Scene>(engine_, e.name, e.index));
+    scenes_.push_back(std::make_unique<Scene>(host_, e.name, e.index));
     Scene& s = *scenes_.back();
     if (makeActive) active_ = &s;
-    engine_.beginConstruction();
+    host_.beginConstruction();
     if (e.builder) e.builder(s);
-    engine_.endConstruction();
+    host_.endConstruction();
     return s;
 }
 
@@ -91,7 +92,7 @@ void SceneManager::applyPending() {
     pendingIndex_ = -1;
     if (!e) return;
     for (auto& s : scenes_)
-        for (auto& r : s->roots()) engine_.notifyDestroy(*r);
+        for (auto& r : s->roots()) host_.notifyDestroy(*r);
     active_ = nullptr;
     async_.clear();
     // The scene list is swapped out first so that objects freed now see no half-dead scene.
@@ -149,8 +150,21 @@ Scene* SceneManager::sceneByName(const std::string& name) const {
     return nullptr;
 }
 
+void SceneManager::forEachObject(const std::function<void(GameObject&)>& f) const {
+    struct Walk {
+        static void go(GameObject& o, const std::function<void(GameObject&)>& fn) {
+            fn(o);
+            for (auto& c : o.children()) go(*c, fn);
+        }
+    };
+    for (auto& s : scenes_)
+        for (auto& r : s->roots()) Walk::go(*r, f);
+    if (persistent_)
+        for (auto& r : persistent_->roots()) Walk::go(*r, f);
+}
+
 Scene& SceneManager::persistentScene() {
-    if (!persistent_) persistent_ = std::make_unique<Scene>(engine_, "DontDestroyOnLoad", -1);
+    if (!persistent_) persistent_ = std::make_unique<Scene>(host_, "DontDestroyOnLoad", -1);
     return *persistent_;
 }
 

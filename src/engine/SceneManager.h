@@ -7,7 +7,8 @@
 
 namespace eng {
 
-class Engine;
+class GameObject;
+class ObjectHost;
 class Scene;
 
 /// Handle of an additive background load.
@@ -30,7 +31,7 @@ private:
 class SceneManager {
 public:
     using Builder = std::function<void(Scene&)>;
-    explicit SceneManager(Engine& engine);
+    explicit SceneManager(ObjectHost& host);
     ~SceneManager();
 
     /// Registers a screen under its name and build index; the builder lays out its objects.
@@ -58,6 +59,8 @@ public:
     const std::vector<std::unique_ptr<Scene>>& loaded() const { return scenes_; }
     /// Holds the objects that survive scene loads.
     Scene& persistentScene();
+    /// Visits every loaded object depth-first (scenes in load order, persistent last).
+    void forEachObject(const std::function<void(GameObject&)>& f) const;
 
     /// Applies a queued full load; called by the engine between frames.
     void applyPending();
@@ -75,7 +78,7 @@ private:
     const Entry* entry(const std::string& name) const;
     Scene& build(const Entry& e, bool makeActive);
 
-    Engine& engine_;
+    ObjectHost& host_;
     std::vector<Entry> entries_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> persistent_;

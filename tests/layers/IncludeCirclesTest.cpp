@@ -136,17 +136,6 @@ std::string makeTree(const std::map<std::string, std::vector<std::string>>& file
 // Circles the tree still holds, to be broken rather than added to. Each new circle fails, and
 // so does an entry here that no longer closes.
 const std::vector<Circle> kStillToBreak = {
-    // Objects own their components, which reach back to their object, scene and engine; the
-    // canvas, widgets and physics hang off the same loop.
-    {"engine/Component", "engine/Engine", "engine/GameObject", "engine/Scene", "engine/SceneManager",
-     "engine/ads/AdsProvider", "engine/ads/AdsView", "engine/debug/Gui", "engine/input/EventSystem",
-     "engine/physics/Collider2D", "engine/physics/Physics", "engine/physics/Rigidbody2D",
-     "engine/render/FrameRenderer", "engine/ui/Button", "engine/ui/Canvas", "engine/ui/CanvasGroup",
-     "engine/ui/CanvasOrder", "engine/ui/Graphic", "engine/ui/Image", "engine/ui/Label", "engine/ui/LayoutElement",
-     "engine/ui/LayoutGroup", "engine/ui/Mask", "engine/ui/RectTransform", "engine/ui/UiFactory",
-     "engine/world/Camera", "engine/world/SpriteRenderer", "engine/world/WorldDrawable"},
-    {"engine/render/DamageArea", "engine/render/DrawList"},
-    {"engine/app/Application", "engine/app/WebPage"},
     // A statement begins the connection's work; the connection makes statements.
     {"storage/SqliteDatabase", "storage/SqliteStatement"},
     // The file's check and salvage read the repositories' tables; the repositories open the file.

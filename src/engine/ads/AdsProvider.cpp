@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/ads/AdsView.h"
 
 namespace eng {
@@ -18,8 +19,8 @@ const char* resultName(ShowResult r) {
 }
 } // namespace
 
-AdsProvider::AdsProvider(Engine& engine) : engine_(engine) {
-    const std::string mode = engine.setting("ads", "ready");
+AdsProvider::AdsProvider(const Time& time, SceneManager& scenes, const std::string& mode)
+    : time_(time), scenes_(scenes) {
     if (mode == "never")
         readiness_ = Readiness::Never;
     else if (mode == "slow")
@@ -30,10 +31,13 @@ AdsProvider::AdsProvider(Engine& engine) : engine_(engine) {
 
 AdsProvider::~AdsProvider() = default;
 
-double AdsProvider::now() const { return engine_.time().unscaledTime(); }
+double AdsProvider::now() const { return time_.unscaledTime(); }
 
 AdsView& AdsProvider::view() {
-    if (!view_) view_.reset(&AdsView::create(engine_));
+    if (!view_)
+        view_.reset(&AdsView::create(scenes_.persistentScene(), {.frame = [this] { frame(); },
+                                                                 .closeTapped = [this] { closeTapped(); },
+                                                                 .bannerShade = [this] { return bannerShade(); }}));
     return *view_;
 }
 

@@ -14,7 +14,8 @@
 namespace eng {
 
 class AdsView;
-class Engine;
+class SceneManager;
+class Time;
 
 /// Readiness comes from the setting "ads": "ready" (always, the default), "never", or "slow"
 /// (ready 2 s of unscaled time after initialize). Placements are any non-empty names.
@@ -25,7 +26,9 @@ public:
     /// How long "slow" readiness takes after initialize, seconds of unscaled time.
     static constexpr double kSlowReadySeconds = 2;
 
-    explicit AdsProvider(Engine& engine);
+    /// Counts on `time`'s unscaled clock, puts its view in the persistent scene of `scenes`;
+    /// `readiness` is the "ads" setting.
+    AdsProvider(const Time& time, SceneManager& scenes, const std::string& readiness);
     ~AdsProvider();
     AdsProvider(const AdsProvider&) = delete;
     AdsProvider& operator=(const AdsProvider&) = delete;
@@ -82,7 +85,8 @@ private:
     void post(std::function<void(AdsListener&)> call);
     void fail(const std::string& placement, const std::string& message);
 
-    Engine& engine_;
+    const Time& time_;
+    SceneManager& scenes_;
     Readiness readiness_ = Readiness::Ready;
     bool initialized_ = false;
     std::string gameId_;

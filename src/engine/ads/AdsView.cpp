@@ -4,8 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/ads/AdsProvider.h"
+#include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -32,12 +31,14 @@ Vec2 anchorOf(BannerPosition p) {
 }
 } // namespace
 
-AdsView& AdsView::create(Engine& engine) {
-    engine.beginConstruction();
-    GameObject& root = UiFactory::canvas(engine.scenes().persistentScene(), "Ads", {.sortingOrder = kSortingOrder});
+AdsView& AdsView::create(Scene& persistent, Calls calls) {
+    ObjectHost& host = persistent.host();
+    host.beginConstruction();
+    GameObject& root = UiFactory::canvas(persistent, "Ads", {.sortingOrder = kSortingOrder});
     AdsView& view = root.addComponent<AdsView>();
+    view.calls_ = std::move(calls);
     view.build();
-    engine.endConstruction();
+    host.endConstruction();
     return view;
 }
 
@@ -96,7 +97,7 @@ void AdsView::buildOverlay(GameObject& root) {
     Button& close =
         UiFactory::button(p, "AdCloseButton", eng::tr("Kapat"), {.anchor = {0.5f, 1}, .size = {460, 170}, .offset = {0, -150}},
                           {.color = Color{76, 175, 110}, .fontSize = 72});
-    close.addListener([this] { engine().ads().closeTapped(); });
+    close.addListener([this] { calls_.closeTapped(); });
 
     overlay_.reset(&overlay);
     overlay.setActive(false);
@@ -135,11 +136,11 @@ void AdsView::hideBanner() {
     if (banner_) banner_->setActive(false);
 }
 
-void AdsView::update() { engine().ads().frame(); }
+void AdsView::update() { calls_.frame(); }
 
 void AdsView::lateUpdate() {
     if (!bannerShade_) return;
-    const std::optional<Color> shade = engine().ads().bannerShade();
+    const std::optional<Color> shade = calls_.bannerShade();
     if (shade) bannerShade_->color = *shade;
     bannerShade_->gameObject().setActive(shade.has_value());
 }

@@ -1,6 +1,9 @@
 // What the local ads provider puts on screen: a full-screen ad with a countdown and a close
 // button, and a banner strip; built once in the persistent scene so scene loads keep it.
 #pragma once
+#include <functional>
+#include <optional>
+
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/ads/AdsListener.h"
@@ -9,6 +12,7 @@ namespace eng {
 
 class Image;
 class Label;
+class Scene;
 
 class AdsView : public Component {
 public:
@@ -18,8 +22,17 @@ public:
     static constexpr float kBannerWidth = 900;
     static constexpr float kBannerHeight = 150;
 
-    /// Builds the view (hidden) as a root "Ads" of the persistent scene.
-    static AdsView& create(Engine& engine);
+    /// What the view asks of the provider that shows it.
+    struct Calls {
+        /// Once per frame: countdown display, readiness news and queued callbacks.
+        std::function<void()> frame;
+        std::function<void()> closeTapped;
+        /// The shade the banner takes now, if any.
+        std::function<std::optional<Color>()> bannerShade;
+    };
+
+    /// Builds the view (hidden) as a root "Ads" of `persistent`, the scene that survives loads.
+    static AdsView& create(Scene& persistent, Calls calls);
 
     void showOverlay(bool testMode);
     void hideOverlay();
@@ -37,6 +50,7 @@ private:
     void build();
     void buildOverlay(GameObject& root);
 
+    Calls calls_;
     Ref<GameObject> overlay_;
     Ref<GameObject> banner_;
     Ref<Image> bannerShade_;

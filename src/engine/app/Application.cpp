@@ -180,7 +180,11 @@ int Application::run(const std::string& firstScene) {
     // Without a window and a script nothing could ever end the game.
     if (noWindow_ && options_.frames < 0) return 3;
 #ifdef __EMSCRIPTEN__
-    WebPage::run(*this); // the browser calls each frame from here on; this does not return
+    // The browser calls each frame from here on; this does not return.
+    WebPage::run({.engine = *engine_,
+                  .backend = *backend_,
+                  .frame = [this] { frame(); },
+                  .setFixedStep = [this](float seconds) { setFixedStep(seconds); }});
 #endif
     while (frame()) {
     }

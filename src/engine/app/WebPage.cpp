@@ -12,7 +12,6 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/app/Application.h"
 #include "engine/automation/AutomationDriver.h"
 
 namespace eng {
@@ -20,13 +19,13 @@ namespace {
 // Script frames last 1/60 s, as headless ones do, however fast the page runs them.
 constexpr float kScriptFrame = 1.0f / 60.0f;
 
-Application* page = nullptr;
+const WebPage::Game* page = nullptr;
 
 // The game asked to end (back on the main menu, a script's quit): the page goes back to where
 // the child came from, as a phone app closes; with nowhere to go back to, the game goes on.
 void leaveIfAsked() {
-    if (!page->engine().quitRequested()) return;
-    page->engine().cancelQuit();
+    if (!page->engine.quitRequested()) return;
+    page->engine.cancelQuit();
     Log::info("The game asked to end: leaving the page");
     EM_ASM({ if (Module.numzoLeave) Module.numzoLeave(); });
 }
@@ -55,8 +54,9 @@ PageScript& pageScript() {
 }
 } // namespace
 
-void WebPage::run(Application& app) {
-    page = &app;
+void WebPage::run(const Game& game) {
+    static const Game kept = game;
+    page = &kept;
     emscripten_set_main_loop_arg(browserFrame, nullptr, 0, true);
 }
 
@@ -75,7 +75,7 @@ EMSCRIPTEN_KEEPALIVE int numzo_script(const char* line) {
     }
     if (!s.driver)
         s.driver = std::make_unique<AutomationDriver>(
-            page->engine(), page->backend(),
+            page->engine, page->backend,
             [] {
                 page->frame();
                 leaveIfAsked();

@@ -1,16 +1,27 @@
 // The game in a browser page: the browser calls each frame, the page runs script lines and hands
 // the back button on as the back key. Built only for the browser; the desktop never calls it.
 #pragma once
+#include <functional>
 
 namespace eng {
 
-class Application;
+class Backend;
+class Engine;
 
 class WebPage {
 public:
-    /// Gives `app`'s frames to the browser's animation-frame callback. Does not return: the
-    /// caller's stack (and `app` on it) stays alive while the page runs.
-    static void run(Application& app);
+    /// What the page drives: the game's engine and backend (script lines run on them), one frame
+    /// of the game, and the length every frame lasts while a script line runs (0: the clock's).
+    struct Game {
+        Engine& engine;
+        Backend& backend;
+        std::function<void()> frame;
+        std::function<void(float seconds)> setFixedStep;
+    };
+
+    /// Gives `game`'s frames to the browser's animation-frame callback. Does not return: the
+    /// caller's stack (and the game on it) stays alive while the page runs.
+    static void run(const Game& game);
 };
 
 } // namespace eng

@@ -1,19 +1,19 @@
 #include "engine/debug/Gui.h"
 
 #include "engine/Component.h"
-#include "engine/Engine.h"
+#include "engine/HookGuard.h"
 #include "engine/input/Input.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
 
-int Gui::screenWidth() const { return engine_.canvasWidth(); }
-int Gui::screenHeight() const { return engine_.canvasHeight(); }
+int Gui::screenWidth() const { return host_.canvasWidth(); }
+int Gui::screenHeight() const { return host_.canvasHeight(); }
 
 bool Gui::button(const Rect& r, const std::string& text) {
     commands_.push_back({Command::Kind::Button, r, text, background_, Color{255, 255, 255}, 36, enabled_});
-    const Input& in = engine_.input();
+    const Input& in = input_;
     return enabled_ && in.pointerUp() && r.contains(in.pointerPosition());
 }
 
@@ -29,11 +29,11 @@ void Gui::runFrame() {
     commands_.clear();
     enabled_ = true;
     background_ = {60, 60, 70, 220};
-    engine_.forEachObject([](GameObject& o) {
+    host_.forEachObject([this](GameObject& o) {
         if (!o.activeInHierarchy()) return;
         for (auto& c : o.components())
             if (c->enabled && c->isStarted())
-                Engine::guarded(c.get(), "onGUI", [&] { c->onGUI(o.engine().gui()); });
+                HookGuard::run(c.get(), "onGUI", [&] { c->onGUI(*this); });
     });
 }
 

@@ -7,12 +7,14 @@
 
 namespace eng {
 
-class Engine;
+class Input;
+class ObjectHost;
 class Renderer;
 
 class Gui {
 public:
-    explicit Gui(Engine& engine) : engine_(engine) {}
+    /// Runs the onGUI hooks of the objects `host` runs; buttons read `input`.
+    Gui(const ObjectHost& host, const Input& input) : host_(host), input_(input) {}
 
     /// Screen size in GUI pixels (the canvas size).
     int screenWidth() const;
@@ -44,7 +46,8 @@ public:
     const std::vector<Command>& commands() const { return commands_; }
 
 private:
-    Engine& engine_;
+    const ObjectHost& host_;
+    const Input& input_;
     std::vector<Command> commands_;
     bool enabled_ = true;
     Color background_{60, 60, 70, 220};

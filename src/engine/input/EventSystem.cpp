@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/Component.h"
-#include "engine/Engine.h"
+#include "engine/HookGuard.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasOrder.h"
@@ -15,10 +15,10 @@
 namespace eng {
 
 std::vector<GameObject*> EventSystem::raycastAll(Vec2 p) const {
-    LayoutGroup::layoutAll(engine_);
+    LayoutGroup::layoutAll(host_);
     std::vector<GameObject*> hits;
     for (bool world : {true, false})
-        for (Canvas* c : CanvasOrder::canvases(engine_, world))
+        for (Canvas* c : CanvasOrder::canvases(host_, world))
             CanvasOrder::walk(c->gameObject(), [&](const CanvasOrder::Visit& v) {
                 if (!v.hittable) return;
                 bool takesHits = false;
@@ -83,7 +83,7 @@ template <class F> void sendTo(GameObject* target, F&& f) {
     std::vector<Component*> list;
     for (auto& c : target->components())
         if (c->enabled) list.push_back(c.get());
-    for (Component* c : list) Engine::guarded(c, "pointer event", [&] { f(*c); });
+    for (Component* c : list) HookGuard::run(c, "pointer event", [&] { f(*c); });
 }
 } // namespace
 
@@ -134,7 +134,7 @@ void EventSystem::up(Vec2 p) {
 }
 
 void EventSystem::processQueued() {
-    for (const InputEvent& ev : engine_.input().frameEvents()) {
+    for (const InputEvent& ev : input_.frameEvents()) {
         switch (ev.type) {
         case InputEvent::Type::PointerDown: down(ev.position); break;
         case InputEvent::Type::PointerMove: move(ev.position); break;

@@ -8,11 +8,13 @@
 
 namespace eng {
 
-class Engine;
+class Input;
+class ObjectHost;
 
 class EventSystem {
 public:
-    explicit EventSystem(Engine& engine) : engine_(engine) {}
+    /// Sends `input`'s pointer events to the widgets of the objects `host` runs.
+    EventSystem(const ObjectHost& host, const Input& input) : host_(host), input_(input) {}
 
     /// Handles this frame's pointer events (called by the engine at the start of a frame).
     void processQueued();
@@ -44,7 +46,8 @@ private:
     void move(Vec2 p);
     void up(Vec2 p);
 
-    Engine& engine_;
+    const ObjectHost& host_;
+    const Input& input_;
     Ref<GameObject> press_;
     Ref<GameObject> drag_;
     bool dragging_ = false;

@@ -5,17 +5,16 @@
 
 #include <box2d/box2d.h>
 
-#include "engine/Engine.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/BodyRegistry.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace eng {
 
 Collider2D::~Collider2D() {
-    if (registered_) gameObject().engine().physics().remove(*this);
+    if (registered_) gameObject().host().bodies().remove(*this);
 }
 
-void Collider2D::awake() { engine().physics().add(*this); }
+void Collider2D::awake() { gameObject().host().bodies().add(*this); }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const { return gameObject().getComponentInParent<Rigidbody2D>(); }
 

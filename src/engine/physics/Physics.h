@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/physics/BodyRegistry.h"
 
 class b2World;
 
@@ -30,7 +31,7 @@ struct RaycastHit {
 /// World units, y up. An object takes part while it is active in the hierarchy and not
 /// destroyed; a collider also while it is enabled. Bodies of freed objects are removed
 /// between frames, never during a step.
-class Physics {
+class Physics final : public BodyRegistry {
 public:
     explicit Physics(Engine& engine);
     ~Physics();
@@ -55,10 +56,10 @@ public:
     RaycastHit raycast(Vec2 origin, Vec2 direction, float distance);
 
     // Called by the components when they wake and when they are freed.
-    void add(Collider2D& collider);
-    void remove(Collider2D& collider);
-    void add(Rigidbody2D& body);
-    void remove(Rigidbody2D& body);
+    void add(Collider2D& collider) override;
+    void remove(Collider2D& collider) override;
+    void add(Rigidbody2D& body) override;
+    void remove(Rigidbody2D& body) override;
 
 private:
     class ContactRecorder;

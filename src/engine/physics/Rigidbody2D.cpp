@@ -5,8 +5,8 @@
 
 #include <box2d/box2d.h>
 
-#include "engine/Engine.h"
-#include "engine/physics/Physics.h"
+#include "engine/GameObject.h"
+#include "engine/physics/BodyRegistry.h"
 
 namespace eng {
 namespace {
@@ -23,10 +23,10 @@ b2BodyType toB2(BodyType t) {
 } // namespace
 
 Rigidbody2D::~Rigidbody2D() {
-    if (registered_) gameObject().engine().physics().remove(*this);
+    if (registered_) gameObject().host().bodies().remove(*this);
 }
 
-void Rigidbody2D::awake() { engine().physics().add(*this); }
+void Rigidbody2D::awake() { gameObject().host().bodies().add(*this); }
 
 void Rigidbody2D::createBody(b2World& world) {
     const GameObject& o = gameObject();

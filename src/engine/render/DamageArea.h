@@ -1,9 +1,10 @@
 // Where a frame changed, as a few rectangles: two small changes far apart stay two small
 // areas instead of one box over most of the screen.
 #pragma once
+#include <cstddef>
 #include <vector>
 
-#include "engine/render/DrawList.h"
+#include "engine/render/PixelBox.h"
 
 namespace eng {
 

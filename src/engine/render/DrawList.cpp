@@ -30,18 +30,6 @@ struct CommandHash {
 
 } // namespace
 
-void PixelBox::add(const PixelBox& o) {
-    if (o.empty()) return;
-    if (empty()) {
-        *this = o;
-        return;
-    }
-    x0 = std::min(x0, o.x0);
-    y0 = std::min(y0, o.y0);
-    x1 = std::max(x1, o.x1);
-    y1 = std::max(y1, o.y1);
-}
-
 bool DrawList::changedArea(const DrawList& before, const Bounds& bounds, DamageArea& area) const {
     const auto& was = before.commands_;
     const auto& now = commands_;

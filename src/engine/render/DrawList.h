@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/render/PixelBox.h"
 
 struct SDL_Texture;
 
@@ -41,16 +42,6 @@ struct DrawCommand {
         return drawsPixels() && color.a == 0 && (kind != Kind::RoundedRect || bottom.a == 0);
     }
     constexpr bool operator==(const DrawCommand&) const = default;
-};
-
-/// A rectangle of target pixels from (x0, y0) up to, not including, (x1, y1).
-struct PixelBox {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool empty() const { return x1 <= x0 || y1 <= y0; }
-    long long area() const { return empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
-    bool overlaps(const PixelBox& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-    void add(const PixelBox& o);
-    constexpr bool operator==(const PixelBox&) const = default;
 };
 
 class DrawList {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/debug/Gui.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -31,14 +31,14 @@ void drawCanvas(Canvas& canvas, Renderer& r) {
 
 } // namespace
 
-void FrameRenderer::draw(Engine& engine, Renderer& r) {
-    LayoutGroup::layoutAll(engine);
-    Camera* cam = engine.mainCamera();
+void FrameRenderer::draw(const ObjectHost& host, Gui& gui, Renderer& r) {
+    LayoutGroup::layoutAll(host);
+    Camera* cam = host.mainCamera();
     r.beginFrame(Color{40, 40, 48, 255}, cam ? cam->backgroundColor : Color::hex(0xBFE8FF));
 
     if (cam) {
         std::vector<WorldDrawable*> drawables;
-        engine.forEachObject([&](GameObject& o) {
+        host.forEachObject([&](GameObject& o) {
             if (!o.activeInHierarchy()) return;
             for (auto* d : o.getComponents<WorldDrawable>())
                 if (d->enabled) drawables.push_back(d);
@@ -46,10 +46,10 @@ void FrameRenderer::draw(Engine& engine, Renderer& r) {
         std::stable_sort(drawables.begin(), drawables.end(),
                          [](WorldDrawable* a, WorldDrawable* b) { return a->drawOrder() < b->drawOrder(); });
         for (WorldDrawable* d : drawables) d->drawWorld(r, *cam);
-        for (Canvas* c : CanvasOrder::canvases(engine, true)) drawCanvas(*c, r);
+        for (Canvas* c : CanvasOrder::canvases(host, true)) drawCanvas(*c, r);
     }
-    for (Canvas* c : CanvasOrder::canvases(engine, false)) drawCanvas(*c, r);
-    engine.gui().draw(r);
+    for (Canvas* c : CanvasOrder::canvases(host, false)) drawCanvas(*c, r);
+    gui.draw(r);
     r.endFrame();
 }
 

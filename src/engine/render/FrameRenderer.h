@@ -3,12 +3,14 @@
 
 namespace eng {
 
-class Engine;
+class Gui;
+class ObjectHost;
 class Renderer;
 
 class FrameRenderer {
 public:
-    static void draw(Engine& engine, Renderer& renderer);
+    /// Draws the objects `host` runs, then what `gui` was asked for this frame.
+    static void draw(const ObjectHost& host, Gui& gui, Renderer& renderer);
 };
 
 } // namespace eng

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
@@ -10,9 +10,9 @@
 
 namespace eng {
 
-std::vector<Canvas*> CanvasOrder::canvases(const Engine& engine, bool worldSpace) {
+std::vector<Canvas*> CanvasOrder::canvases(const ObjectHost& host, bool worldSpace) {
     std::vector<Canvas*> out;
-    engine.forEachObject([&](GameObject& o) {
+    host.forEachObject([&](GameObject& o) {
         auto* c = o.getComponent<Canvas>();
         if (!c || !c->enabled || c->worldSpace != worldSpace || !o.activeInHierarchy()) return;
         // A canvas inside another canvas is drawn as part of it.

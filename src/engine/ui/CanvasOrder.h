@@ -8,13 +8,13 @@
 namespace eng {
 
 class Canvas;
-class Engine;
 class GameObject;
+class ObjectHost;
 
 class CanvasOrder {
 public:
     /// Active canvases of all loaded scenes, bottom first (sorting order, then load order).
-    static std::vector<Canvas*> canvases(const Engine& engine, bool worldSpace);
+    static std::vector<Canvas*> canvases(const ObjectHost& host, bool worldSpace);
 
     struct Visit {
         GameObject* object;

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
 
-void LayoutGroup::layoutAll(const Engine& engine) {
-    engine.forEachObject([](GameObject& o) {
+void LayoutGroup::layoutAll(const ObjectHost& host) {
+    host.forEachObject([](GameObject& o) {
         if (auto* g = o.getComponent<LayoutGroup>(); g && g->enabled && o.activeInHierarchy()) g->apply();
     });
 }

@@ -5,7 +5,7 @@
 
 namespace eng {
 
-class Engine;
+class ObjectHost;
 
 class LayoutGroup : public Component {
 public:
@@ -31,7 +31,7 @@ public:
     bool stretchCross = false;
 
     /// Lays out every active group of the loaded canvases, parents before children.
-    static void layoutAll(const Engine& engine);
+    static void layoutAll(const ObjectHost& host);
     void apply();
 
 private:

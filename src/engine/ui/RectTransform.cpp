@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/world/Camera.h"
@@ -35,14 +35,14 @@ void RectTransform::setTopLeft(float x, float y, float w, float h) {
 
 RectTransform::Placed RectTransform::compute() const {
     const GameObject& self = gameObject();
-    const Engine& eng = self.engine();
-    const Rect full{0, 0, static_cast<float>(eng.canvasWidth()), static_cast<float>(eng.canvasHeight())};
+    const ObjectHost& host = self.host();
+    const Rect full{0, 0, static_cast<float>(host.canvasWidth()), static_cast<float>(host.canvasHeight())};
 
     Placed parent{full, 1.0f};
     if (const Canvas* canvas = self.getComponent<Canvas>()) {
         if (!canvas->worldSpace) return {full, 1.0f};
         // A world canvas: its centre is the object's world position.
-        const Camera* cam = const_cast<Engine&>(eng).mainCamera();
+        const Camera* cam = host.mainCamera();
         Vec2 s = self.lossyScale();
         float ppu = cam ? cam->pixelsPerUnit() : 100.0f;
         float k = canvas->worldUnitsPerPixel * ppu * std::fabs(s.x);
@@ -78,7 +78,7 @@ Vec2 RectTransform::localSize() const {
 
 Rect objectCanvasRect(const GameObject& object) {
     if (auto* rt = object.getComponent<RectTransform>()) return rt->canvasRect();
-    const Camera* cam = object.engine().mainCamera();
+    const Camera* cam = object.host().mainCamera();
     Vec2 p = object.position();
     if (!cam) return {p.x, p.y, 0, 0};
     auto onCanvas = [cam](const Rect& b) {

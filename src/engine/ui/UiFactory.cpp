@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 
@@ -16,13 +17,13 @@ GameObject& UiFactory::canvas(Scene& scene, const std::string& name, const Canva
 }
 
 GameObject& UiFactory::rect(GameObject& parent, const std::string& name, const Placement& at) {
-    GameObject& o = parent.engine().createObject(name, &parent);
+    GameObject& o = parent.scene()->createObject(name, &parent);
     o.addComponent<RectTransform>().place(at);
     return o;
 }
 
 GameObject& UiFactory::fill(GameObject& parent, const std::string& name, float inset) {
-    GameObject& o = parent.engine().createObject(name, &parent);
+    GameObject& o = parent.scene()->createObject(name, &parent);
     o.addComponent<RectTransform>().stretch(inset, inset, inset, inset);
     return o;
 }

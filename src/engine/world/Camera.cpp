@@ -1,26 +1,26 @@
 #include "engine/world/Camera.h"
 
-#include "engine/Engine.h"
+#include "engine/GameObject.h"
 
 namespace eng {
 
-int Camera::pixelW() const { return pixelWidth > 0 ? pixelWidth : engine().canvasWidth(); }
-int Camera::pixelH() const { return pixelHeight > 0 ? pixelHeight : engine().canvasHeight(); }
+int Camera::pixelW() const { return pixelWidth > 0 ? pixelWidth : gameObject().host().canvasWidth(); }
+int Camera::pixelH() const { return pixelHeight > 0 ? pixelHeight : gameObject().host().canvasHeight(); }
 
 float Camera::pixelsPerUnit() const {
-    return static_cast<float>(engine().canvasHeight()) / (2.0f * (orthographicSize > 0 ? orthographicSize : 1.0f));
+    return static_cast<float>(gameObject().host().canvasHeight()) / (2.0f * (orthographicSize > 0 ? orthographicSize : 1.0f));
 }
 
 Vec2 Camera::worldToCanvas(Vec2 world) const {
     Vec2 c = gameObject().position();
     float ppu = pixelsPerUnit();
-    return {(world.x - c.x) * ppu + engine().canvasWidth() * 0.5f, engine().canvasHeight() * 0.5f - (world.y - c.y) * ppu};
+    return {(world.x - c.x) * ppu + gameObject().host().canvasWidth() * 0.5f, gameObject().host().canvasHeight() * 0.5f - (world.y - c.y) * ppu};
 }
 
 Vec2 Camera::canvasToWorld(Vec2 canvas) const {
     Vec2 c = gameObject().position();
     float ppu = pixelsPerUnit();
-    return {c.x + (canvas.x - engine().canvasWidth() * 0.5f) / ppu, c.y + (engine().canvasHeight() * 0.5f - canvas.y) / ppu};
+    return {c.x + (canvas.x - gameObject().host().canvasWidth() * 0.5f) / ppu, c.y + (gameObject().host().canvasHeight() * 0.5f - canvas.y) / ppu};
 }
 
 Vec2 Camera::screenToWorldPoint(Vec2 screen) const {
