@@ -147,8 +147,6 @@ const std::vector<Circle> kStillToBreak = {
      "engine/world/Camera", "engine/world/SpriteRenderer", "engine/world/WorldDrawable"},
     {"engine/render/DamageArea", "engine/render/DrawList"},
     {"engine/app/Application", "engine/app/WebPage"},
-    // A statement begins the connection's work; the connection makes statements.
-    {"storage/SqliteDatabase", "storage/SqliteStatement"},
     // The file's check and salvage read the repositories' tables; the repositories open the file.
     {"storage/BaseService", "storage/BoughtLevelService", "storage/CharacterService", "storage/DatabaseFile",
      "storage/DatabaseSalvage", "storage/GameLevelService", "storage/UserInfoService"},
