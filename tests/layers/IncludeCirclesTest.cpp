@@ -147,9 +147,6 @@ const std::vector<Circle> kStillToBreak = {
      "engine/world/Camera", "engine/world/SpriteRenderer", "engine/world/WorldDrawable"},
     {"engine/render/DamageArea", "engine/render/DrawList"},
     {"engine/app/Application", "engine/app/WebPage"},
-    // The file's check and salvage read the repositories' tables; the repositories open the file.
-    {"storage/BaseService", "storage/BoughtLevelService", "storage/CharacterService", "storage/DatabaseFile",
-     "storage/DatabaseSalvage", "storage/GameLevelService", "storage/UserInfoService"},
     {"storage/PendingResults", "storage/ResultStore"},
     // Figures that report back to the controller that drives them.
     {"games/war/Player", "games/war/WarGameController"},
