@@ -147,7 +147,6 @@ const std::vector<Circle> kStillToBreak = {
      "engine/world/Camera", "engine/world/SpriteRenderer", "engine/world/WorldDrawable"},
     {"engine/render/DamageArea", "engine/render/DrawList"},
     {"engine/app/Application", "engine/app/WebPage"},
-    {"storage/PendingResults", "storage/ResultStore"},
     // Figures that report back to the controller that drives them.
     {"games/war/Player", "games/war/WarGameController"},
     {"games/puzzle/Draggable", "games/puzzle/PuzzleGameController"},
