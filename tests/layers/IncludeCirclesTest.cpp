@@ -148,7 +148,6 @@ const std::vector<Circle> kStillToBreak = {
     {"engine/render/DamageArea", "engine/render/DrawList"},
     {"engine/app/Application", "engine/app/WebPage"},
     // Figures that report back to the controller that drives them.
-    {"games/puzzle/Draggable", "games/puzzle/PuzzleGameController"},
     {"games/yesno/CarController", "games/yesno/YesNoGameController"},
 };
 
