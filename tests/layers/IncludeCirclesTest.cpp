@@ -147,8 +147,6 @@ const std::vector<Circle> kStillToBreak = {
      "engine/world/Camera", "engine/world/SpriteRenderer", "engine/world/WorldDrawable"},
     {"engine/render/DamageArea", "engine/render/DrawList"},
     {"engine/app/Application", "engine/app/WebPage"},
-    // Figures that report back to the controller that drives them.
-    {"games/yesno/CarController", "games/yesno/YesNoGameController"},
 };
 
 TEST(IncludeCirclesTest, TheSourceTreeHoldsNoCircleBeyondThoseStillToBreak) {
