@@ -2,10 +2,9 @@
 #include "storage/BoughtLevelService.h"
 
 #include "storage/NotImplementedError.h"
+#include "storage/SaveTables.h"
 
 namespace {
-using Type = TableDefinition::ColumnType;
-
 void bindBought(SqliteStatement& s, const BoughtLevel& b) {
     s.bind(1, static_cast<int>(b.OperationTypeId)).bind(2, static_cast<int>(b.GameTypeId)).bind(3, b.Level);
 }
@@ -21,11 +20,7 @@ BoughtLevel readBought(const SqliteStatement& row) {
 } // namespace
 
 const TableMapping<BoughtLevel>& BoughtLevelService::Mapping() {
-    static const TableMapping<BoughtLevel> mapping{
-        TableDefinition("BoughtLevel",
-                        {{"OperationTypeId", Type::Integer}, {"GameTypeId", Type::Integer}, {"Level", Type::Integer}},
-                        true),
-        &bindBought, &readBought, &BoughtLevel::Id};
+    static const TableMapping<BoughtLevel> mapping{SaveTables::BoughtLevel(), &bindBought, &readBought, &BoughtLevel::Id};
     return mapping;
 }
 

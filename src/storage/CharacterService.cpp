@@ -2,6 +2,7 @@
 #include "storage/CharacterService.h"
 
 #include "storage/NotImplementedError.h"
+#include "storage/SaveTables.h"
 
 namespace {
 void bindCharacter(SqliteStatement& s, const Character& c) { s.bind(1, c.GUID); }
@@ -15,9 +16,7 @@ Character readCharacter(const SqliteStatement& row) {
 } // namespace
 
 const TableMapping<Character>& CharacterService::Mapping() {
-    static const TableMapping<Character> mapping{
-        TableDefinition("Character", {{"GUID", TableDefinition::ColumnType::Integer}}, true), &bindCharacter,
-        &readCharacter, &Character::Id};
+    static const TableMapping<Character> mapping{SaveTables::Character(), &bindCharacter, &readCharacter, &Character::Id};
     return mapping;
 }
 

@@ -20,14 +20,12 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/PlainFile.h"
 #include "storage/AsideName.h"
-#include "storage/CharacterService.h"
 #include "storage/DatabaseSalvage.h"
-#include "storage/GameLevelService.h"
 #include "storage/HotJournal.h"
 #include "storage/LockWait.h"
-#include "storage/RecordLog.h"
+#include "storage/SaveTables.h"
 #include "storage/SqliteError.h"
-#include "storage/UserInfoService.h"
+#include "storage/TableDefinition.h"
 
 namespace fs = std::filesystem;
 using eng::PlainFile;
@@ -369,11 +367,11 @@ std::string DatabaseFile::NotTables(SqliteDatabase& db) {
     // maker chose (a view can recurse without end); only a plain table is the game's own.
     SqliteStatement schema = db.prepare("SELECT name, type, sql FROM sqlite_schema WHERE lower(name) IN (lower(?), "
                                         "lower(?), lower(?), lower(?), lower(?))");
-    schema.bind(1, UserInfoService::Mapping().table.table());
-    schema.bind(2, GameLevelService::Mapping().table.table());
-    schema.bind(3, CharacterService::Mapping().table.table());
-    schema.bind(4, RecordLog::AnswerTable().table());
-    schema.bind(5, RecordLog::RunTable().table());
+    schema.bind(1, SaveTables::UserInfo().table());
+    schema.bind(2, SaveTables::GameLevel().table());
+    schema.bind(3, SaveTables::Character().table());
+    schema.bind(4, SaveTables::AnswerLog().table());
+    schema.bind(5, SaveTables::RunLog().table());
     while (schema.step()) {
         const std::string type = schema.columnText(1);
         if (type != "table") return schema.columnText(0) + " is a " + type + ", not a table";

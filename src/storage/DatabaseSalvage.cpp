@@ -11,13 +11,11 @@
 #include <set>
 #include <vector>
 
-#include "storage/BoughtLevelService.h"
-#include "storage/CharacterService.h"
-#include "storage/GameLevelService.h"
-#include "storage/RecordLog.h"
+#include "storage/SaveTables.h"
 #include "storage/SqliteDatabase.h"
 #include "storage/SqliteError.h"
-#include "storage/UserInfoService.h"
+#include "storage/SqliteStatement.h"
+#include "storage/TableDefinition.h"
 
 namespace {
 
@@ -238,8 +236,8 @@ int DatabaseSalvage::CopyRows(const std::string& path, SqliteDatabase& into) {
         // connection only reads, so the schema's checks are not needed to keep anything safe.
         source.exec("PRAGMA writable_schema = ON");
         for (const TableDefinition* table :
-             {&UserInfoService::Mapping().table, &GameLevelService::Mapping().table, &CharacterService::Mapping().table,
-              &BoughtLevelService::Mapping().table, &RecordLog::RunTable(), &RecordLog::AnswerTable()}) {
+             {&SaveTables::UserInfo(), &SaveTables::GameLevel(), &SaveTables::Character(), &SaveTables::BoughtLevel(),
+              &SaveTables::RunLog(), &SaveTables::AnswerLog()}) {
             try {
                 copied += copyTable(source, into, *table, probesLeft);
             } catch (const std::exception&) {

@@ -2,10 +2,9 @@
 #include "storage/GameLevelService.h"
 
 #include "storage/NotImplementedError.h"
+#include "storage/SaveTables.h"
 
 namespace {
-using Type = TableDefinition::ColumnType;
-
 void bindLevel(SqliteStatement& s, const GameLevel& g) {
     s.bind(1, static_cast<int>(g.OperationTypeId)).bind(2, static_cast<int>(g.GameTypeId));
     s.bind(3, g.StarCount).bind(4, g.Level).bind(5, g.BestScore);
@@ -24,15 +23,7 @@ GameLevel readLevel(const SqliteStatement& row) {
 } // namespace
 
 const TableMapping<GameLevel>& GameLevelService::Mapping() {
-    static const TableMapping<GameLevel> mapping{
-        TableDefinition("GameLevel",
-                        {{"OperationTypeId", Type::Integer},
-                         {"GameTypeId", Type::Integer},
-                         {"StarCount", Type::Integer},
-                         {"Level", Type::Integer},
-                         {"BestScore", Type::Integer}},
-                        true),
-        &bindLevel, &readLevel, &GameLevel::Id};
+    static const TableMapping<GameLevel> mapping{SaveTables::GameLevel(), &bindLevel, &readLevel, &GameLevel::Id};
     return mapping;
 }
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "storage/ResultStore.h"
+#include "storage/RunResult.h"
 
 class PendingResults {
 public:

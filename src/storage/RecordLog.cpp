@@ -1,13 +1,12 @@
 // Rows of the record: plain columns, values bound, the cap kept by row identity.
 #include "storage/RecordLog.h"
 
+#include "storage/SaveTables.h"
 #include "storage/SqliteDatabase.h"
 #include "storage/SqliteStatement.h"
 #include "storage/TableDefinition.h"
 
 namespace {
-using Type = TableDefinition::ColumnType;
-
 bool hasTable(SqliteDatabase& db, const TableDefinition& table) {
     SqliteStatement find = db.prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?");
     find.bind(1, table.table());
@@ -15,38 +14,9 @@ bool hasTable(SqliteDatabase& db, const TableDefinition& table) {
 }
 } // namespace
 
-const TableDefinition& RecordLog::AnswerTable() {
-    static const TableDefinition table("AnswerLog",
-                                       {{"At", Type::Integer},
-                                        {"GameTypeId", Type::Integer},
-                                        {"OperationTypeId", Type::Integer},
-                                        {"Level", Type::Integer},
-                                        {"Asked", Type::Text},
-                                        {"Given", Type::Text},
-                                        {"IsRight", Type::Integer},
-                                        {"Millis", Type::Integer}},
-                                       true);
-    return table;
-}
-
-const TableDefinition& RecordLog::RunTable() {
-    static const TableDefinition table("RunLog",
-                                       {{"At", Type::Integer},
-                                        {"GameTypeId", Type::Integer},
-                                        {"OperationTypeId", Type::Integer},
-                                        {"Level", Type::Integer},
-                                        {"Stars", Type::Integer},
-                                        {"Coins", Type::Integer},
-                                        {"Score", Type::Integer},
-                                        {"Mistakes", Type::Integer},
-                                        {"Millis", Type::Integer}},
-                                       true);
-    return table;
-}
-
 void RecordLog::Ensure(SqliteDatabase& db) {
-    AnswerTable().Ensure(db);
-    RunTable().Ensure(db);
+    SaveTables::AnswerLog().Ensure(db);
+    SaveTables::RunLog().Ensure(db);
 }
 
 void RecordLog::Append(SqliteDatabase& db, const std::vector<AnswerRecord>& answers,
@@ -54,7 +24,7 @@ void RecordLog::Append(SqliteDatabase& db, const std::vector<AnswerRecord>& answ
     if (answers.empty() && !run) return;
     Ensure(db);
     if (!answers.empty()) {
-        SqliteStatement insert = db.prepare(AnswerTable().InsertSql());
+        SqliteStatement insert = db.prepare(SaveTables::AnswerLog().InsertSql());
         for (const AnswerRecord& a : answers) {
             insert.bind(1, static_cast<long long>(a.At))
                 .bind(2, static_cast<int>(a.GameTypeId))
@@ -74,7 +44,7 @@ void RecordLog::Append(SqliteDatabase& db, const std::vector<AnswerRecord>& answ
         trim.run();
     }
     if (run) {
-        SqliteStatement insert = db.prepare(RunTable().InsertSql());
+        SqliteStatement insert = db.prepare(SaveTables::RunLog().InsertSql());
         insert.bind(1, static_cast<long long>(run->At))
             .bind(2, static_cast<int>(run->GameTypeId))
             .bind(3, static_cast<int>(run->OperationTypeId))
@@ -90,8 +60,8 @@ void RecordLog::Append(SqliteDatabase& db, const std::vector<AnswerRecord>& answ
 
 std::vector<AnswerRecord> RecordLog::Answers(SqliteDatabase& db, std::int64_t since) {
     std::vector<AnswerRecord> rows;
-    if (!hasTable(db, AnswerTable())) return rows;
-    SqliteStatement select = db.prepare(AnswerTable().SelectSql("WHERE \"At\" >= ?"));
+    if (!hasTable(db, SaveTables::AnswerLog())) return rows;
+    SqliteStatement select = db.prepare(SaveTables::AnswerLog().SelectSql("WHERE \"At\" >= ?"));
     select.bind(1, static_cast<long long>(since));
     while (select.step()) {
         AnswerRecord a;
@@ -110,8 +80,8 @@ std::vector<AnswerRecord> RecordLog::Answers(SqliteDatabase& db, std::int64_t si
 
 std::vector<RunRecord> RecordLog::Runs(SqliteDatabase& db, std::int64_t since) {
     std::vector<RunRecord> rows;
-    if (!hasTable(db, RunTable())) return rows;
-    SqliteStatement select = db.prepare(RunTable().SelectSql("WHERE \"At\" >= ?"));
+    if (!hasTable(db, SaveTables::RunLog())) return rows;
+    SqliteStatement select = db.prepare(SaveTables::RunLog().SelectSql("WHERE \"At\" >= ?"));
     select.bind(1, static_cast<long long>(since));
     while (select.step()) {
         RunRecord r;

@@ -11,15 +11,12 @@
 #include "model/RunRecord.h"
 
 class SqliteDatabase;
-class TableDefinition;
 
 class RecordLog {
 public:
     /// Answer rows kept at most; the oldest go in the write that passes it.
     static constexpr long long kMaxAnswers = 100'000;
 
-    static const TableDefinition& AnswerTable();
-    static const TableDefinition& RunTable();
     /// Creates both tables when missing (and adds any column an older file lacks).
     static void Ensure(SqliteDatabase& db);
 

@@ -7,28 +7,7 @@
 
 #include "storage/LongPathVfs.h"
 #include "storage/SqliteError.h"
-
-namespace {
-std::function<void(const std::string&)>& trace() {
-    static std::function<void(const std::string&)> t;
-    return t;
-}
-
-// Work done by the statement step running now, in units of kOpsPerCheck operations. The game
-// runs its statements on one thread, one step at a time, so one count serves every connection.
-long long workDone = 0;
-constexpr int kOpsPerCheck = 1000;
-
-int stopRunaway(void*) { return ++workDone * kOpsPerCheck > SqliteDatabase::kWorkBudget ? 1 : 0; }
-} // namespace
-
-void SqliteDatabase::BeginWork() { workDone = 0; }
-
-void SqliteDatabase::SetTrace(std::function<void(const std::string& sql)> t) { trace() = std::move(t); }
-
-void SqliteDatabase::Traced(const std::string& sql) {
-    if (trace()) trace()(sql);
-}
+#include "storage/SqliteWork.h"
 
 SqliteDatabase::SqliteDatabase(const std::string& path, int flags) : path_(path) {
     int rc = sqlite3_open_v2(path.c_str(), &db_, flags, LongPathVfs::For(path));
@@ -40,7 +19,7 @@ SqliteDatabase::SqliteDatabase(const std::string& path, int flags) : path_(path)
     // A crafted file can make any statement endless (a view that recurses for ever, a trigger
     // that does): each one stops once it has used its budget, and the sorting such a statement
     // does stays in memory, where the budget bounds it, instead of filling the disk.
-    sqlite3_progress_handler(db_, kOpsPerCheck, &stopRunaway, nullptr);
+    SqliteWork::Watch(db_);
     // Touches no file, so it cannot fail on one that is locked or damaged.
     sqlite3_exec(db_, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
 }
@@ -65,8 +44,8 @@ void SqliteDatabase::close() {
 }
 
 void SqliteDatabase::exec(const std::string& sql) {
-    Traced(sql);
-    BeginWork();
+    SqliteWork::Traced(sql);
+    SqliteWork::Begin();
     int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) SqliteError::Throw(db_, rc, sql);
 }

@@ -1,6 +1,5 @@
 // One open connection to an SQLite database file; closed when the object goes away.
 #pragma once
-#include <functional>
 #include <string>
 
 #include "storage/SqliteStatement.h"
@@ -9,15 +8,8 @@ struct sqlite3;
 
 class SqliteDatabase {
 public:
-    /// Virtual-machine operations one statement step (or one exec) may take before it stops
-    /// with SQLITE_INTERRUPT: far past what the game's own statements need on its small tables.
-    static constexpr long long kWorkBudget = 5'000'000;
-
-    /// Starts the budget of a new step; called by every step and exec.
-    static void BeginWork();
-
     /// Opens `path` with SQLite open flags (6 = read-write and create), temporary storage in
-    /// memory and every statement bounded by kWorkBudget; throws SqliteError.
+    /// memory and every statement bounded by SqliteWork::kBudget; throws SqliteError.
     SqliteDatabase(const std::string& path, int flags);
     ~SqliteDatabase();
     SqliteDatabase(SqliteDatabase&& other) noexcept;
@@ -37,10 +29,6 @@ public:
     void close();
 
     const std::string& path() const { return path_; }
-    /// Hands every SQL text prepared or run from now on, as written, to `trace` (empty: none);
-    /// for debugging, and for tests that hold statements to bound parameters.
-    static void SetTrace(std::function<void(const std::string& sql)> trace);
-    static void Traced(const std::string& sql);
 
     /// The sqlite3 connection itself, for the few calls this class does not wrap.
     sqlite3* handle() const { return db_; }

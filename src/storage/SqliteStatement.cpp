@@ -6,13 +6,13 @@
 #include <climits>
 #include <utility>
 
-#include "storage/SqliteDatabase.h"
 #include "storage/SqliteError.h"
+#include "storage/SqliteWork.h"
 
 SqliteStatement::SqliteStatement(sqlite3* db, const std::string& sql) : db_(db), sql_(sql) {
-    SqliteDatabase::Traced(sql);
+    SqliteWork::Traced(sql);
     // Preparing may read the schema, which is work of its own.
-    SqliteDatabase::BeginWork();
+    SqliteWork::Begin();
     int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(stmt_);
@@ -69,7 +69,7 @@ SqliteStatement& SqliteStatement::bindNull(int index) {
 int SqliteStatement::parameterCount() const { return sqlite3_bind_parameter_count(stmt_); }
 
 bool SqliteStatement::step() {
-    SqliteDatabase::BeginWork();
+    SqliteWork::Begin();
     int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;

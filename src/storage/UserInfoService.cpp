@@ -4,10 +4,9 @@
 #include <exception>
 
 #include "storage/NotImplementedError.h"
+#include "storage/SaveTables.h"
 
 namespace {
-using Type = TableDefinition::ColumnType;
-
 void bindUser(SqliteStatement& s, const UserInfo& u) {
     s.bind(1, u.Gold).bind(2, u.TotalScore).bind(3, u.UserName);
     s.bind(4, static_cast<double>(u.SoundVolume)).bind(5, static_cast<double>(u.MusicVolume)).bind(6, u.AppRank);
@@ -27,16 +26,7 @@ UserInfo readUser(const SqliteStatement& row) {
 } // namespace
 
 const TableMapping<UserInfo>& UserInfoService::Mapping() {
-    static const TableMapping<UserInfo> mapping{
-        TableDefinition("UserInfo",
-                        {{"Gold", Type::Integer},
-                         {"TotalScore", Type::Integer},
-                         {"UserName", Type::Text},
-                         {"SoundVolume", Type::Float},
-                         {"MusicVolume", Type::Float},
-                         {"AppRank", Type::Integer}},
-                        true),
-        &bindUser, &readUser, &UserInfo::Id};
+    static const TableMapping<UserInfo> mapping{SaveTables::UserInfo(), &bindUser, &readUser, &UserInfo::Id};
     return mapping;
 }
 

@@ -95,30 +95,12 @@ std::string wayRound(const Graph& graph, const Circle& circle) {
     return text;
 }
 
-/// What is wrong with the circles of `root`, given those still to be broken; empty when nothing is.
-std::vector<std::string> circleFaults(const fs::path& root, const std::vector<Circle>& known) {
+/// Each circle of `root`, named one way round; empty when there is none.
+std::vector<std::string> circleFaults(const fs::path& root) {
     const Graph graph = classGraph(root);
-    const std::vector<Circle> found = circles(graph);
-    const auto within = [](const Circle& small, const Circle& big) {
-        return std::includes(big.begin(), big.end(), small.begin(), small.end());
-    };
     std::vector<std::string> faults;
-    for (const Circle& circle : found) {
-        bool listed = false;
-        for (const Circle& k : known) listed = listed || within(circle, k);
-        if (!listed) faults.push_back("classes include each other in a circle: " + wayRound(graph, circle));
-    }
-    const auto overlap = [](const Circle& a, const Circle& b) {
-        for (const std::string& unit : a)
-            if (b.count(unit)) return true;
-        return false;
-    };
-    // An entry that a larger circle swallowed is reported with that circle, not as gone.
-    for (const Circle& k : known) {
-        bool closes = false;
-        for (const Circle& circle : found) closes = closes || overlap(circle, k);
-        if (!closes) faults.push_back("no longer a circle, strike it from the list: " + *k.begin());
-    }
+    for (const Circle& circle : circles(graph))
+        faults.push_back("classes include each other in a circle: " + wayRound(graph, circle));
     return faults;
 }
 
@@ -133,23 +115,8 @@ std::string makeTree(const std::map<std::string, std::vector<std::string>>& file
     return root;
 }
 
-// Circles the tree still holds, to be broken rather than added to. Each new circle fails, and
-// so does an entry here that no longer closes.
-const std::vector<Circle> kStillToBreak = {
-    // A statement begins the connection's work; the connection makes statements.
-    {"storage/SqliteDatabase", "storage/SqliteStatement"},
-    // The file's check and salvage read the repositories' tables; the repositories open the file.
-    {"storage/BaseService", "storage/BoughtLevelService", "storage/CharacterService", "storage/DatabaseFile",
-     "storage/DatabaseSalvage", "storage/GameLevelService", "storage/UserInfoService"},
-    {"storage/PendingResults", "storage/ResultStore"},
-    // Figures that report back to the controller that drives them.
-    {"games/war/Player", "games/war/WarGameController"},
-    {"games/puzzle/Draggable", "games/puzzle/PuzzleGameController"},
-    {"games/yesno/CarController", "games/yesno/YesNoGameController"},
-};
-
-TEST(IncludeCirclesTest, TheSourceTreeHoldsNoCircleBeyondThoseStillToBreak) {
-    EXPECT_THAT(circleFaults(std::string(NUMZO_SOURCE_DIR) + "/src", kStillToBreak), ::testing::IsEmpty());
+TEST(IncludeCirclesTest, TheSourceTreeHoldsNoCircle) {
+    EXPECT_THAT(circleFaults(std::string(NUMZO_SOURCE_DIR) + "/src"), ::testing::IsEmpty());
 }
 
 TEST(IncludeCirclesTest, ACircleIsNamedOneWayRound) {
@@ -184,17 +151,9 @@ TEST(IncludeCirclesTest, ACircleIsNamedOneWayRound) {
     };
     for (const Case& c : cases) {
         const std::string root = makeTree(c.files);
-        EXPECT_THAT(circleFaults(root, {}), ::testing::UnorderedElementsAreArray(c.faults)) << c.name;
+        EXPECT_THAT(circleFaults(root), ::testing::UnorderedElementsAreArray(c.faults)) << c.name;
         fs::remove_all(root);
     }
-}
-
-TEST(IncludeCirclesTest, ACircleStillToBreakPassesOnlyWhileItCloses) {
-    const std::string root = makeTree({{"a/P.h", {"a/Q.h"}}, {"a/Q.cpp", {"a/P.h"}}, {"a/R.h", {}}});
-    EXPECT_THAT(circleFaults(root, {{"a/P", "a/Q", "a/R"}}), ::testing::IsEmpty()) << "a circle within the entry";
-    EXPECT_THAT(circleFaults(root, {{"a/P", "a/Q"}, {"a/R", "a/S"}}),
-                ::testing::ElementsAre("no longer a circle, strike it from the list: a/R"));
-    fs::remove_all(root);
 }
 
 } // namespace

@@ -15,7 +15,7 @@
 #include "storage/GameTypeService.h"
 #include "storage/LevelProgress.h"
 #include "storage/RawDatabase.h"
-#include "storage/SqliteDatabase.h"
+#include "storage/SqliteWork.h"
 #include "support/GameFixture.h"
 #include "support/StandInGame.h"
 
@@ -43,7 +43,7 @@ protected:
                      {std::to_string(v.gold), std::to_string(v.score), v.name});
         }
         std::set<std::string> sent;
-        SqliteDatabase::SetTrace([&sent](const std::string& sql) { sent.insert(sql); });
+        SqliteWork::SetTrace([&sent](const std::string& sql) { sent.insert(sql); });
         load("MainMenu");
         for (auto& t : GameTypeService().List())
             if (t->GameTypeId == EnumGameType::YesNoGame && t->OperationTypeId == EnumOperationType::Plus)
@@ -55,7 +55,7 @@ protected:
         find("GameController")->getComponent<GameController>()->GameOver(true, 2, v.best, v.coin, v.best);
         LevelProgress::Stored(*GameManager::ThisGameType, v.level);
         CoinController().SetDB(-v.coin);
-        SqliteDatabase::SetTrace({});
+        SqliteWork::SetTrace({});
         return sent;
     }
 };

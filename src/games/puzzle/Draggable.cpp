@@ -14,7 +14,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "games/puzzle/PuzzleGameController.h"
+#include "games/puzzle/IPuzzleBoard.h"
 
 using namespace eng;
 
@@ -66,7 +66,7 @@ void Draggable::onDrag(const PointerEvent& e) {
     over_.reset(top);
     if (movedOnto) {
         Log::info("Hit2 " + top->name);
-        if (top->parent() == puzzleGameController->QuestionObjectParent && top->name == piece.name) {
+        if (top->parent() == puzzleGameController->Slots() && top->name == piece.name) {
             puzzleGameController->CheckAnwers(*top, piece);
             if (piece.isDestroyed()) return;
         }
@@ -122,9 +122,10 @@ void Draggable::follow(Vec2 p) {
 }
 
 GameObject* Draggable::slotAt(Vec2 p) const {
-    if (!puzzleGameController || !puzzleGameController->QuestionObjectParent) return nullptr;
+    GameObject* slots = puzzleGameController ? puzzleGameController->Slots() : nullptr;
+    if (!slots) return nullptr;
     GameObject* top = engine().events().raycast(p);
-    return top && top->parent() == puzzleGameController->QuestionObjectParent ? top : nullptr;
+    return top && top->parent() == slots ? top : nullptr;
 }
 
 void Draggable::movePlaceholder(Vec2 p) {

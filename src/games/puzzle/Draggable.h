@@ -9,14 +9,15 @@
 namespace eng {
 class Image;
 } // namespace eng
-class PuzzleGameController;
+class IPuzzleBoard;
 
 class Draggable : public eng::Component {
   public:
     /// The row the piece was in when the drag began, and where it goes back to.
     eng::Ref<eng::GameObject> parentToReturnTo;
     eng::Ref<eng::GameObject> placeHolderParent;
-    PuzzleGameController* puzzleGameController = nullptr;
+    /// The board the piece was dealt on, told where the piece goes.
+    IPuzzleBoard* puzzleGameController = nullptr;
     /// The empty cell that keeps the piece's place in the row during a drag.
     eng::Ref<eng::GameObject> placeHolder;
     /// The piece's picture, and the card that grows while it is held (set by its template).

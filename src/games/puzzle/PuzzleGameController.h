@@ -8,6 +8,7 @@
 #include "engine/Routine.h"
 #include "engine/Template.h"
 #include "flow/MiniGameController.h"
+#include "games/puzzle/IPuzzleBoard.h"
 #include "games/puzzle/PuzzlePicture.h"
 
 namespace eng {
@@ -17,7 +18,7 @@ class GameObject;
 class Image;
 } // namespace eng
 
-class PuzzleGameController : public MiniGameController {
+class PuzzleGameController : public MiniGameController, public IPuzzleBoard {
   public:
     /// Share of the pieces placed, 0 to 1, as the image's fill.
     eng::Image* LevelStatus = nullptr;
@@ -45,9 +46,10 @@ class PuzzleGameController : public MiniGameController {
     eng::Routine MixedList();
     /// `piece` is over `slot` of the same name: placed, unless the run is over or paused (then
     /// the refusal sound plays).
-    void CheckAnwers(eng::GameObject& slot, eng::GameObject& piece);
+    void CheckAnwers(eng::GameObject& slot, eng::GameObject& piece) override;
     /// `piece` was let go over `slot`, which is not its own: a mistake while the run is going on.
-    void WrongSlot(eng::GameObject& slot, eng::GameObject& piece);
+    void WrongSlot(eng::GameObject& slot, eng::GameObject& piece) override;
+    eng::GameObject* Slots() const override { return QuestionObjectParent; }
     /// 3 stars for no mistake, 2 for one or two, 1 for more.
     int StarCalcutur() const;
     /// Hands the run's end to the scene's IGameOver with the stars and the run's coins and score.

@@ -7,7 +7,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collision2D.h"
 #include "games/war/BaseWeapon.h"
-#include "games/war/WarGameController.h"
 
 namespace {
 eng::GameObject* draw(const std::vector<eng::GameObject*>& weapons) {
@@ -22,7 +21,7 @@ void show(eng::GameObject* weapon) {
 
 void Player::start() {
     eng::LinkCheck(*this)
-        .need("gameController", gameController)
+        .need("onLost", onLost)
         .need("RigthWeapons", RigthWeapons)
         .need("LeftWeapons", LeftWeapons)
         .need("Animator", getComponent<eng::Animator>());
@@ -57,7 +56,7 @@ void Player::Fire(EnumArm enumArm) {
 }
 
 void Player::Destroy() {
-    if (gameController) gameController->GameOver(false);
+    if (onLost) onLost();
     engine().destroy(gameObject());
 }
 
@@ -67,6 +66,6 @@ void Player::onTriggerEnter(const eng::Collision2D& collision) { touched(collisi
 
 void Player::touched(const eng::Collision2D& collision) {
     if (gameObject().isDestroyed() || !collision.gameObject || collision.gameObject->tag != "Enemy") return;
-    if (gameController) gameController->GameOver(false);
+    if (onLost) onLost();
     engine().destroy(gameObject());
 }

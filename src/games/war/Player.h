@@ -1,6 +1,7 @@
 // The hero of the war game: two weapons drawn per level run, four firing motions chosen through
 // the Animator's integer "condition" (0 idle, 1 to 4), health, and the end when it is lost.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/Component.h"
@@ -12,7 +13,6 @@ namespace eng {
 class Animator;
 }
 class BaseWeapon;
-class WarGameController;
 
 class Player : public eng::Component, public IHealBar {
 public:
@@ -23,7 +23,9 @@ public:
     /// The weapons drawn for this level run (code).
     BaseWeapon* RightWeapon = nullptr;
     BaseWeapon* LeftWeapon = nullptr;
-    eng::Ref<WarGameController> gameController;
+    /// Tells the game that drives the hero that it is lost (the layout hands in the war game's
+    /// end without a win); called before the hero goes away.
+    std::function<void()> onLost;
     /// The Animator of this object (code).
     eng::Animator* animator = nullptr;
 

@@ -119,5 +119,8 @@ void WarGameLayout::build(Scene& scene) {
     game.GameOverobj = hud.gameOverObj;
     game.ScoreEffect = WarEffects::scoreEffect();
     game.answerMoment = &ctrl.addComponent<AnswerMoment>();
-    player.gameController = &game;
+    // Through a Ref: a hero that outlives its game reports to no one.
+    player.onLost = [game = eng::Ref<WarGameController>(&game)] {
+        if (game) game->GameOver(false);
+    };
 }

@@ -11,7 +11,7 @@
 #include "engine/LinkCheck.h"
 #include "engine/physics/Collision2D.h"
 #include "flow/GameManager.h"
-#include "games/yesno/YesNoGameController.h"
+#include "games/yesno/ICarEvents.h"
 
 namespace {
 constexpr float kAboveMarker = 0.5f;
@@ -26,7 +26,7 @@ std::string lower(std::string s) {
 
 void CarController::start() {
     selectedWay = 2;
-    yesNoGameController = YesNoObject ? YesNoObject->getComponent<YesNoGameController>() : nullptr;
+    yesNoGameController = YesNoObject ? YesNoObject->getComponent<ICarEvents>() : nullptr;
     eng::LinkCheck(*this)
         .need("way1", way1)
         .need("way2", way2)
@@ -101,11 +101,11 @@ void CarController::objectAction(eng::GameObject& other) {
     if (tag == "enemy") {
         gameoverCrash();
     } else if (tag == "coin") {
-        if (yesNoGameController) yesNoGameController->AddCoin();
+        if (yesNoGameController) yesNoGameController->CoinTaken();
         effectAt(CoinEffect, other.position());
         engine().destroy(other);
     } else if (tag == "questionstart") {
-        if (yesNoGameController) yesNoGameController->GenerateQuestion();
+        if (yesNoGameController) yesNoGameController->QuestionReached();
     } else if (tag == "questionend") {
         if (!hasKey) {
             gameoverCrash();
@@ -115,7 +115,7 @@ void CarController::objectAction(eng::GameObject& other) {
         openGate(other);
         if (eng::GameObject* key = keyIndicator()) key->setActive(false);
     } else if (tag == "finish") {
-        if (yesNoGameController) yesNoGameController->GameOver(true);
+        if (yesNoGameController) yesNoGameController->FinishReached();
     }
 }
 
@@ -136,7 +136,7 @@ void CarController::openGate(eng::GameObject& lock) {
 void CarController::gameoverCrash() {
     effectAt(DestroyEffect, gameObject().position());
     gameObject().setActive(false);
-    if (yesNoGameController) yesNoGameController->GameOverNotFinish(true, 0);
+    if (yesNoGameController) yesNoGameController->Crashed();
 }
 
 void CarController::HasKey() {

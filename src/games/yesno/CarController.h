@@ -6,7 +6,7 @@
 #include "engine/Math.h"
 #include "engine/Template.h"
 
-class YesNoGameController;
+class ICarEvents;
 
 class CarController : public eng::Component {
 public:
@@ -18,8 +18,8 @@ public:
     int selectedWay = 2;
     eng::Template DestroyEffect;
     eng::GameObject* YesNoObject = nullptr;
-    /// Found on YesNoObject on the first frame (code).
-    YesNoGameController* yesNoGameController = nullptr;
+    /// The game on YesNoObject, told what the car meets; found on the first frame (code).
+    ICarEvents* yesNoGameController = nullptr;
     eng::Template CoinEffect;
     bool hasKey = false;
     /// Where a lane change steers to, world units.

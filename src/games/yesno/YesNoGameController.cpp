@@ -184,3 +184,11 @@ int YesNoGameController::StarCalcutur() {
 }
 
 void YesNoGameController::GameOver(bool IsFinish) { endRun(IsFinish, StarCalcutur()); }
+
+void YesNoGameController::CoinTaken() { AddCoin(); }
+
+void YesNoGameController::QuestionReached() { GenerateQuestion(); }
+
+void YesNoGameController::FinishReached() { GameOver(true); }
+
+void YesNoGameController::Crashed() { GameOverNotFinish(true, 0); }

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "flow/MiniGameController.h"
+#include "games/yesno/ICarEvents.h"
 #include "kit/DivisionLayout.h"
 #include "questions/BaseQuestion.h"
 #include "questions/QuestionDto.h"
@@ -22,7 +23,7 @@ class Label;
 class AnswerMoment;
 class CarController;
 
-class YesNoGameController : public MiniGameController {
+class YesNoGameController : public MiniGameController, public ICarEvents {
 public:
     eng::Label* TextQuestion = nullptr;
     /// The question generator of this level run (code).
@@ -79,6 +80,12 @@ public:
     bool justResumed() const;
 
     static constexpr int kPanelClosed = 0, kPanelOpen = 1, kPanelAnswered = 2;
+
+    /// What the car meets: a coin of the run, a statement, the finish, the end without stars.
+    void CoinTaken() override;
+    void QuestionReached() override;
+    void FinishReached() override;
+    void Crashed() override;
 
     void start() override;
     void update() override;
