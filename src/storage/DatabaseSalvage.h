@@ -11,7 +11,7 @@ public:
     /// false, and `into` as it was, otherwise. Never throws.
     static bool CopyPages(const std::string& path, SqliteDatabase& into);
 
-    /// Copies every row of the game's tables (UserInfo, GameLevel, Character) that can still
+    /// Copies every row of the save tables (those `SaveTables` lists) that can still
     /// be read from the file at `path` into `into`, with its Id. A table of which any row was
     /// read replaces the rows `into` had in it; the others are left alone. Returns the number
     /// of rows copied; never throws.
