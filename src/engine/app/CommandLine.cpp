@@ -161,8 +161,9 @@ std::string CommandLine::describe(const std::vector<CommandLineOption>& options)
     std::string text;
     for (const CommandLineOption& c : options) {
         std::string help = tr(c.help);
-        if (!c.choices.empty()) help += " (" + c.choices + ")";
-        if (!c.environment.empty()) help += " " + fill(tr("(ortam değişkeni {0})"), {c.environment});
+        // Appended piece by piece: GCC 12 at -O3 warns falsely on "literal" + a temporary.
+        if (!c.choices.empty()) help.append(" (").append(c.choices).append(")");
+        if (!c.environment.empty()) help.append(" ").append(fill(tr("(ortam değişkeni {0})"), {c.environment}));
         text += line(c.value.empty() ? c.flag : c.flag + " " + c.value, help);
     }
     return text + line("--help", tr("bu metni gösterir"));
