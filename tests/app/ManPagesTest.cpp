@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -128,6 +129,7 @@ protected:
     void SetUp() override {
         const std::string code = GetParam().code;
         if (code == eng::Translator::kSource) return;
+        if (std::system("command -v po4a > /dev/null 2>&1") != 0) GTEST_SKIP() << "po4a is not installed";
         eng::MoCatalog catalogue;
         ASSERT_TRUE(catalogue.load(eng::Translator::catalogueFile(eng::Paths::localeDir(), code)));
         eng::Translator::use(code, std::move(catalogue));
