@@ -21,16 +21,18 @@ std::vector<eng::CommandLineOption> makeOptions() {
             for (const std::string& n : GameScenes::names()) o.choices += (o.choices.empty() ? "" : ", ") + n;
         }
     eng::CommandLineOption ads =
-        setting("--ads", "MODE", eng::trLater("yerel reklamların hazır olması: ready (varsayılan), never ya da slow"), "NUMZO_ADS", "ads");
+        setting("--ads", "MODE", eng::trLater("yerel reklamların hazır olması: ready (varsayılan), never ya da slow"),
+                "NUMZO_ADS", "ads");
     ads.apply = [](eng::AppOptions& o, const std::string& v) {
         o.settings["ads"] = v;
         return v == "ready" || v == "never" || v == "slow" ? std::string()
                                                            : eng::tr("--ads ready, never ya da slow alır");
     };
     list.push_back(ads);
-    list.push_back(setting("--ad-game-id", "ID", eng::trLater("reklam oyun kimliği"), "NUMZO_AD_GAME_ID", "ad-game-id"));
     list.push_back(
-        setting("--store-url", "URL", eng::trLater("puanlama panelinin açtığı mağaza sayfasının adresi"), "NUMZO_STORE_URL", "store-url"));
+        setting("--ad-game-id", "ID", eng::trLater("reklam oyun kimliği"), "NUMZO_AD_GAME_ID", "ad-game-id"));
+    list.push_back(setting("--store-url", "URL", eng::trLater("puanlama panelinin açtığı mağaza sayfasının adresi"),
+                           "NUMZO_STORE_URL", "store-url"));
     return list;
 }
 } // namespace

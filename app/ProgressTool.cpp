@@ -51,7 +51,9 @@ ProgressTool::Options ProgressTool::parse(int argc, const char* const* argv) {
         } else if (arg == "--since") {
             const std::string date = value();
             o.since = ProgressExport::ParseDate(date);
-            if (!o.since) throw UsageError{eng::fill(eng::tr("--since YYYY-MM-DD biçiminde bir tarih ister, \"{0}\" değil"), {date})};
+            if (!o.since)
+                throw UsageError{
+                    eng::fill(eng::tr("--since YYYY-MM-DD biçiminde bir tarih ister, \"{0}\" değil"), {date})};
         } else {
             throw UsageError{eng::fill(eng::tr("bilinmeyen argüman \"{0}\""), {arg})};
         }

@@ -154,7 +154,9 @@ void printSheet(const Worksheet::Options& o, std::uint64_t seed, std::ostream& o
                                                       " --level " + std::to_string(*o.level) + " --count " +
                                                       std::to_string(*o.count) + " --seed " + std::to_string(seed)}),
                          .fontBytes = readFont()};
-    if (sheet.fontBytes.empty()) std::cerr << "numzo-worksheet: " << eng::tr("Quicksand yazı tipi bulunamadı; tarayıcı bir yazı tipi seçecek") << "\n";
+    if (sheet.fontBytes.empty())
+        std::cerr << "numzo-worksheet: " << eng::tr("Quicksand yazı tipi bulunamadı; tarayıcı bir yazı tipi seçecek")
+                  << "\n";
     // A child meets each question once on a sheet. Low levels hold few different questions
     // (level 1 of Minus has 21), so the draws stop once so many in a row gave nothing new.
     std::set<std::string> asked;
@@ -194,7 +196,8 @@ Worksheet::Options Worksheet::parse(int argc, const char* const* argv) {
             const std::string name = value();
             o.operation = parseEnum<EnumOperationType>(name);
             if (!o.operation) throw Worksheet::UsageError{eng::fill(eng::tr("bilinmeyen işlem \"{0}\""), {name})};
-            if (!QuestionFactory::Make(*o.operation)) throw Worksheet::UsageError{eng::fill(eng::tr("{0} işleminin sorusu yok"), {name})};
+            if (!QuestionFactory::Make(*o.operation))
+                throw Worksheet::UsageError{eng::fill(eng::tr("{0} işleminin sorusu yok"), {name})};
         } else if (arg == "--numbers") {
             o.numbers = true;
         } else if (arg == "--bubble") {
@@ -216,7 +219,9 @@ Worksheet::Options Worksheet::parse(int argc, const char* const* argv) {
         }
     }
     const int modes = (o.operation ? 1 : 0) + (o.numbers ? 1 : 0) + (o.bubble ? 1 : 0);
-    if (modes != 1) throw Worksheet::UsageError{eng::tr("--operation, --numbers ve --bubble seçeneklerinden yalnızca birini verin")};
+    if (modes != 1)
+        throw Worksheet::UsageError{
+            eng::tr("--operation, --numbers ve --bubble seçeneklerinden yalnızca birini verin")};
     if (!o.level) throw Worksheet::UsageError{eng::tr("--level eksik")};
     if (*o.level < 1 || *o.level > kMaxLevel) throw Worksheet::UsageError{eng::tr("--level 1 ile 100 arasında olmalı")};
     if (o.html) {
@@ -226,7 +231,8 @@ Worksheet::Options Worksheet::parse(int argc, const char* const* argv) {
         if (*o.count < 1 || *o.count > WorksheetPage::kMaxQuestions)
             throw Worksheet::UsageError{eng::tr("--count, --html ile 1 ile 30 arasında olmalı (bir sayfa)")};
     }
-    if (o.countOr(1) < 1 || o.countOr(1) > kMaxCount) throw Worksheet::UsageError{eng::tr("--count 1 ile 10000 arasında olmalı")};
+    if (o.countOr(1) < 1 || o.countOr(1) > kMaxCount)
+        throw Worksheet::UsageError{eng::tr("--count 1 ile 10000 arasında olmalı")};
     return o;
 }
 

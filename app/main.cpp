@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (assetsGiven && !assetsFound) {
-        std::cerr << "numzo: " << eng::fill(eng::tr("{0} bir klasör göstermiyor: {1}"), {GameOptions::kAssetsVariable, assets})
+        std::cerr << "numzo: "
+                  << eng::fill(eng::tr("{0} bir klasör göstermiyor: {1}"), {GameOptions::kAssetsVariable, assets})
                   << "\n";
         return 2;
     }

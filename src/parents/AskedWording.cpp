@@ -35,9 +35,9 @@ std::string countAndName(const std::string& asked) {
 } // namespace
 
 std::string AskedWording::Counted(unsigned long count, const std::string& english) {
-    // TRANSLATORS: how many of a picture the child was asked to count, in the parents' list of
-    // questions most often answered wrong.
     static const std::map<std::string, eng::PluralText> names{
+        // TRANSLATORS: how many of a picture the child was asked to count, in the parents' list
+        // of questions most often answered wrong; these thirteen go together.
         {"apple", eng::trnLater("{0} elma", "{0} elma")},
         {"banana", eng::trnLater("{0} muz", "{0} muz")},
         {"strawberry", eng::trnLater("{0} çilek", "{0} çilek")},
