@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/ads/AdsProvider.h"
 #include "engine/i18n/Translator.h"
 #include "engine/render/Fonts.h"
 #include "engine/ui/Label.h"
@@ -67,6 +68,8 @@ protected:
             {"ParentsSummary", [&] { storeARecordOfEveryGame(), load("MainMenu"), parents().Open(), frames(2); }},
             {"ParentsGames", [&] { parents().ShowGames(), frames(2); }},
             {"ParentsExport", [&] { parents().ShowSummary(), parents().Export(), frames(2); }},
+            // The ad's stand-in at the end of its countdown, over every screen.
+            {"AdEnd", [&] { load("MainMenu"), frames(2), engine->ads().show("rewardedvideo"), wait(3.5f); }},
         };
         for (const auto& [name, show] : screens) {
             show();
@@ -96,16 +99,18 @@ protected:
         ASSERT_TRUE(ResultStore::Save(r));
     }
 
-    /// "Name: text" of each label, hidden ones too, that has a letter and no mark.
+    /// "Name: text" of each label, hidden ones too, that has a letter and no mark, on the screen
+    /// and in what stays over every screen (the ads' stand-in).
     std::vector<std::string> unmarked() const {
         std::vector<std::string> found;
-        for (const auto& root : engine->scenes().activeScene()->roots())
-            eng::forEachIn(*root, [&](eng::GameObject& o) {
-                const eng::Label* label = o.getComponent<eng::Label>();
-                // The game's name, and the language button that names the language in itself.
-                if (!label || label->text == "Numzo" || o.name == "LanguageButtonText") return;
-                if (hasUnmarkedWords(label->text)) found.push_back(o.name + ": " + label->text);
-            });
+        for (const eng::Scene* scene : {engine->scenes().activeScene(), &engine->scenes().persistentScene()})
+            for (const auto& root : scene->roots())
+                eng::forEachIn(*root, [&](eng::GameObject& o) {
+                    const eng::Label* label = o.getComponent<eng::Label>();
+                    // The game's name, and the language button that names the language in itself.
+                    if (!label || label->text == "Numzo" || o.name == "LanguageButtonText") return;
+                    if (hasUnmarkedWords(label->text)) found.push_back(o.name + ": " + label->text);
+                });
         return found;
     }
 };
@@ -143,8 +148,8 @@ TEST_F(LanguageScreensTest, NoScreenShowsAWordThatSkippedTheCatalogue) {
 TEST_F(LanguageScreensTest, EveryEnglishLabelFitsItsBox) {
     ASSERT_TRUE(GameLanguage::choose(engine->prefs(), "en"));
     eachScreen([&](const std::string& screen) {
-        for (const std::string& label : overflowing(*engine->scenes().activeScene()))
-            ADD_FAILURE() << screen << " overflows " << label;
+        for (const eng::Scene* scene : {engine->scenes().activeScene(), &engine->scenes().persistentScene()})
+            for (const std::string& label : overflowing(*scene)) ADD_FAILURE() << screen << " overflows " << label;
     });
 }
 
