@@ -78,26 +78,23 @@ TEST(CatalogueSourcesTest, TheManPagesTemplateHoldsExactlyTheTextsOfThePages) {
     for (const std::string& text : listed) EXPECT_TRUE(used.count(text)) << "no longer in the pages: " << text;
 }
 
-TEST(CatalogueSourcesTest, EveryLanguageTranslatesEveryTextWithoutDoubt) {
+// English is kept complete; another language may grow a text at a time, the rest shown in Turkish.
+TEST(CatalogueSourcesTest, EnglishTranslatesEveryTextWithoutDoubt) {
     if (std::system("command -v msgfmt > /dev/null 2>&1") != 0) GTEST_SKIP() << "msgfmt is not installed";
     const std::filesystem::path root = NUMZO_SOURCE_DIR;
-    int catalogues = 0;
-    for (const std::filesystem::path& dir : {root / "po", root / "po" / "man"})
-        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-            if (entry.path().extension() != ".po") continue;
-            ++catalogues;
-            const std::string command = "msgfmt --check --statistics -o /dev/null '" + entry.path().string() + "' 2>&1";
-            FILE* pipe = popen(command.c_str(), "r");
-            std::string said;
-            char buffer[512];
-            while (pipe && std::fgets(buffer, sizeof buffer, pipe)) said += buffer;
-            ASSERT_TRUE(pipe);
-            EXPECT_EQ(pclose(pipe), 0) << entry.path() << ": " << said;
-            // "12 translated messages, 1 fuzzy translation, 2 untranslated messages."
-            EXPECT_EQ(said.find("fuzzy"), std::string::npos) << entry.path() << ": " << said;
-            EXPECT_EQ(said.find("untranslated"), std::string::npos) << entry.path() << ": " << said;
-        }
-    EXPECT_GE(catalogues, 2); // the game's English and the man pages' English
+    for (const std::filesystem::path& catalogue : {root / "po" / "en.po", root / "po" / "man" / "en.po"}) {
+        const std::string command = "msgfmt --check --statistics -o /dev/null '" + catalogue.string() + "' 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_TRUE(pipe);
+        std::string said;
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe)) said += buffer;
+        EXPECT_EQ(pclose(pipe), 0) << catalogue << ": " << said;
+        // "12 translated messages, 1 fuzzy translation, 2 untranslated messages."
+        EXPECT_NE(said.find("translated messages"), std::string::npos) << catalogue << ": " << said;
+        EXPECT_EQ(said.find("fuzzy"), std::string::npos) << catalogue << ": " << said;
+        EXPECT_EQ(said.find("untranslated"), std::string::npos) << catalogue << ": " << said;
+    }
 }
 
 } // namespace
