@@ -3,6 +3,7 @@
 
 #include "app/GameScenes.h"
 #include "engine/automation/AutomationDriver.h"
+#include "engine/i18n/Translator.h"
 
 namespace {
 eng::CommandLineOption setting(const char* flag, const char* value, const char* help, const char* environment,
@@ -17,21 +18,21 @@ std::vector<eng::CommandLineOption> makeOptions() {
     std::vector<eng::CommandLineOption> list = eng::CommandLine::engineOptions();
     for (eng::CommandLineOption& o : list)
         if (o.flag == "--scene") {
-            std::string names;
-            for (const std::string& n : GameScenes::names()) names += (names.empty() ? "" : ", ") + n;
-            o.help += " (" + names + ")";
+            for (const std::string& n : GameScenes::names()) o.choices += (o.choices.empty() ? "" : ", ") + n;
         }
     eng::CommandLineOption ads =
-        setting("--ads", "MODE", "local ads readiness: ready (default), never or slow", "NUMZO_ADS", "ads");
+        setting("--ads", "MODE", eng::trLater("yerel reklamların hazır olması: ready (varsayılan), never ya da slow"),
+                "NUMZO_ADS", "ads");
     ads.apply = [](eng::AppOptions& o, const std::string& v) {
         o.settings["ads"] = v;
         return v == "ready" || v == "never" || v == "slow" ? std::string()
-                                                           : std::string("--ads takes ready, never or slow");
+                                                           : eng::tr("--ads ready, never ya da slow alır");
     };
     list.push_back(ads);
-    list.push_back(setting("--ad-game-id", "ID", "ad game identifier", "NUMZO_AD_GAME_ID", "ad-game-id"));
     list.push_back(
-        setting("--store-url", "URL", "store page address for the rating panel", "NUMZO_STORE_URL", "store-url"));
+        setting("--ad-game-id", "ID", eng::trLater("reklam oyun kimliği"), "NUMZO_AD_GAME_ID", "ad-game-id"));
+    list.push_back(setting("--store-url", "URL", eng::trLater("puanlama panelinin açtığı mağaza sayfasının adresi"),
+                           "NUMZO_STORE_URL", "store-url"));
     return list;
 }
 } // namespace
@@ -46,8 +47,9 @@ eng::AppOptions GameOptions::parse(int argc, const char* const* argv) {
 }
 
 std::string GameOptions::help() {
-    return "Usage: numzo [options]\n"
-           "A children's arithmetic and number-learning game.\n\n"
-           "Options:\n" +
+    return eng::tr("Kullanım: numzo [seçenekler]\n"
+                   "Çocuklar için bir aritmetik ve sayı öğrenme oyunu.\n"
+                   "\n"
+                   "Seçenekler:\n") +
            eng::CommandLine::describe(options()) + "\n" + eng::AutomationDriver::help();
 }

@@ -6,6 +6,7 @@
 
 #include <exception>
 
+#include "engine/i18n/Translator.h"
 #include "engine/platform/FileExport.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PlainFile.h"
@@ -14,19 +15,21 @@
 #include "storage/SqliteDatabase.h"
 
 namespace {
-const char* const kUsage =
-    "Usage:\n"
+// Option names and the words in capitals are typed as they are, in every language.
+const char* const kUsage = eng::trLater(
+    "Kullanım:\n"
     "  numzo-progress [--data-dir DIR] (--csv FILE | --json FILE) [--since DATE]\n"
     "\n"
-    "  --data-dir DIR    the folder of the save file Numzo.db (default: the game's data folder)\n"
-    "  --csv FILE        one row per answer and per run as UTF-8 CSV with a header; - for standard output\n"
-    "  --json FILE       the same rows as JSON; - for standard output\n"
-    "  --since DATE      only rows from this day on (YYYY-MM-DD, local time)\n"
-    "  --help            this text\n";
+    "  --data-dir DIR    kayıt dosyası Numzo.db'nin klasörü (varsayılan: oyunun veri klasörü)\n"
+    "  --csv FILE        her cevap ve her oyun için bir satır, başlıklı UTF-8 CSV olarak;\n"
+    "                    standart çıktı için -\n"
+    "  --json FILE       aynı satırlar JSON olarak; standart çıktı için -\n"
+    "  --since DATE      yalnızca bu günden başlayan satırlar (YYYY-MM-DD, yerel saat)\n"
+    "  --help            bu metin\n");
 
 } // namespace
 
-const char* ProgressTool::usage() { return kUsage; }
+std::string ProgressTool::usage() { return eng::tr(kUsage); }
 
 ProgressTool::Options ProgressTool::parse(int argc, const char* const* argv) {
     Options o;
@@ -34,26 +37,28 @@ ProgressTool::Options ProgressTool::parse(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string {
-            if (i + 1 >= argc) throw UsageError{arg + " needs a value"};
+            if (i + 1 >= argc) throw UsageError{eng::fill(eng::tr("{0} bir değer ister"), {arg})};
             return argv[++i];
         };
         if (arg == "--data-dir") {
             o.dataDir = value();
-            if (o.dataDir.empty()) throw UsageError{"--data-dir needs a folder"};
+            if (o.dataDir.empty()) throw UsageError{eng::tr("--data-dir bir klasör ister")};
         } else if (arg == "--csv" || arg == "--json") {
-            if (o.csv || json) throw UsageError{"give one of --csv and --json"};
+            if (o.csv || json) throw UsageError{eng::tr("--csv ya da --json seçeneklerinden birini verin")};
             o.output = value();
-            if (o.output.empty()) throw UsageError{arg + " needs a file name or -"};
+            if (o.output.empty()) throw UsageError{eng::fill(eng::tr("{0} bir dosya adı ya da - ister"), {arg})};
             (arg == "--csv" ? o.csv : json) = true;
         } else if (arg == "--since") {
             const std::string date = value();
             o.since = ProgressExport::ParseDate(date);
-            if (!o.since) throw UsageError{"--since needs a date as YYYY-MM-DD, not \"" + date + "\""};
+            if (!o.since)
+                throw UsageError{
+                    eng::fill(eng::tr("--since YYYY-MM-DD biçiminde bir tarih ister, \"{0}\" değil"), {date})};
         } else {
-            throw UsageError{"unknown argument \"" + arg + "\""};
+            throw UsageError{eng::fill(eng::tr("bilinmeyen argüman \"{0}\""), {arg})};
         }
     }
-    if (!o.csv && !json) throw UsageError{"give one of --csv and --json"};
+    if (!o.csv && !json) throw UsageError{eng::tr("--csv ya da --json seçeneklerinden birini verin")};
     return o;
 }
 
@@ -62,7 +67,7 @@ int ProgressTool::run(const Options& o, std::ostream& out, std::ostream& errors)
     const std::string path = o.dataDir.empty() ? eng::Paths::data(DatabaseFile::FileName)
                                                : o.dataDir + "/" + DatabaseFile::FileName;
     if (!eng::PlainFile::isFile(path)) {
-        errors << "numzo-progress: no save file " << path << "\n";
+        errors << "numzo-progress: " << eng::fill(eng::tr("kayıt dosyası yok: {0}"), {path}) << "\n";
         return 1;
     }
     std::string text;
@@ -71,7 +76,7 @@ int ProgressTool::run(const Options& o, std::ostream& out, std::ostream& errors)
         const ProgressExport::Rows rows = ProgressExport::Read(db, o.since.value_or(0));
         text = o.csv ? ProgressExport::Csv(rows) : ProgressExport::Json(rows);
     } catch (const std::exception& e) {
-        errors << "numzo-progress: cannot read " << path << ": " << e.what() << "\n";
+        errors << "numzo-progress: " << eng::fill(eng::tr("{0} okunamıyor: {1}"), {path, e.what()}) << "\n";
         return 1;
     }
     if (o.output == "-") {
@@ -81,7 +86,7 @@ int ProgressTool::run(const Options& o, std::ostream& out, std::ostream& errors)
     }
     std::string why;
     if (!eng::FileExport::write(o.output, text, why)) {
-        errors << "numzo-progress: cannot write " << o.output << ": " << why << "\n";
+        errors << "numzo-progress: " << eng::fill(eng::tr("{0} yazılamıyor: {1}"), {o.output, why}) << "\n";
         return 1;
     }
     return 0;

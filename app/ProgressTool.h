@@ -19,7 +19,7 @@ public:
         std::string message;
     };
 
-    static const char* usage();
+    static std::string usage();
     /// Reads argv (argv[0] is the program); throws UsageError when the arguments are wrong.
     static Options parse(int argc, const char* const* argv);
     /// Writes the record of the save file in `o.dataDir` (the game's data folder when empty);

@@ -33,30 +33,32 @@ constexpr int kSheetCount = 20;
 // Draws in a row that bring no new question before a sheet is taken to hold all its level has.
 constexpr int kDrawsWithoutNew = 2000;
 
-const char* const kUsage =
-    "Usage:\n"
+// Option names, the operations' names and the words in capitals are typed as they are, in every
+// language.
+const char* const kUsage = eng::trLater(
+    "Kullanım:\n"
     "  numzo-worksheet --operation NAME --level N [--count N] [--seed N] [--json | --html]\n"
     "  numzo-worksheet --numbers --level N [--count N] [--seed N] [--json]\n"
     "  numzo-worksheet --bubble --level N [--count N] [--seed N] [--json]\n"
     "\n"
-    "  --operation NAME  questions of one operation: Plus, Minus, Multiply, DividedBy, Mixed,\n"
+    "  --operation NAME  tek bir işlemin soruları: Plus, Minus, Multiply, DividedBy, Mixed,\n"
     "                    DividedByOperation, MixedAndBrackets, Equation\n"
-    "  --numbers         the ten numbers of the English-numbers game\n"
-    "  --bubble          start and goal numbers of the bubble game\n"
-    "  --level N         level 1 to 100\n"
-    "  --count N         how many questions or sets (1 to 10000, default 1;\n"
-    "                    with --html 1 to 30, default 20)\n"
-    "  --seed N          repeat the same output for the same seed\n"
-    "  --json            one JSON object per line instead of text\n"
-    "  --html            a printable A4 page of the questions and a page of answers\n"
-    "  --help            this text\n";
+    "  --numbers         İngilizce sayılar oyununun on sayısı\n"
+    "  --bubble          sayı baloncukları oyununun başlangıç ve hedef sayıları\n"
+    "  --level N         seviye, 1 ile 100 arası\n"
+    "  --count N         kaç soru ya da küme (1 ile 10000 arası, varsayılan 1;\n"
+    "                    --html ile 1 ile 30 arası, varsayılan 20)\n"
+    "  --seed N          aynı tohum aynı çıktıyı yeniden verir\n"
+    "  --json            metin yerine satır başına bir JSON nesnesi\n"
+    "  --html            soruların yazdırılacak bir A4 sayfası ve bir cevap sayfası\n"
+    "  --help            bu metin\n");
 
 long long parseNumber(const std::string& option, const std::string& text) {
     char* end = nullptr;
     errno = 0;
     long long value = std::strtoll(text.c_str(), &end, 10);
     if (text.empty() || *end != '\0' || errno == ERANGE)
-        throw Worksheet::UsageError{option + " needs a whole number, not \"" + text + "\""};
+        throw Worksheet::UsageError{eng::fill(eng::tr("{0} bir tam sayı ister, \"{1}\" değil"), {option, text})};
     return value;
 }
 
@@ -152,7 +154,9 @@ void printSheet(const Worksheet::Options& o, std::uint64_t seed, std::ostream& o
                                                       " --level " + std::to_string(*o.level) + " --count " +
                                                       std::to_string(*o.count) + " --seed " + std::to_string(seed)}),
                          .fontBytes = readFont()};
-    if (sheet.fontBytes.empty()) std::cerr << "numzo-worksheet: no Quicksand font found; the browser picks one\n";
+    if (sheet.fontBytes.empty())
+        std::cerr << "numzo-worksheet: " << eng::tr("Quicksand yazı tipi bulunamadı; tarayıcı bir yazı tipi seçecek")
+                  << "\n";
     // A child meets each question once on a sheet. Low levels hold few different questions
     // (level 1 of Minus has 21), so the draws stop once so many in a row gave nothing new.
     std::set<std::string> asked;
@@ -166,29 +170,34 @@ void printSheet(const Worksheet::Options& o, std::uint64_t seed, std::ostream& o
         sheet.questions.push_back({.question = printable(q), .answer = q.CharAnwers()});
     }
     if (static_cast<long long>(sheet.questions.size()) < *o.count)
-        std::cerr << "numzo-worksheet: level " << *o.level << " has only " << sheet.questions.size()
-                  << " different questions; the sheet holds those\n";
+        std::cerr << "numzo-worksheet: "
+                  << eng::fill(eng::trn("{0}. seviyede yalnızca {1} farklı soru var; sayfada bunlar yer alıyor",
+                                        "{0}. seviyede yalnızca {1} farklı soru var; sayfada bunlar yer alıyor",
+                                        sheet.questions.size()),
+                               {std::to_string(*o.level), std::to_string(sheet.questions.size())})
+                  << "\n";
     sheet.operationTitle = titleOf(sheet.questions);
     out << WorksheetPage::html(sheet);
 }
 
 } // namespace
 
-const char* Worksheet::usage() { return kUsage; }
+std::string Worksheet::usage() { return eng::tr(kUsage); }
 
 Worksheet::Options Worksheet::parse(int argc, const char* const* argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string {
-            if (i + 1 >= argc) throw Worksheet::UsageError{arg + " needs a value"};
+            if (i + 1 >= argc) throw Worksheet::UsageError{eng::fill(eng::tr("{0} bir değer ister"), {arg})};
             return argv[++i];
         };
         if (arg == "--operation") {
             const std::string name = value();
             o.operation = parseEnum<EnumOperationType>(name);
-            if (!o.operation) throw Worksheet::UsageError{"unknown operation \"" + name + "\""};
-            if (!QuestionFactory::Make(*o.operation)) throw Worksheet::UsageError{"operation " + name + " has no questions"};
+            if (!o.operation) throw Worksheet::UsageError{eng::fill(eng::tr("bilinmeyen işlem \"{0}\""), {name})};
+            if (!QuestionFactory::Make(*o.operation))
+                throw Worksheet::UsageError{eng::fill(eng::tr("{0} işleminin sorusu yok"), {name})};
         } else if (arg == "--numbers") {
             o.numbers = true;
         } else if (arg == "--bubble") {
@@ -199,28 +208,31 @@ Worksheet::Options Worksheet::parse(int argc, const char* const* argv) {
             o.count = parseNumber(arg, value());
         } else if (arg == "--seed") {
             const long long seed = parseNumber(arg, value());
-            if (seed < 0) throw Worksheet::UsageError{"--seed must not be negative"};
+            if (seed < 0) throw Worksheet::UsageError{eng::tr("--seed eksi olamaz")};
             o.seed = static_cast<std::uint64_t>(seed);
         } else if (arg == "--json") {
             o.json = true;
         } else if (arg == "--html") {
             o.html = true;
         } else {
-            throw Worksheet::UsageError{"unknown argument \"" + arg + "\""};
+            throw Worksheet::UsageError{eng::fill(eng::tr("bilinmeyen argüman \"{0}\""), {arg})};
         }
     }
     const int modes = (o.operation ? 1 : 0) + (o.numbers ? 1 : 0) + (o.bubble ? 1 : 0);
-    if (modes != 1) throw Worksheet::UsageError{"give exactly one of --operation, --numbers and --bubble"};
-    if (!o.level) throw Worksheet::UsageError{"--level is missing"};
-    if (*o.level < 1 || *o.level > kMaxLevel) throw Worksheet::UsageError{"--level must be from 1 to 100"};
+    if (modes != 1)
+        throw Worksheet::UsageError{
+            eng::tr("--operation, --numbers ve --bubble seçeneklerinden yalnızca birini verin")};
+    if (!o.level) throw Worksheet::UsageError{eng::tr("--level eksik")};
+    if (*o.level < 1 || *o.level > kMaxLevel) throw Worksheet::UsageError{eng::tr("--level 1 ile 100 arasında olmalı")};
     if (o.html) {
-        if (!o.operation) throw Worksheet::UsageError{"--html makes sheets of --operation questions"};
-        if (o.json) throw Worksheet::UsageError{"give one of --json and --html"};
+        if (!o.operation) throw Worksheet::UsageError{eng::tr("--html yalnızca --operation sorularından sayfa yapar")};
+        if (o.json) throw Worksheet::UsageError{eng::tr("--json ya da --html seçeneklerinden birini verin")};
         if (!o.count) o.count = kSheetCount;
         if (*o.count < 1 || *o.count > WorksheetPage::kMaxQuestions)
-            throw Worksheet::UsageError{"--count must be from 1 to 30 with --html (one page)"};
+            throw Worksheet::UsageError{eng::tr("--count, --html ile 1 ile 30 arasında olmalı (bir sayfa)")};
     }
-    if (o.countOr(1) < 1 || o.countOr(1) > kMaxCount) throw Worksheet::UsageError{"--count must be from 1 to 10000"};
+    if (o.countOr(1) < 1 || o.countOr(1) > kMaxCount)
+        throw Worksheet::UsageError{eng::tr("--count 1 ile 10000 arasında olmalı")};
     return o;
 }
 

@@ -26,7 +26,7 @@ public:
         std::string message;
     };
 
-    static const char* usage();
+    static std::string usage();
     /// Reads argv (argv[0] is the program); throws UsageError when the arguments are wrong.
     static Options parse(int argc, const char* const* argv);
     /// Prints what `o` asks for: questions, number sets or bubble pairs one per line, or the

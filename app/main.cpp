@@ -7,10 +7,22 @@
 #include "app/GameOptions.h"
 #include "app/GameScenes.h"
 #include "engine/app/Application.h"
+#include "engine/i18n/Translator.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Preferences.h"
+#include "kit/GameLanguage.h"
 #include "storage/ResultStore.h"
 
 int main(int argc, char** argv) {
+    eng::Paths::setExecutable(argv[0]);
+    const char* assets = std::getenv(GameOptions::kAssetsVariable);
+    const bool assetsGiven = assets && *assets;
+    std::error_code ec;
+    const bool assetsFound = assetsGiven && std::filesystem::is_directory(assets, ec);
+    if (assetsFound) eng::Paths::setAssetDir(assets);
+    // The command line speaks the system's language; the one chosen in the options applies once
+    // the game has read its preferences.
+    GameLanguage::startUp(eng::Preferences{});
     eng::AppOptions options = GameOptions::parse(argc, argv);
     if (options.help) {
         std::cout << GameOptions::help();
@@ -20,16 +32,13 @@ int main(int argc, char** argv) {
         std::cerr << "numzo: " << options.error << "\n";
         return 2;
     }
-    options.windowTitle = GameOptions::kTitle;
-    eng::Paths::setExecutable(argv[0]);
-    if (const char* assets = std::getenv(GameOptions::kAssetsVariable); assets && *assets) {
-        std::error_code ec;
-        if (!std::filesystem::is_directory(assets, ec)) {
-            std::cerr << "numzo: " << GameOptions::kAssetsVariable << " names no folder: " << assets << "\n";
-            return 2;
-        }
-        eng::Paths::setAssetDir(assets);
+    if (assetsGiven && !assetsFound) {
+        std::cerr << "numzo: "
+                  << eng::fill(eng::tr("{0} bir klasör göstermiyor: {1}"), {GameOptions::kAssetsVariable, assets})
+                  << "\n";
+        return 2;
     }
+    options.windowTitle = GameOptions::kTitle;
     eng::Application app(options);
     GameScenes::registerAll(app.engine());
     const int code = app.run(GameScenes::firstScene());

@@ -3,8 +3,14 @@
 #include <string>
 
 #include "app/ProgressTool.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Preferences.h"
+#include "kit/GameLanguage.h"
 
 int main(int argc, char** argv) {
+    eng::Paths::setExecutable(argv[0]);
+    // The tool speaks the system's language; it keeps no preferences of its own.
+    GameLanguage::startUp(eng::Preferences{});
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--help") {
             std::cout << ProgressTool::usage();

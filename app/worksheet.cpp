@@ -14,6 +14,12 @@
 #include "kit/GameLanguage.h"
 
 int main(int argc, char** argv) {
+    eng::Paths::setExecutable(argv[0]);
+    if (const char* assets = std::getenv(GameOptions::kAssetsVariable); assets && *assets)
+        eng::Paths::setAssetDir(assets);
+    // The help, the messages and the sheet speak the system's language; the tool keeps no
+    // preferences of its own.
+    GameLanguage::startUp(eng::Preferences{});
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--help") {
             std::cout << Worksheet::usage();
@@ -30,11 +36,6 @@ int main(int argc, char** argv) {
 
     const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
     eng::Random::seed(seed);
-    eng::Paths::setExecutable(argv[0]);
-    if (const char* assets = std::getenv(GameOptions::kAssetsVariable); assets && *assets)
-        eng::Paths::setAssetDir(assets);
-    // The sheet speaks the system's language; the tool keeps no preferences of its own.
-    GameLanguage::startUp(eng::Preferences{});
     Worksheet::print(options, seed, std::cout);
     return std::cout.good() ? 0 : 1;
 }

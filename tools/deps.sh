@@ -9,6 +9,8 @@ packages=(
   libbox2d-dev libsqlite3-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream man-db
+  # po4a translates the man pages.
+  po4a
   # msgfmt compiles the translation catalogues; xgettext and msgmerge refresh them.
   gettext
   # The installed font text falls back to, and an X server in memory for the windowed test.

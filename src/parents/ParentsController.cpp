@@ -188,7 +188,8 @@ void ParentsController::Export() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     if (localtime_r(&now, &local)) std::strftime(day, sizeof day, "%Y-%m-%d", &local);
-    const auto where = read ? eng::FileExport::save(std::string("Numzo-ilerleme-") + day + ".csv", csv, "text/csv")
-                            : std::nullopt;
+    // TRANSLATORS: the name of the exported file; letters, digits and dashes only, ending in .csv.
+    const std::string name = eng::fill(eng::tr("Numzo-ilerleme-{0}.csv"), {day});
+    const auto where = read ? eng::FileExport::save(name, csv, "text/csv") : std::nullopt;
     if (ExportText) ExportText->text = where ? eng::fill(eng::tr("Kaydedildi: {0}"), {*where}) : eng::tr("Kaydedilemedi; kayıt okunamadı ya da yazılamadı.");
 }

@@ -30,22 +30,22 @@ TEST(CommandLineLimitsTest, NumbersAreTakenOnlyWhenTheyFit) {
     };
     const Case cases[] = {
         {{"--frames", "2147483647"}, ""},
-        {{"--frames", "2147483648"}, "--frames needs a whole number from 0 to 2147483647"},
-        {{"--frames", "4294967295"}, "--frames needs a whole number from 0 to 2147483647"},
-        {{"--frames", "1e3"}, "--frames needs a whole number"},
-        {{"--frames", " 5"}, "--frames needs a whole number"},
+        {{"--frames", "2147483648"}, "--frames 0 ile 2147483647 arasında bir tam sayı ister"},
+        {{"--frames", "4294967295"}, "--frames 0 ile 2147483647 arasında bir tam sayı ister"},
+        {{"--frames", "1e3"}, "--frames 0 ile 2147483647 arasında bir tam sayı ister"},
+        {{"--frames", " 5"}, "--frames 0 ile 2147483647 arasında bir tam sayı ister"},
         {{"--seed", "18446744073709551615"}, ""},
-        {{"--seed", "99999999999999999999"}, "--seed needs a whole number from 0 to 18446744073709551615"},
-        {{"--seed", "-1"}, "--seed needs a whole number"},
+        {{"--seed", "99999999999999999999"}, "--seed 0 ile 18446744073709551615 arasında bir tam sayı ister"},
+        {{"--seed", "-1"}, "--seed 0 ile 18446744073709551615 arasında bir tam sayı ister"},
         {{"--window", "16384x16384"}, ""},
-        {{"--window", "4294967396x4294967396"}, "--window needs WIDTHxHEIGHT"},
-        {{"--window", "16385x900"}, "--window needs WIDTHxHEIGHT"},
-        {{"--window", "540x960x2"}, "--window needs WIDTHxHEIGHT"},
-        {{"--window", "+540x960"}, "--window needs WIDTHxHEIGHT"},
-        {{"--data-dir", ""}, "--data-dir needs a folder"},
-        {{"--script", ""}, "--script needs a file"},
-        {{"--script", "/no/such/script.txt"}, "cannot read script /no/such/script.txt"},
-        {{"--script", "/"}, "script / is not a file"},
+        {{"--window", "4294967396x4294967396"}, "--window 100x100 ile 16384x16384 arasında GENİŞLİKxYÜKSEKLİK ister"},
+        {{"--window", "16385x900"}, "--window 100x100 ile 16384x16384 arasında GENİŞLİKxYÜKSEKLİK ister"},
+        {{"--window", "540x960x2"}, "--window 100x100 ile 16384x16384 arasında GENİŞLİKxYÜKSEKLİK ister"},
+        {{"--window", "+540x960"}, "--window 100x100 ile 16384x16384 arasında GENİŞLİKxYÜKSEKLİK ister"},
+        {{"--data-dir", ""}, "--data-dir bir klasör ister"},
+        {{"--script", ""}, "--script bir dosya ister"},
+        {{"--script", "/no/such/script.txt"}, "/no/such/script.txt betiği okunamıyor"},
+        {{"--script", "/"}, "/ betiği bir dosya değil"},
         {{"--script", "-"}, ""},
     };
     for (const Case& c : cases) {
@@ -69,7 +69,7 @@ TEST(CommandLineLimitsTest, TheBinaryRefusesThemWithExitCodeTwo) {
     const std::string game = std::string("'") + NUMZO_BINARY + "' --mute --data-dir '" + dir + "/data'";
     const std::string log = " 2> '" + dir + "/err.txt'";
     EXPECT_EQ(exitCodeOf("timeout 60 " + game + " --headless --script '" + dir + "'" + log), 2);
-    EXPECT_THAT(readFile(dir + "/err.txt"), ::testing::HasSubstr("is not a file"));
+    EXPECT_THAT(readFile(dir + "/err.txt"), ::testing::HasSubstr("bir dosya değil"));
     EXPECT_EQ(exitCodeOf("timeout 60 " + game + " --headless --frames 4294967295" + log), 2);
 
     // No display and no --headless: nothing would ever show the window, so nothing could end it.

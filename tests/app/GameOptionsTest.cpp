@@ -70,13 +70,13 @@ TEST(GameOptionsTest, WrongArgumentsSayWhatIsWrong) {
         const char* error;
     };
     const Case cases[] = {
-        {{"--seed", "x"}, "--seed needs a whole number from 0 to 18446744073709551615"},
-        {{"--frames", "-3"}, "--frames needs a whole number from 0 to 2147483647"},
-        {{"--headless", "--frames"}, "--frames needs a value"},
-        {{"--window", "50x50"}, "--window needs WIDTHxHEIGHT from 100x100 to 16384x16384, for example 540x960"},
-        {{"--ads", "sometimes"}, "--ads takes ready, never or slow"},
-        {{"--renderer", "fast"}, "--renderer takes auto, software or accelerated"},
-        {{"--fly"}, "unknown option '--fly' (see --help)"},
+        {{"--seed", "x"}, "--seed 0 ile 18446744073709551615 arasında bir tam sayı ister"},
+        {{"--frames", "-3"}, "--frames 0 ile 2147483647 arasında bir tam sayı ister"},
+        {{"--headless", "--frames"}, "--frames bir değer ister"},
+        {{"--window", "50x50"}, "--window 100x100 ile 16384x16384 arasında GENİŞLİKxYÜKSEKLİK ister, örneğin 540x960"},
+        {{"--ads", "sometimes"}, "--ads ready, never ya da slow alır"},
+        {{"--renderer", "fast"}, "--renderer auto, software ya da accelerated alır"},
+        {{"--fly"}, "bilinmeyen seçenek '--fly' (bkz. --help)"},
     };
     for (const Case& c : cases) EXPECT_EQ(parse(c.args).error, c.error) << c.args.front();
 }

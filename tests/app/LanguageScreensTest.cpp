@@ -5,21 +5,40 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <ctime>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/Worksheet.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/ads/AdsProvider.h"
 #include "engine/i18n/Translator.h"
 #include "engine/render/Fonts.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "kit/GameLanguage.h"
+#include "parents/ParentsController.h"
+#include "storage/ResultStore.h"
 #include "support/MenuFixture.h"
 
 namespace {
+
+/// Whether letters are left once every marked text is taken out: words that skipped the catalogue.
+bool hasUnmarkedWords(std::string text) {
+    const std::string open = "\u27e6", close = "\u27e7";
+    // Innermost first: a marked pattern may hold marked texts ("⟦⟦Toplama⟧, seviye 3⟧").
+    for (std::size_t end = text.find(close); end != std::string::npos; end = text.find(close)) {
+        const std::size_t at = text.rfind(open, end);
+        if (at == std::string::npos) break;
+        text.erase(at, end + close.size() - at);
+    }
+    return std::any_of(text.begin(), text.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+}
 
 class LanguageScreensTest : public MenuFixture {
 protected:
@@ -42,6 +61,15 @@ protected:
             {"MatchCountGame", [&] { enterGame(EnumSceneManager::MatchCountGame); }},
             {"PuzzleGame", [&] { enterGame(EnumSceneManager::PuzzleGame); }},
             {"BigOrSmallGame", [&] { enterGame(EnumSceneManager::BigOrSmallGame); }},
+            {"ParentGate", [&] { load("MainMenu"), tap("SettingsButton"), tap("ParentsButton"), frames(2); }},
+            // The gate's question is read in Turkish words by the fixture, so the view is opened
+            // past it; the gate itself is the screen above.
+            {"ParentsEmpty", [&] { load("MainMenu"), parents().Open(), frames(2); }},
+            {"ParentsSummary", [&] { storeARecordOfEveryGame(), load("MainMenu"), parents().Open(), frames(2); }},
+            {"ParentsGames", [&] { parents().ShowGames(), frames(2); }},
+            {"ParentsExport", [&] { parents().ShowSummary(), parents().Export(), frames(2); }},
+            // The ad's stand-in at the end of its countdown, over every screen.
+            {"AdEnd", [&] { load("MainMenu"), frames(2), engine->ads().show("rewardedvideo"), wait(3.5f); }},
         };
         for (const auto& [name, show] : screens) {
             show();
@@ -49,19 +77,40 @@ protected:
         }
     }
 
-    /// "Name: text" of each label, hidden ones too, that has a letter and no mark.
+    ParentsController& parents() const { return *find("ParentsController")->getComponent<ParentsController>(); }
+
+    /// One wrong answer of each game, as the games record them, for the parents' list.
+    static void storeARecordOfEveryGame() {
+        const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
+        RunResult r;
+        r.level.GameTypeId = EnumGameType::WarGame;
+        r.level.OperationTypeId = EnumOperationType::Multiply;
+        r.level.Level = 1;
+        r.level.StarCount = 1;
+        const std::pair<EnumGameType, const char*> asked[] = {
+            {EnumGameType::WarGame, "7 × 8 = ?"},          {EnumGameType::MatchCountGame, "3 strawberry, 2 car"},
+            {EnumGameType::EnglishNumberGame, "17"},        {EnumGameType::BubbleGame, "3 → 10"},
+            {EnumGameType::CollectGame, "4 Balık"},         {EnumGameType::PuzzleGame, "Kelebek"},
+            {EnumGameType::BigOrSmallGame, "12 | ?"},
+        };
+        for (const auto& [game, text] : asked)
+            r.answers.push_back({.At = now, .GameTypeId = game, .Level = 1, .Asked = text, .Given = "1", .Millis = 1500});
+        r.run = RunRecord{.At = now, .GameTypeId = EnumGameType::WarGame, .Level = 1, .Stars = 1};
+        ASSERT_TRUE(ResultStore::Save(r));
+    }
+
+    /// "Name: text" of each label, hidden ones too, that has a letter and no mark, on the screen
+    /// and in what stays over every screen (the ads' stand-in).
     std::vector<std::string> unmarked() const {
         std::vector<std::string> found;
-        for (const auto& root : engine->scenes().activeScene()->roots())
-            eng::forEachIn(*root, [&](eng::GameObject& o) {
-                const eng::Label* label = o.getComponent<eng::Label>();
-                // The game's name, and the language button that names the language in itself.
-                if (!label || label->text == "Numzo" || o.name == "LanguageButtonText") return;
-                const std::string& t = label->text;
-                bool letter = false;
-                for (char c : t) letter = letter || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-                if (letter && t.find("\u27e6") == std::string::npos) found.push_back(o.name + ": " + t);
-            });
+        for (const eng::Scene* scene : {engine->scenes().activeScene(), &engine->scenes().persistentScene()})
+            for (const auto& root : scene->roots())
+                eng::forEachIn(*root, [&](eng::GameObject& o) {
+                    const eng::Label* label = o.getComponent<eng::Label>();
+                    // The game's name, and the language button that names the language in itself.
+                    if (!label || label->text == "Numzo" || o.name == "LanguageButtonText") return;
+                    if (hasUnmarkedWords(label->text)) found.push_back(o.name + ": " + label->text);
+                });
         return found;
     }
 };
@@ -99,9 +148,35 @@ TEST_F(LanguageScreensTest, NoScreenShowsAWordThatSkippedTheCatalogue) {
 TEST_F(LanguageScreensTest, EveryEnglishLabelFitsItsBox) {
     ASSERT_TRUE(GameLanguage::choose(engine->prefs(), "en"));
     eachScreen([&](const std::string& screen) {
-        for (const std::string& label : overflowing(*engine->scenes().activeScene()))
-            ADD_FAILURE() << screen << " overflows " << label;
+        for (const eng::Scene* scene : {engine->scenes().activeScene(), &engine->scenes().persistentScene()})
+            for (const std::string& label : overflowing(*scene)) ADD_FAILURE() << screen << " overflows " << label;
     });
+}
+
+TEST(PracticeSheetLanguageTest, ThePrintedSheetSpeaksOnlyThroughTheCatalogue) {
+    eng::Translator::usePseudo();
+    Worksheet::Options options;
+    options.operation = EnumOperationType::Mixed;
+    options.level = 30;
+    options.count = 10;
+    options.html = true;
+    std::ostringstream page;
+    Worksheet::print(options, 7, page);
+    eng::Translator::useSource();
+    // The words of the page: its text between tags, without the style sheet (which holds the
+    // font) and the game's name.
+    std::string html = page.str();
+    if (const auto from = html.find("<style>"), to = html.find("</style>"); from != std::string::npos && to > from)
+        html.erase(from, to - from);
+    std::vector<std::string> unmarked;
+    for (std::size_t close = html.find('>'); close != std::string::npos; close = html.find('>', close + 1)) {
+        const std::string words = html.substr(close + 1, html.find('<', close) - close - 1);
+        std::string rest = words;
+        for (std::size_t at = rest.find("Numzo"); at != std::string::npos; at = rest.find("Numzo")) rest.erase(at, 5);
+        if (hasUnmarkedWords(rest)) unmarked.push_back(words);
+    }
+    EXPECT_FALSE(page.str().empty());
+    for (const std::string& words : unmarked) ADD_FAILURE() << "the sheet shows untranslated " << words;
 }
 
 } // namespace

@@ -8,8 +8,10 @@
 
 #include "engine/Engine.h"
 #include "engine/ads/AdsProvider.h"
+#include "engine/i18n/Translator.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "storage/TempDataDir.h"
@@ -119,6 +121,26 @@ TEST_F(AdsProviderTest, EveryShowEndsInOneFinishedCallback) {
     EXPECT_EQ(journal.calls, (std::vector<std::string>{"error", "finished gameover 0", "ready gameover",
                                                        "started gameover", "error", "finished rewardedvideo 0",
                                                        "finished gameover 2"}));
+}
+
+TEST_F(AdsProviderTest, AnAdShownAfterAChangeOfLanguageSpeaksTheNewOne) {
+    ads().initialize("1234567", true);
+    engine.step(kFrame);
+    ads().show("rewardedvideo"); // built in the game's own language
+    steps(2);
+    ads().finishCurrent(ShowResult::Finished);
+    steps(1);
+
+    Translator::usePseudo(); // as the options' language button does, while the view stays
+    ads().show("rewardedvideo");
+    engine.time().setTimeScale(0);
+    steps(181);
+    std::vector<std::string> shown;
+    for (const char* name : {"AdTitle", "AdMessage", "AdTestBadge", "AdCloseButtonText", "AdCountdown"})
+        if (GameObject* o = engine.find(name)) shown.push_back(o->getComponent<Label>()->text);
+    Translator::useSource();
+    EXPECT_EQ(shown, (std::vector<std::string>{"\u27e6<b>Reklam</b>\u27e7", "\u27e6Kısa bir mola! Birazdan oyuna dönüyoruz.\u27e7",
+                                               "\u27e6Deneme reklamı\u27e7", "\u27e6Kapat\u27e7", "\u27e6Bitti!\u27e7"}));
 }
 
 class NeverReadyTest : public AdsProviderTest {

@@ -24,10 +24,18 @@ usr="$tmp/moved/usr"
 for f in games/numzo games/numzo-worksheet games/numzo-progress share/numzo/Numzo.db share/numzo/fonts/Quicksand-Bold.ttf \
   share/numzo/Sounds/click.wav share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
   share/man/man6/numzo.6.gz share/man/man6/numzo-worksheet.6.gz share/man/man6/numzo-progress.6.gz \
+  share/locale/en/LC_MESSAGES/numzo.mo \
   share/doc/numzo/copyright \
   share/doc/numzo/changelog.gz share/icons/hicolor/scalable/apps/numzo.svg; do
   [ -e "$usr/$f" ] || fail "not installed: /usr/$f"
 done
+# The English man pages are made by po4a.
+english_pages=""
+if command -v po4a >/dev/null; then
+  english_pages="en/man6/numzo en/man6/numzo-worksheet en/man6/numzo-progress"
+else
+  skip "the English man pages: po4a"
+fi
 # Each icon is as large as the folder it is in says (PNG width and height from its header).
 for size in 48 64 128 256 512; do
   icon="$usr/share/icons/hicolor/${size}x${size}/apps/numzo.png"
@@ -71,7 +79,12 @@ sheet="$usr/games/numzo-worksheet"
 grep -q 'data:font/ttf;base64,' sheet.html || fail "the sheet holds no font"
 [ "$(grep -c '<li>' sheet.html)" = 40 ] || fail "the sheet is not 20 questions and 20 answers"
 
-# The metadata as the desktop and the software centres read it.
+# The metadata as the desktop and the software centres read it, in Turkish and in English.
+grep -qx 'GenericName=Çocuklar için matematik oyunu' "$usr/share/applications/$app_id.desktop" ||
+  fail "the desktop entry's own name is not Turkish"
+grep -qx 'GenericName\[en\]=Arithmetic game for children' "$usr/share/applications/$app_id.desktop" ||
+  fail "the desktop entry has no English name"
+grep -q '<summary xml:lang="en">' "$usr/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo has no English summary"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$usr/share/applications/$app_id.desktop" || fail "desktop-file-validate"
 else
@@ -83,11 +96,18 @@ else
   skip "appstreamcli (appstream) missing"
 fi
 if command -v man >/dev/null; then
-  for page in numzo numzo-worksheet numzo-progress; do
+  for page in man6/numzo man6/numzo-worksheet man6/numzo-progress $english_pages; do
     warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
-      "$usr/share/man/man6/$page.6.gz" 2>&1 >/dev/null)
+      "$usr/share/man/$page.6.gz" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man page $page: $warnings"
   done
+  # An English reader gets the English page, anyone else the Turkish one.
+  if [ -n "$english_pages" ]; then
+    MANPATH="$usr/share/man" man -L en -Tutf8 numzo 2>/dev/null | grep -q "arithmetic and number-learning game for" ||
+      fail "man -L en numzo is not the English page"
+  fi
+  MANPATH="$usr/share/man" man -L tr -Tutf8 numzo 2>/dev/null | grep -q "çocuklar için aritmetik ve sayı öğrenme" ||
+    fail "man -L tr numzo is not the Turkish page"
 else
   skip "man (man-db) missing"
 fi

@@ -187,7 +187,7 @@ TEST(WorksheetToolTest, ASheetNeverAsksTheSameQuestionTwice) {
             const std::set<std::string> distinct(sheet.questions.begin(), sheet.questions.end());
             EXPECT_EQ(distinct.size(), sheet.questions.size()) << args;
             // A shorter sheet says why.
-            EXPECT_EQ(r.out.find("has only 21 different questions") != std::string::npos, c.questions < 30) << args;
+            EXPECT_EQ(r.out.find("yalnızca 21 farklı soru var") != std::string::npos, c.questions < 30) << args;
         }
     }
 }

@@ -23,7 +23,7 @@ TEST(GameSessionTest, AGameThatEndedFailsTheNextReadWithItsMessageAndClosesWithI
     const Case cases[] = {
         {{}, "tap NoSuchButton", "no active object named 'NoSuchButton'", 1},
         // Gone before the first line arrives: the first write may already meet a closed pipe.
-        {{"--scene", "NoSuchScene"}, "", "unknown scene 'NoSuchScene'", 2},
+        {{"--scene", "NoSuchScene"}, "", "bilinmeyen sahne 'NoSuchScene'", 2},
     };
     for (const Case& c : cases) {
         const std::string data = freshTempDir("session-test");
@@ -52,7 +52,7 @@ TEST(GameSessionTest, ClosingAGameThatAlreadyEndedGivesItsExitCode) {
         // Its message is its last act; a moment later its input is a closed pipe. Should it still
         // be running, the quit is read as usual and the test holds all the same.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(GameSession::kReadTimeoutSeconds);
-        while (game.errors().find("unknown scene 'NoSuchScene'") == std::string::npos &&
+        while (game.errors().find("bilinmeyen sahne 'NoSuchScene'") == std::string::npos &&
                std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -48,8 +48,9 @@ void AdsView::build() {
     Image& strip = UiFactory::box(
         root, "AdBanner", {.anchor = {0.5f, 1}, .size = bannerSize},
         {.color = Color{255, 250, 236}, .radius = 28, .outline = 3, .outlineColor = Color{226, 212, 172}});
-    UiFactory::label(strip.gameObject(), "AdBannerText", eng::tr("Reklam"), {.size = bannerSize},
-                     {.size = 56, .color = Color{150, 140, 120}});
+    word(UiFactory::label(strip.gameObject(), "AdBannerText", "", {.size = bannerSize},
+                          {.size = 56, .color = Color{150, 140, 120}}),
+         trLater("Reklam"));
     Image& shade = UiFactory::fill(strip.gameObject(), "AdBannerShade").addComponent<Image>();
     shade.cornerRadius = 28;
     shade.raycastTarget = false;
@@ -69,18 +70,20 @@ void AdsView::buildOverlay(GameObject& root) {
         UiFactory::box(overlay, "AdPanel", {.size = {kPanelWidth, kPanelHeight}},
                        {.color = Color{255, 255, 255}, .bottom = Color{226, 242, 255}, .radius = 64, .shadow = 14});
     GameObject& p = panel.gameObject();
-    UiFactory::label(p, "AdTitle", eng::tr("<b>Reklam</b>"), {.anchor = {0.5f, 0}, .size = {760, 170}, .offset = {0, 140}},
-                     {.size = 120, .color = Color{70, 110, 190}});
-    Label& message = UiFactory::label(p, "AdMessage", eng::tr("Kısa bir mola! Birazdan oyuna dönüyoruz."),
-                                      {.anchor = {0.5f, 0}, .size = {740, 200}, .offset = {0, 310}},
+    word(UiFactory::label(p, "AdTitle", "", {.anchor = {0.5f, 0}, .size = {760, 170}, .offset = {0, 140}},
+                          {.size = 120, .color = Color{70, 110, 190}}),
+         trLater("<b>Reklam</b>"));
+    Label& message = UiFactory::label(p, "AdMessage", "", {.anchor = {0.5f, 0}, .size = {740, 200}, .offset = {0, 310}},
                                       {.size = 56, .color = Color{90, 100, 120}});
     message.wrap = true;
-    testBadge_.reset(&UiFactory::label(p, "AdTestBadge", eng::tr("Deneme reklamı"),
-                                       {.anchor = {0.5f, 0}, .size = {700, 70}, .offset = {0, 450}},
-                                       {.size = 44, .color = Color{150, 150, 165}})
-                          .gameObject());
+    word(message, trLater("Kısa bir mola! Birazdan oyuna dönüyoruz."));
+    Label& badge = UiFactory::label(p, "AdTestBadge", "", {.anchor = {0.5f, 0}, .size = {700, 70}, .offset = {0, 450}},
+                                    {.size = 44, .color = Color{150, 150, 165}});
+    word(badge, trLater("Deneme reklamı"));
+    testBadge_.reset(&badge.gameObject());
     Label& count =
-        UiFactory::label(p, "AdCountdown", "3", {.anchor = {0.5f, 0}, .size = {500, 240}, .offset = {0, 640}},
+        // As wide as the title, for the word at the end ("Bitti!") in a longer language.
+        UiFactory::label(p, "AdCountdown", "3", {.anchor = {0.5f, 0}, .size = {760, 240}, .offset = {0, 640}},
                          {.size = 200, .color = Color{255, 153, 51}, .shadow = 6});
     countdown_.reset(&count);
 
@@ -98,12 +101,27 @@ void AdsView::buildOverlay(GameObject& root) {
         UiFactory::button(p, "AdCloseButton", eng::tr("Kapat"), {.anchor = {0.5f, 1}, .size = {460, 170}, .offset = {0, -150}},
                           {.color = Color{76, 175, 110}, .fontSize = 72});
     close.addListener([this] { calls_.closeTapped(); });
+    if (Label* closeText = close.gameObject().getComponentInChildren<Label>(true)) word(*closeText, trLater("Kapat"));
 
     overlay_.reset(&overlay);
     overlay.setActive(false);
 }
 
+void AdsView::word(Label& label, const char* source) {
+    label.text = tr(source);
+    worded_.push_back({&label, source});
+    wordedIn_ = Translator::generation();
+}
+
+void AdsView::wordAgain() {
+    if (wordedIn_ == Translator::generation()) return;
+    for (const Worded& w : worded_)
+        if (Label* label = w.label.get()) label->text = tr(w.source);
+    wordedIn_ = Translator::generation();
+}
+
 void AdsView::showOverlay(bool testMode) {
+    wordAgain();
     if (testBadge_) testBadge_->setActive(testMode);
     if (overlay_) {
         overlay_->setActive(true);
@@ -117,12 +135,13 @@ void AdsView::hideOverlay() {
 
 void AdsView::setCountdown(double secondsLeft, double total) {
     if (countdown_)
-        countdown_->text = secondsLeft > 0 ? std::to_string(static_cast<int>(std::ceil(secondsLeft - 1e-9))) : "Bitti!";
+        countdown_->text = secondsLeft > 0 ? std::to_string(static_cast<int>(std::ceil(secondsLeft - 1e-9))) : tr("Bitti!");
     if (bar_) bar_->setFillAmount(total > 0 ? static_cast<float>(secondsLeft / total) : 0.0f);
 }
 
 void AdsView::showBanner(BannerPosition position) {
     if (!banner_) return;
+    wordAgain();
     if (auto* rt = banner_->getComponent<RectTransform>()) {
         Vec2 a = anchorOf(position);
         rt->anchorMin = rt->anchorMax = rt->pivot = a;

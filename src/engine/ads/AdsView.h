@@ -1,8 +1,11 @@
 // What the local ads provider puts on screen: a full-screen ad with a countdown and a close
-// button, and a banner strip; built once in the persistent scene so scene loads keep it.
+// button, and a banner strip; built once in the persistent scene so scene loads keep it, and
+// worded again when shown after a change of language.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -47,8 +50,18 @@ public:
     void lateUpdate() override;
 
 private:
+    /// A label of the view and its text as written, for wording it again.
+    struct Worded {
+        Ref<Label> label;
+        const char* source;
+    };
+
     void build();
     void buildOverlay(GameObject& root);
+    /// Puts `source` on `label` in the language spoken, and keeps the pair.
+    void word(Label& label, const char* source);
+    /// Words every label again when the language changed since they were worded.
+    void wordAgain();
 
     Calls calls_;
     Ref<GameObject> overlay_;
@@ -57,6 +70,8 @@ private:
     Ref<GameObject> testBadge_;
     Ref<Label> countdown_;
     Ref<Image> bar_;
+    std::vector<Worded> worded_;
+    std::uint64_t wordedIn_ = 0;
 };
 
 } // namespace eng

@@ -15,6 +15,7 @@
 #include "engine/automation/AutomationDriver.h"
 #include "engine/backends/HeadlessBackend.h"
 #include "engine/backends/SdlBackend.h"
+#include "engine/i18n/Translator.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Renderer.h"
@@ -48,7 +49,7 @@ Application::Application(AppOptions options) : options_(std::move(options)), sta
         backend_ = std::make_unique<HeadlessBackend>(eo.canvasWidth, eo.canvasHeight);
     } else if (!visibleDisplay()) {
         // A window nobody can see could never be closed, so the game would never end.
-        startError_ = "no display to show the window on; run under a display, or use --headless";
+        startError_ = tr("pencereyi gösterecek bir ekran yok; bir ekranda çalıştırın ya da --headless kullanın");
         backend_ = std::make_unique<HeadlessBackend>(eo.canvasWidth, eo.canvasHeight);
     } else {
         auto sdl = std::make_unique<SdlBackend>(options_.windowWidth, options_.windowHeight, eo.canvasWidth,
@@ -115,7 +116,7 @@ int Application::runScript() {
     if (!fromStdin) {
         file.open(options_.script);
         if (!file) {
-            std::cerr << "cannot read script " << options_.script << "\n";
+            std::cerr << fill(tr("{0} betiği okunamıyor"), {options_.script}) << "\n";
             return 2;
         }
     }
@@ -171,7 +172,7 @@ int Application::run(const std::string& firstScene) {
     }
     const std::string& start = options_.scene.empty() ? firstScene : options_.scene;
     if (!engine_->scenes().hasScene(start)) {
-        std::cerr << "unknown scene '" << start << "'\n";
+        std::cerr << fill(tr("bilinmeyen sahne '{0}'"), {start}) << "\n";
         return 2;
     }
     engine_->scenes().loadScene(start);

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <set>
 
+#include "engine/i18n/Translator.h"
+
 namespace eng {
 namespace {
 // Help lines put the option's text at this column.
@@ -30,44 +32,44 @@ bool digits(const std::string& s, unsigned long long max, unsigned long long& v)
 
 std::string wholeNumber(const std::string& text, const std::string& flag, unsigned long long max,
                         unsigned long long& n) {
-    return digits(text, max, n) ? "" : flag + " needs a whole number from 0 to " + std::to_string(max);
+    return digits(text, max, n) ? "" : fill(tr("{0} 0 ile {1} arasında bir tam sayı ister"), {flag, std::to_string(max)});
 }
 
 /// What is wrong with reading a script from `file`, or "".
 std::string scriptProblem(const std::string& file) {
-    if (file.empty()) return "--script needs a file, or - for standard input";
+    if (file.empty()) return tr("--script bir dosya ister; standart girdi için -");
     if (file == "-") return "";
     struct stat st {};
-    if (stat(file.c_str(), &st) != 0 || access(file.c_str(), R_OK) != 0) return "cannot read script " + file;
+    if (stat(file.c_str(), &st) != 0 || access(file.c_str(), R_OK) != 0) return fill(tr("{0} betiği okunamıyor"), {file});
     // A named pipe is a file too: a program may write the script into one.
-    if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) return "script " + file + " is not a file";
+    if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) return fill(tr("{0} betiği bir dosya değil"), {file});
     return "";
 }
 
 std::string dataDirProblem(const std::string& dir) {
-    if (dir.empty()) return "--data-dir needs a folder";
+    if (dir.empty()) return tr("--data-dir bir klasör ister");
     struct stat st {};
-    if (stat(dir.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) return "--data-dir " + dir + " is not a folder";
+    if (stat(dir.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) return fill(tr("--data-dir {0} bir klasör değil"), {dir});
     return "";
 }
 } // namespace
 
 std::vector<CommandLineOption> CommandLine::engineOptions() {
     return {
-        {"--headless", "", "run without a window or sound (fixed 1/60 s frames)", "",
+        {"--headless", "", trLater("pencere ve ses açmadan çalışır (her kare sabit 1/60 s)"), "",
          [](AppOptions& o, const std::string&) {
              o.headless = true;
              return std::string();
          }},
         {"--script", "FILE",
-         "run the automation script FILE ('-' reads lines from standard\n"
-         "input and runs each as it arrives, flushing output after each)",
+         trLater("FILE otomasyon betiğini çalıştırır ('-' satırları standart\n"
+                 "girdiden okur, her birini gelince çalıştırır ve çıktıyı hemen yazar)"),
          "",
          [](AppOptions& o, const std::string& v) {
              o.script = v;
              return scriptProblem(v);
          }},
-        {"--seed", "N", "fix every random draw", "",
+        {"--seed", "N", trLater("her rastgele seçimi sabitler"), "",
          [](AppOptions& o, const std::string& v) {
              unsigned long long n = 0;
              std::string error = wholeNumber(v, "--seed", ULLONG_MAX, n);
@@ -75,24 +77,24 @@ std::vector<CommandLineOption> CommandLine::engineOptions() {
              o.seed = static_cast<std::uint64_t>(n);
              return error;
          }},
-        {"--data-dir", "DIR", "keep the database, preferences and analytics in DIR", "",
+        {"--data-dir", "DIR", trLater("veritabanını, tercihleri ve analitik kayıtlarını DIR klasöründe tutar"), "",
          [](AppOptions& o, const std::string& v) {
              o.dataDir = v;
              return dataDirProblem(v);
          }},
-        {"--scene", "NAME", "start in scene NAME", "",
+        {"--scene", "NAME", trLater("NAME sahnesinde başlar"), "",
          [](AppOptions& o, const std::string& v) {
              o.scene = v;
              return std::string();
          }},
-        {"--frames", "N", "stop after N frames", "",
+        {"--frames", "N", trLater("N kareden sonra durur"), "",
          [](AppOptions& o, const std::string& v) {
              unsigned long long n = 0;
              std::string error = wholeNumber(v, "--frames", INT_MAX, n);
              o.frames = static_cast<int>(n);
              return error;
          }},
-        {"--window", "WxH", "window size in pixels (default 540x960)", "",
+        {"--window", "WxH", trLater("piksel olarak pencere boyutu (varsayılan 540x960)"), "",
          [](AppOptions& o, const std::string& v) {
              const auto x = v.find('x');
              unsigned long long w = 0, h = 0;
@@ -101,22 +103,22 @@ std::vector<CommandLineOption> CommandLine::engineOptions() {
              o.windowWidth = ok ? static_cast<int>(w) : o.windowWidth;
              o.windowHeight = ok ? static_cast<int>(h) : o.windowHeight;
              return ok ? std::string()
-                       : std::string("--window needs WIDTHxHEIGHT from 100x100 to 16384x16384, for example 540x960");
+                       : tr("--window 100x100 ile 16384x16384 arasında GENİŞLİKxYÜKSEKLİK ister, örneğin 540x960");
          }},
-        {"--mute", "", "do not open the sound device", "",
+        {"--mute", "", trLater("ses aygıtını açmaz"), "",
          [](AppOptions& o, const std::string&) {
              o.audio = false;
              return std::string();
          }},
         {"--renderer", "KIND",
-         "auto (default: software drawing unless graphics hardware\n"
-         "draws), software or accelerated",
+         trLater("auto (varsayılan: grafik donanımı çizmiyorsa yazılımla çizim),\n"
+                 "software ya da accelerated"),
          "",
          [](AppOptions& o, const std::string& v) {
              o.renderer = v;
              return v == "auto" || v == "software" || v == "accelerated"
                         ? std::string()
-                        : std::string("--renderer takes auto, software or accelerated");
+                        : tr("--renderer auto, software ya da accelerated alır");
          }},
     };
 }
@@ -133,9 +135,9 @@ AppOptions CommandLine::parse(int argc, const char* const* argv, const std::vect
         auto option =
             std::find_if(options.begin(), options.end(), [&](const CommandLineOption& c) { return c.flag == a; });
         if (option == options.end()) {
-            o.error = "unknown option '" + a + "' (see --help)";
+            o.error = fill(tr("bilinmeyen seçenek '{0}' (bkz. --help)"), {a});
         } else if (!option->value.empty() && i + 1 >= argc) {
-            o.error = a + " needs a value";
+            o.error = fill(tr("{0} bir değer ister"), {a});
         } else {
             given.insert(a);
             o.error = option->apply(o, option->value.empty() ? std::string() : std::string(argv[++i]));
@@ -158,11 +160,13 @@ std::string CommandLine::describe(const std::vector<CommandLineOption>& options)
     };
     std::string text;
     for (const CommandLineOption& c : options) {
-        std::string help = c.help;
-        if (!c.environment.empty()) help += " (env " + c.environment + ")";
+        std::string help = tr(c.help);
+        // Appended piece by piece: GCC 12 at -O3 warns falsely on "literal" + a temporary.
+        if (!c.choices.empty()) help.append(" (").append(c.choices).append(")");
+        if (!c.environment.empty()) help.append(" ").append(fill(tr("(ortam değişkeni {0})"), {c.environment}));
         text += line(c.value.empty() ? c.flag : c.flag + " " + c.value, help);
     }
-    return text + line("--help", "show this text");
+    return text + line("--help", tr("bu metni gösterir"));
 }
 
 } // namespace eng

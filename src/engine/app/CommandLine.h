@@ -43,6 +43,8 @@ struct CommandLineOption {
     std::string environment;
     /// Applies the value (empty for a switch); returns what is wrong with it, or "".
     std::function<std::string(AppOptions&, const std::string& value)> apply;
+    /// The values the option takes, as typed, shown after its translated help ("Level, Menu").
+    std::string choices{};
 };
 
 class CommandLine {

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/automation/SceneDump.h"
 #include "engine/backends/Backend.h"
+#include "engine/i18n/Translator.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/LayoutGroup.h"
@@ -155,32 +156,32 @@ void searchAll(GameObject& o, const std::string& x, std::vector<GameObject*>& ou
 const std::vector<AutomationDriver::Command>& AutomationDriver::commands() {
     using D = AutomationDriver;
     static const std::vector<Command> list{
-        {"wait", "SECONDS", "run frames for that much game time", &D::wait},
-        {"frames", "N", "run N frames", &D::frames},
-        {"tap", "NAME|PATH", "press and release at the centre of the first active match on the screen", &D::tap},
-        {"tap-at", "X Y", "press and release at canvas point (1080 x 1920, y down)", &D::tapAt},
-        {"hold", "NAME|PATH | X Y", "press and keep the pointer down", &D::hold},
-        {"release", "", "lift the held pointer", &D::release},
-        {"move", "NAME|PATH | X Y", "move the held pointer to an object or a point", &D::move},
-        {"drag", "NAME|PATH X Y | NAME|PATH NAME|PATH", "press on an object, move to a point or object, release",
-         &D::drag},
+        {"wait", "SECONDS", trLater("o kadar oyun süresi boyunca kare çalıştırır"), &D::wait},
+        {"frames", "N", trLater("N kare çalıştırır"), &D::frames},
+        {"tap", "NAME|PATH", trLater("ekranda ilk eşleşen etkin nesnenin ortasına basıp bırakır"), &D::tap},
+        {"tap-at", "X Y", trLater("tuvalin bir noktasına basıp bırakır (1080 x 1920, y aşağı doğru)"), &D::tapAt},
+        {"hold", "NAME|PATH | X Y", trLater("basar ve işaretçiyi basılı tutar"), &D::hold},
+        {"release", "", trLater("basılı işaretçiyi kaldırır"), &D::release},
+        {"move", "NAME|PATH | X Y", trLater("basılı işaretçiyi bir nesneye ya da bir noktaya götürür"), &D::move},
+        {"drag", "NAME|PATH X Y | NAME|PATH NAME|PATH",
+         trLater("bir nesneye basar, bir noktaya ya da nesneye götürür, bırakır"), &D::drag},
         {"key", keyNames(), "", &D::key},
-        {"screenshot", "FILE.png", "save what the screen shows", &D::screenshot},
-        {"dump", "", "print the loaded scenes' object trees as one JSON line", &D::dump},
-        {"expect-scene", "NAME", "fail unless NAME is the active scene", &D::expectScene},
-        {"echo", "TEXT", "print TEXT (a marker for programs reading the output)", &D::echo},
-        {"stats", "", "print the frames drawn and the window updates so far", &D::stats},
-        {"quit", "", "end the game", &D::quit},
+        {"screenshot", "FILE.png", trLater("ekranda görüneni kaydeder"), &D::screenshot},
+        {"dump", "", trLater("yüklü sahnelerin nesne ağaçlarını tek bir JSON satırı olarak yazar"), &D::dump},
+        {"expect-scene", "NAME", trLater("etkin sahne NAME değilse başarısız olur"), &D::expectScene},
+        {"echo", "TEXT", trLater("TEXT metnini yazar (çıktıyı okuyan programlar için bir işaret)"), &D::echo},
+        {"stats", "", trLater("şimdiye dek çizilen kareleri ve pencere güncellemelerini yazar"), &D::stats},
+        {"quit", "", trLater("oyunu bitirir"), &D::quit},
     };
     return list;
 }
 
 std::string AutomationDriver::help() {
-    std::string text = "Script lines (one per line; '#' starts a comment):\n";
+    std::string text = tr("Betik satırları (satır başına bir komut; '#' bir açıklama başlatır):") + "\n";
     for (const Command& c : commands()) {
         std::string usage = c.arguments.empty() ? c.name : c.name + " " + c.arguments;
         if (!c.help.empty()) usage.resize(std::max(kHelpColumn, usage.size() + 1), ' ');
-        text += "  " + usage + c.help + "\n";
+        text += "  " + usage + (c.help.empty() ? "" : tr(c.help)) + "\n";
     }
     return text;
 }

@@ -47,6 +47,12 @@ inline std::string trn(const std::string& singular, const std::string& plural, u
 }
 /// Marks a text kept in a table for translation where it is shown with tr(); returns it unchanged.
 constexpr const char* trLater(const char* source) { return source; }
+/// A counted text kept in a table: its two Turkish forms, shown with trn().
+struct PluralText {
+    const char* singular;
+    const char* plural;
+};
+constexpr PluralText trnLater(const char* singular, const char* plural) { return {singular, plural}; }
 
 /// `pattern` with each "{i}" replaced by `values[i]`, so each language orders its own words.
 std::string fill(const std::string& pattern, std::initializer_list<std::string> values);
