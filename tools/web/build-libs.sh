@@ -141,7 +141,7 @@ have_sources || add_source_entries
 declare -A version
 recipe="numzo-web libraries
 script $(sed '/^[[:space:]]*#/d' "$here/build-libs.sh" | sha256sum | cut -c1-16)
-$(emcc --version | head -n 1)
+$(emcc --version | sed -n 1p)
 cflags $cflags
 cxxflags $cxxflags
 sqlite $sqlite_defines
