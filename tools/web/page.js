@@ -1,6 +1,13 @@
 // The page's side of the game, run before the program starts (linked in with --pre-js): the data
 // folder kept in IndexedDB, the script entry point, the back button and sound after the first touch.
 
+// Where the time before the first frame goes, on the page's performance timeline ("numzo:NAME"):
+// read by the benchmark, silent for a player. The program's own start-up adds its marks too.
+function numzoMark(name) {
+  if (typeof performance == 'object' && performance.mark) performance.mark('numzo:' + name);
+}
+numzoMark('script');
+
 // The data folder (database, preferences, analytics) lives under this IndexedDB-backed mount.
 var numzoSaves = {
   folder: '/saves',
@@ -80,6 +87,7 @@ function numzoLoadSaves() {
   FS.mount(IDBFS, {}, numzoSaves.folder);
   addRunDependency('numzo-saves');
   FS.syncfs(true, function (err) {
+    numzoMark('saves');
     if (err) {
       numzoLog('IndexedDB cannot be opened (' + err + '): the game plays, but nothing is kept');
     } else {
@@ -89,7 +97,9 @@ function numzoLoadSaves() {
     removeRunDependency('numzo-saves');
   });
 }
-Module['preRun'] = [].concat(Module['preRun'] || [], numzoLoadSaves);
+// (preRun runs once the program is compiled and instantiated)
+Module['preRun'] = [].concat(function () { numzoMark('wasm'); }, Module['preRun'] || [], numzoLoadSaves);
+Module['onRuntimeInitialized'] = function () { numzoMark('main'); };
 
 // Files only some games need come when such a game is first entered, not with the first
 // download: the loading screen asks (AssetPacks::ready) and waits while the pack arrives. A pack
@@ -194,6 +204,7 @@ Module['numzoScript'] = function (line) {
 // Page load to the first frame drawn, milliseconds. The loading screen goes, and only now does
 // the service worker look for a newer build, so that download never races the game's own.
 Module['numzoFirstFrame'] = function () {
+  numzoMark('first-frame');
   Module['numzoFirstFrameMs'] = performance.now();
   numzoLog('first frame ' + Math.round(performance.now()) + ' ms after the page began to load');
   var loading = document.getElementById('loading');
