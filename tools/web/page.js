@@ -165,10 +165,13 @@ Module['numzoPackReady'] = function (scene) {
   return ready;
 };
 
-// After the first frame, every pack not opened yet is fetched once at low priority, one after
-// another, and the service worker keeps it: a game never entered online still plays offline.
-// The files are only fetched, not unpacked; entering the game unpacks them from the worker's
-// copy. Without a worker nothing would keep them, so nothing is fetched.
+// After the first frame, the icons and every pack not opened yet are fetched once at low
+// priority, one after another, and the service worker keeps them: a game never entered online
+// still plays offline. The files are only fetched, not unpacked; entering the game unpacks them
+// from the worker's copy. Without a worker nothing would keep them, so nothing is fetched.
+// (The icons come here, not from the worker as it starts, so they never share the line with the
+// game's own first download.)
+var numzoIcons = ['icon.png', 'icons/icon-192.png', 'icons/icon-512.png', 'icons/icon-maskable-512.png'];
 function numzoFetchPacksBehind() {
   var workers = navigator.serviceWorker;
   if (!workers || !workers.controller) return;
@@ -178,8 +181,11 @@ function numzoFetchPacksBehind() {
       return response.arrayBuffer();
     });
   };
-  var chain = Promise.resolve();
   var failures = 0;
+  var chain = Promise.all(numzoIcons.map(fetchLow)).catch(function (err) {
+    ++failures;
+    numzoLog('the icons are not kept for offline use yet (' + err + ')');
+  });
   numzoPackNames().forEach(function (name) {
     if (numzoPacks.state[name]) return; // being opened, or open: the worker keeps it that way
     chain = numzoPacks.behind[name] = chain.then(function () {
