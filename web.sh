@@ -60,7 +60,7 @@ run_node() {
 page_test() {
   build
   node_packages
-  run_node 1800 --test --test-concurrency=1 tools/web/test/page.test.mjs tools/web/test/app.test.mjs || web_fail "the browser test failed (screenshots in $out/shots)"
+  run_node 1800 --test --test-concurrency=1 tools/web/test/assets.test.mjs tools/web/test/page.test.mjs tools/web/test/app.test.mjs || web_fail "the browser test failed (screenshots in $out/shots)"
   web_say "browser test passed; its screenshots are in $out/shots"
 }
 

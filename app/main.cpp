@@ -7,6 +7,7 @@
 #include "app/GameOptions.h"
 #include "app/GameScenes.h"
 #include "engine/app/Application.h"
+#include "engine/app/WebPage.h"
 #include "engine/i18n/Translator.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     options.windowTitle = GameOptions::kTitle;
     eng::Application app(options);
     GameScenes::registerAll(app.engine());
+    eng::WebPage::mark("scenes");
     const int code = app.run(GameScenes::firstScene());
     // A result the database could not take during the run gets its last chance, and is kept
     // for the next start when even that fails.

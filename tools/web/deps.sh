@@ -10,6 +10,8 @@ packages=(
   dpkg-dev            # dpkg-source unpacks the Debian source packages of the libraries
   gcc tcl             # host tools that generate SQLite's single-file source
   python3             # serves the built page
+  python3-fonttools   # the fonts of the page cut down to what it draws (pyftsubset)
+  vorbis-tools        # oggenc: the page's sounds in Ogg
   gettext             # msgfmt compiles the translation catalogues
 )
 if [ "${1:-}" = test ]; then

@@ -18,13 +18,14 @@ if (!site || !template) {
 // The packs of files that come after the first download (the build made NAME.data and NAME.js of each).
 const table = JSON.parse(readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), 'packs.json'), 'utf8'));
 const packs = Object.keys(table.packs).flatMap((name) => [name + '.js', name + '.data']);
+const icons = ['icon.png', 'icons/icon-192.png', 'icons/icon-512.png', 'icons/icon-maskable-512.png'];
 // Everything the page loads; './' is how the page itself is asked for when the app opens.
-export const cached = ['index.html', 'manifest.webmanifest', 'icon.png', 'icons/icon-192.png', 'icons/icon-512.png',
-  'icons/icon-maskable-512.png', 'numzo.js', 'numzo.wasm', 'numzo.data', ...packs];
-// The worker keeps these as the page loads them, never fetching them behind its back: the page
-// fetches the packs it has not opened yet itself, after its first frame, at low priority.
-const big = ['numzo.js', 'numzo.wasm', 'numzo.data', ...packs];
-const compressed = [...big, 'index.html'];
+export const cached = ['index.html', 'manifest.webmanifest', ...icons, 'numzo.js', 'numzo.wasm', 'numzo.data', ...packs];
+// The worker keeps these as the page loads them, never fetching them behind its back, so they
+// never share the line with the game's first download: the page fetches the icons and the packs
+// it has not opened yet itself, after its first frame, at low priority.
+const big = ['numzo.js', 'numzo.wasm', 'numzo.data', ...icons, ...packs];
+const compressed = ['numzo.js', 'numzo.wasm', 'numzo.data', ...packs, 'index.html'];
 
 const hash = createHash('sha256');
 for (const file of cached) {

@@ -1,6 +1,13 @@
 // The page's side of the game, run before the program starts (linked in with --pre-js): the data
 // folder kept in IndexedDB, the script entry point, the back button and sound after the first touch.
 
+// Where the time before the first frame goes, on the page's performance timeline ("numzo:NAME"):
+// read by the benchmark, silent for a player. The program's own start-up adds its marks too.
+function numzoMark(name) {
+  if (typeof performance == 'object' && performance.mark) performance.mark('numzo:' + name);
+}
+numzoMark('script');
+
 // The data folder (database, preferences, analytics) lives under this IndexedDB-backed mount.
 var numzoSaves = {
   folder: '/saves',
@@ -80,6 +87,7 @@ function numzoLoadSaves() {
   FS.mount(IDBFS, {}, numzoSaves.folder);
   addRunDependency('numzo-saves');
   FS.syncfs(true, function (err) {
+    numzoMark('saves');
     if (err) {
       numzoLog('IndexedDB cannot be opened (' + err + '): the game plays, but nothing is kept');
     } else {
@@ -89,7 +97,9 @@ function numzoLoadSaves() {
     removeRunDependency('numzo-saves');
   });
 }
-Module['preRun'] = [].concat(Module['preRun'] || [], numzoLoadSaves);
+// (preRun runs once the program is compiled and instantiated)
+Module['preRun'] = [].concat(function () { numzoMark('wasm'); }, Module['preRun'] || [], numzoLoadSaves);
+Module['onRuntimeInitialized'] = function () { numzoMark('main'); };
 
 // Files only some games need come when such a game is first entered, not with the first
 // download: the loading screen asks (AssetPacks::ready) and waits while the pack arrives. A pack
@@ -155,10 +165,13 @@ Module['numzoPackReady'] = function (scene) {
   return ready;
 };
 
-// After the first frame, every pack not opened yet is fetched once at low priority, one after
-// another, and the service worker keeps it: a game never entered online still plays offline.
-// The files are only fetched, not unpacked; entering the game unpacks them from the worker's
-// copy. Without a worker nothing would keep them, so nothing is fetched.
+// After the first frame, the icons and every pack not opened yet are fetched once at low
+// priority, one after another, and the service worker keeps them: a game never entered online
+// still plays offline. The files are only fetched, not unpacked; entering the game unpacks them
+// from the worker's copy. Without a worker nothing would keep them, so nothing is fetched.
+// (The icons come here, not from the worker as it starts, so they never share the line with the
+// game's own first download.)
+var numzoIcons = ['icon.png', 'icons/icon-192.png', 'icons/icon-512.png', 'icons/icon-maskable-512.png'];
 function numzoFetchPacksBehind() {
   var workers = navigator.serviceWorker;
   if (!workers || !workers.controller) return;
@@ -168,8 +181,11 @@ function numzoFetchPacksBehind() {
       return response.arrayBuffer();
     });
   };
-  var chain = Promise.resolve();
   var failures = 0;
+  var chain = Promise.all(numzoIcons.map(fetchLow)).catch(function (err) {
+    ++failures;
+    numzoLog('the icons are not kept for offline use yet (' + err + ')');
+  });
   numzoPackNames().forEach(function (name) {
     if (numzoPacks.state[name]) return; // being opened, or open: the worker keeps it that way
     chain = numzoPacks.behind[name] = chain.then(function () {
@@ -194,6 +210,7 @@ Module['numzoScript'] = function (line) {
 // Page load to the first frame drawn, milliseconds. The loading screen goes, and only now does
 // the service worker look for a newer build, so that download never races the game's own.
 Module['numzoFirstFrame'] = function () {
+  numzoMark('first-frame');
   Module['numzoFirstFrameMs'] = performance.now();
   numzoLog('first frame ' + Math.round(performance.now()) + ' ms after the page began to load');
   var loading = document.getElementById('loading');

@@ -102,8 +102,20 @@ _numzo_web_library(SQLite::SQLite3 ARCHIVE libsqlite3.a)
 set(SQLite3_INCLUDE_DIR "${NUMZO_WEB_LIBS}/include" CACHE PATH "" FORCE)
 set(SQLite3_LIBRARY "${NUMZO_WEB_LIBS}/lib/libsqlite3.a" CACHE FILEPATH "" FORCE)
 
+# The page's copy of assets/ (tools/web/web-assets.py): pictures with their image data stored for
+# brotli to pack, sounds in Ogg, fonts without what the page never uses. The name a file of
+# assets/ has there: Sounds/coin.wav becomes Sounds/coin.ogg, unless assets/ has that .ogg.
+set(_numzo_web_assets "${CMAKE_BINARY_DIR}/web-assets/assets")
+function(_numzo_web_name relative out)
+  set(name "${relative}")
+  if(relative MATCHES "^(.*)\\.[wW][aA][vV]$" AND NOT EXISTS "${CMAKE_SOURCE_DIR}/assets/${CMAKE_MATCH_1}.ogg")
+    set(name "${CMAKE_MATCH_1}.ogg")
+  endif()
+  set(${out} "${name}" PARENT_SCOPE)
+endfunction()
+
 # The packs of packs.json: for each, the file packager's NAME.data and its loader NAME.js, made
-# from the asset files it names. Sets EXCLUDES to the link options that keep those files out of
+# from the asset files it names (their copies in the page's assets). Sets EXCLUDES to the link options that keep those files out of
 # numzo.data, OUTPUTS to the packs' files, and SCENES to a script for the page that tells which
 # packs each scene needs. A name that matches no file, or a file in two packs, stops the build.
 function(_numzo_web_packs excludes_out outputs_out scenes_out)
@@ -137,14 +149,17 @@ function(_numzo_web_packs excludes_out outputs_out scenes_out)
     endforeach()
     list(REMOVE_DUPLICATES files)
     set(preloads "")
+    set(copies "")
     foreach(file IN LISTS files)
       file(RELATIVE_PATH relative "${assets}" "${file}")
       if(relative IN_LIST taken)
         message(FATAL_ERROR "tools/web/packs.json: ${relative} is in two packs (the second: ${name})")
       endif()
       list(APPEND taken "${relative}")
+      _numzo_web_name("${relative}" relative)
       list(APPEND excludes "SHELL:--exclude-file */assets/${relative}")
-      list(APPEND preloads --preload "${file}@/assets/${relative}")
+      list(APPEND preloads --preload "${_numzo_web_assets}/${relative}@/assets/${relative}")
+      list(APPEND copies "${_numzo_web_assets}/${relative}")
     endforeach()
     set(data "${CMAKE_BINARY_DIR}/${name}.data")
     set(loader "${CMAKE_BINARY_DIR}/${name}.js")
@@ -152,7 +167,7 @@ function(_numzo_web_packs excludes_out outputs_out scenes_out)
     add_custom_command(OUTPUT "${data}" "${loader}"
       COMMAND "${CMAKE_COMMAND}" -E env NODE_PATH=/usr/share/nodejs
         python3 "${packager}" "${data}" ${preloads} "--js-output=${loader}"
-      DEPENDS ${files} "${table}"
+      DEPENDS ${copies} numzo-web-assets "${table}"
       COMMENT "Packing the ${name} pack"
       VERBATIM)
     list(APPEND outputs "${data}" "${loader}")
@@ -190,13 +205,27 @@ function(_numzo_web_finish)
     message(FATAL_ERROR "tools/web/web.cmake: the project defines no target 'numzo' to build for the page")
   endif()
 
-  # The game looks for assets/ beside its program, which is the root of the page's file system.
+  # The game looks for assets/ beside its program, which is the root of the page's file system;
+  # the page's copy of it is remade, where a file changed, at every build.
   set(assets "${CMAKE_SOURCE_DIR}/assets")
   file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${assets}/*")
+  set(asset_copies "")
+  foreach(file IN LISTS asset_files)
+    file(RELATIVE_PATH relative "${assets}" "${file}")
+    _numzo_web_name("${relative}" relative)
+    list(APPEND asset_copies "${_numzo_web_assets}/${relative}")
+  endforeach()
+  add_custom_target(numzo-web-assets
+    COMMAND /usr/bin/python3 "${_numzo_web_dir}/web-assets.py" "${assets}" "${_numzo_web_assets}"
+      "${CMAKE_SOURCE_DIR}/src" "${CMAKE_SOURCE_DIR}/app"
+    BYPRODUCTS ${asset_copies}
+    COMMENT "The page's copy of the assets"
+    VERBATIM)
+  add_dependencies(numzo numzo-web-assets)
   # What only some games need is left out of numzo.data and packed by itself (packs.json; below).
   _numzo_web_packs(pack_excludes pack_outputs pack_scenes)
   target_link_options(numzo PRIVATE
-    "SHELL:--preload-file ${assets}@/assets"
+    "SHELL:--preload-file ${_numzo_web_assets}@/assets"
     ${pack_excludes}
     # The compiled translation catalogues, where the game looks for them beside its assets.
     "SHELL:--preload-file ${CMAKE_BINARY_DIR}/locale@/assets/locale"
@@ -211,7 +240,7 @@ function(_numzo_web_finish)
     -lidbfs.js)
   add_dependencies(numzo numzo_catalogues)
   set_property(TARGET numzo APPEND PROPERTY
-    LINK_DEPENDS ${asset_files} ${NUMZO_CATALOGUES} "${_numzo_web_dir}/sdl-js-functions.txt" "${_numzo_web_dir}/page.js")
+    LINK_DEPENDS ${asset_copies} ${NUMZO_CATALOGUES} "${_numzo_web_dir}/sdl-js-functions.txt" "${_numzo_web_dir}/page.js")
   set_target_properties(numzo PROPERTIES OUTPUT_NAME numzo RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}"
     # Debian's emscripten finds its JavaScript tools only through NODE_PATH, also in a plain cmake --build.
     RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")

@@ -28,6 +28,13 @@ namespace {
 // change; at least this often they still run, for components that count time themselves.
 constexpr double kStillAfterSeconds = 0.5;
 constexpr double kStillFrameSeconds = 0.1;
+#ifdef __EMSCRIPTEN__
+// A page shows a frame only once its callback has returned, so the sound device (a new audio
+// context, tens of milliseconds) opens on the frame after the first instead of holding it up.
+constexpr long long kAudioFrame = 2;
+#else
+constexpr long long kAudioFrame = 1;
+#endif
 } // namespace
 
 Application::Application(AppOptions options) : options_(std::move(options)), started_(std::chrono::steady_clock::now()) {
@@ -40,11 +47,13 @@ Application::Application(AppOptions options) : options_(std::move(options)), sta
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
     }
     SDL_Init(0);
+    WebPage::mark("sdl");
     EngineOptions eo;
     eo.headless = options_.headless;
     eo.audio = false; // opened after the first frame
     eo.settings = options_.settings;
     engine_ = std::make_unique<Engine>(eo);
+    WebPage::mark("engine");
     if (options_.headless) {
         backend_ = std::make_unique<HeadlessBackend>(eo.canvasWidth, eo.canvasHeight);
     } else if (!visibleDisplay()) {
@@ -62,6 +71,7 @@ Application::Application(AppOptions options) : options_(std::move(options)), sta
             noWindow_ = true;
         }
     }
+    WebPage::mark("window");
 }
 
 Application::~Application() {
@@ -75,6 +85,7 @@ bool Application::frame() {
     if (!backend_->pumpEvents(*engine_)) return false;
     const float clock = backend_->frameTime(); // read every frame, so the clock stays current
     engine_->step(fixedStep_ > 0 ? fixedStep_ : clock);
+    if (frames_ == 0) WebPage::mark("step");
     bool drew = false;
     if (backend_->presentsFrames())
         if (Renderer* r = backend_->renderer()) {
@@ -86,8 +97,8 @@ bool Application::frame() {
     if (++frames_ == 1) {
         auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_).count();
         Log::info("First frame after " + std::to_string(ms) + " ms");
-        if (options_.audio && !options_.headless) engine_->audio().openDevice();
     }
+    if (frames_ == kAudioFrame && options_.audio && !options_.headless) engine_->audio().openDevice();
     if (options_.frames >= 0 && frames_ >= options_.frames) return false;
     if (engine_->quitRequested()) return false;
     if (backend_->presentsFrames()) rest(drew);
@@ -177,6 +188,7 @@ int Application::run(const std::string& firstScene) {
     }
     engine_->scenes().loadScene(start);
     engine_->scenes().applyPending(); // the first scene stands before the first frame
+    WebPage::mark("scene");
     if (!options_.script.empty()) return runScript();
     // Without a window and a script nothing could ever end the game.
     if (noWindow_ && options_.frames < 0) return 3;

@@ -32,6 +32,7 @@ void leaveIfAsked() {
 
 void browserFrame(void*) {
     static bool first = true;
+    if (first) WebPage::mark("frame");
     page->frame();
     leaveIfAsked();
     if (first) {
@@ -58,6 +59,10 @@ void WebPage::run(const Game& game) {
     static const Game kept = game;
     page = &kept;
     emscripten_set_main_loop_arg(browserFrame, nullptr, 0, true);
+}
+
+void WebPage::mark(const char* name) {
+    EM_ASM({ if (typeof performance == 'object' && performance.mark) performance.mark('numzo:' + UTF8ToString($0)); }, name);
 }
 
 } // namespace eng
@@ -105,4 +110,8 @@ EMSCRIPTEN_KEEPALIVE void numzo_back() {
     }
 }
 }
+#else
+namespace eng {
+void WebPage::mark(const char*) {}
+} // namespace eng
 #endif

@@ -22,6 +22,9 @@ public:
     /// Gives `game`'s frames to the browser's animation-frame callback. Does not return: the
     /// caller's stack (and the game on it) stays alive while the page runs.
     static void run(const Game& game);
+    /// Marks a moment of the start-up on the page's performance timeline ("numzo:NAME"), where
+    /// the benchmark reads where the time before the first frame went; nothing outside a page.
+    static void mark(const char* name);
 };
 
 } // namespace eng

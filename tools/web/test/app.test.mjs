@@ -47,12 +47,12 @@ async function enterGame(page, card, scene) {
 const games = [
   ['Card_WarGame_Plus', 'WarGame', 'Sprites/hero.png'],
   ['Card_YesNo_Plus', 'YesNo', 'YesNoLevels/level_1.png'],
-  ['Card_Bubble_None', 'Bubble', 'Sounds/pop.wav'],
+  ['Card_Bubble_None', 'Bubble', 'Sounds/pop.ogg'],
   ['Card_EnglishNumbers_None', 'EnglishNumbers', 'Sounds/Numbers/7.ogg'],
   ['Card_Collect_None', 'Collect', 'Sprites/basket.png'],
   ['Card_MatchCountGame_None', 'MatchCountGame', 'Sprites/apple.png'],
   ['Card_PuzzleGame_None', 'PuzzleGame', 'Sprites/giraffe.png'],
-  ['Card_BigOrSmallGame_None', 'BigOrSmallGame', 'Sounds/right.wav'],
+  ['Card_BigOrSmallGame_None', 'BigOrSmallGame', 'Sounds/right.ogg'],
 ];
 const trouble = (page) => page.logs.filter((l) => /page error|\[error\]|did not load|not kept/.test(l));
 

@@ -51,6 +51,7 @@ async function firstVisit(browser, server, slow) {
   const before = { needed: server.sent((file) => !inPack(file)), all: server.sent() };
   await load(page, () => page.goto(server.url), 120000);
   const first = await page.evaluate(() => Module.numzoFirstFrameMs);
+  const steps = await startSteps(page);
   await page.waitForFunction(() => Module.numzoWorker?.active?.state === 'activated', null,
     { timeout: 120000, polling: 200 });
   await page.waitForFunction(() => Module.numzoPacks.kept, null, { timeout: 120000, polling: 200 });
@@ -65,7 +66,35 @@ async function firstVisit(browser, server, slow) {
     offline = await page.evaluate(() => Module.numzoFirstFrameMs);
   }
   await context.close();
-  return { first, bytes, withPacks, offline };
+  return { first, bytes, withPacks, offline, steps };
+}
+
+/** Where the time to the first frame went, from the page's marks ("numzo:NAME", page.js and the
+ *  program's start-up) and the big files' resource timings: each step's milliseconds. */
+async function startSteps(page) {
+  const at = await page.evaluate(() => {
+    const t = {};
+    for (const m of performance.getEntriesByType('mark')) if (m.name.startsWith('numzo:')) t[m.name.slice(6)] = m.startTime;
+    for (const e of performance.getEntriesByType('resource')) {
+      const file = new URL(e.name).pathname.slice(1);
+      if (['numzo.js', 'numzo.wasm', 'numzo.data'].includes(file)) t[file] = { start: e.startTime, end: e.responseEnd };
+    }
+    return t;
+  });
+  const big = [at['numzo.js'], at['numzo.wasm'], at['numzo.data']];
+  const asked = Math.min(...big.map((f) => f.start)), downloaded = Math.max(...big.map((f) => f.end));
+  return [
+    ['page to the game\'s first request (a first visit waits for the service worker)', asked],
+    ['numzo.js, numzo.wasm and numzo.data downloaded', downloaded - asked],
+    ['the program compiled and started after its download', at.wasm - downloaded],
+    ['the saves read from IndexedDB, main() called', at.main - at.wasm],
+    ['SDL, the engine and the window with its GL context', at.window - at.main],
+    ['the scene list and the game\'s settings', at.scenes - at.window],
+    ['the main menu built (the save read)', at.scene - at.scenes],
+    ['waiting for the first animation frame', at.frame - at.scene],
+    ['the first frame\'s step', at.step - at.frame],
+    ['the first frame drawn (pictures decoded, text set)', at['first-frame'] - at.step],
+  ];
 }
 
 async function firstFrames(browser, server, slowServer) {
@@ -80,6 +109,11 @@ async function firstFrames(browser, server, slowServer) {
   console.log(`  10 Mbit/s, 40 ms, CPU x4: median ${ms(median(pick(slow, 'first')))},` +
     ` slowest ${ms(Math.max(...pick(slow, 'first')))}`);
   console.log(`  again offline, from the service worker: median ${ms(median(pick(fast, 'offline')))}`);
+  const steps = (xs) => xs[0].steps.map(([what], i) => [what, median(xs.map((x) => x.steps[i][1]))]);
+  const fastSteps = steps(fast), slowSteps = steps(slow);
+  console.log('  where the time to the first frame went (medians of each step):');
+  console.log('  | step | loopback | 10 Mbit/s, 40 ms, CPU x4 |\n  |---|---|---|');
+  fastSteps.forEach(([what, t], i) => console.log(`  | ${what} | ${t.toFixed(0)} ms | ${slowSteps[i][1].toFixed(0)} ms |`));
   console.log(`  a first visit transfers ${(median(pick(fast, 'bytes')) / 1e6).toFixed(2)} MB before it plays, and` +
     ` ${(median(pick(fast, 'withPacks')) / 1e6).toFixed(2)} MB with every game's pack fetched behind it`);
   row('transferred by a first visit (all but the packs)', median(pick(fast, 'bytes')) / 1e6, 2.0, 'MB');
