@@ -24,14 +24,17 @@ GameObject::GameObject(Engine& engine, Scene* scene, std::string n)
 GameObject::~GameObject() {
     // Children first, then components, each in reverse order of creation.
     while (!children_.empty()) children_.pop_back();
+    found_.clear();
     while (!components_.empty()) {
         engine_->unregisterComponent(components_.back().get());
         components_.pop_back();
+        found_.clear(); // what a component's destructor looked up may include the one just gone
     }
 }
 
 void GameObject::attach(std::unique_ptr<Component> c) {
     c->object_ = this;
+    found_.clear();
     Component* raw = c.get();
     components_.push_back(std::move(c));
     engine_->registerComponent(raw);

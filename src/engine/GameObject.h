@@ -35,15 +35,18 @@ public:
         return ref;
     }
     template <class T> T* getComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+        const std::vector<void*>& all = found<T>();
+        return all.empty() ? nullptr : static_cast<T*>(all.front());
     }
     template <class T> std::vector<T*> getComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (void* p : found<T>()) out.push_back(static_cast<T*>(p));
         return out;
+    }
+    /// Calls `f(T&)` for each component that is a T, in the order they were added.
+    template <class T, class F> void forEachComponent(F&& f) const {
+        const std::vector<void*>& all = found<T>();
+        for (std::size_t i = 0; i < all.size(); ++i) f(*static_cast<T*>(all[i]));
     }
     /// Depth-first search of this object and its descendants.
     template <class T> T* getComponentInChildren(bool includeInactive = false) const {
@@ -117,6 +120,25 @@ private:
     void attach(std::unique_ptr<Component> c);
     void transformChanged();
     std::unique_ptr<GameObject> detach();
+
+    // The components of each type asked for, kept until one is added: every frame asks the
+    // same few questions of every object, and a cast per component each time cost more than
+    // the drawing.
+    struct Found {
+        const void* type;
+        std::vector<void*> all;
+    };
+    template <class T> static inline const char typeKey_ = 0;
+    template <class T> const std::vector<void*>& found() const {
+        for (const Found& f : found_)
+            if (f.type == &typeKey_<T>) return f.all;
+        Found f{&typeKey_<T>, {}};
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) f.all.push_back(t);
+        found_.push_back(std::move(f));
+        return found_.back().all;
+    }
+    mutable std::vector<Found> found_;
 
     Engine* engine_;
     Scene* scene_;
