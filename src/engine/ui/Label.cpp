@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/render/Fonts.h"
+#include "engine/render/PixelSnap.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -178,9 +179,10 @@ void Label::draw(Renderer& r, const Rect& rect, float alpha) {
             Rect s = dst;
             s.x += shadowOffset * 0.5f;
             s.y += shadowOffset;
-            r.drawPicture(*p.picture, s, shadowColor.withAlpha(static_cast<std::uint8_t>(shadowColor.a * fade)));
+            r.drawPicture(*p.picture, PixelSnap::picture(r, s, true),
+                          shadowColor.withAlpha(static_cast<std::uint8_t>(shadowColor.a * fade)));
         }
-        r.drawPicture(*p.picture, dst, p.color.withAlpha(static_cast<std::uint8_t>(255 * fade)));
+        r.drawPicture(*p.picture, PixelSnap::picture(r, dst, true), p.color.withAlpha(static_cast<std::uint8_t>(255 * fade)));
     }
 }
 
