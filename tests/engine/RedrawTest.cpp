@@ -235,6 +235,21 @@ TEST_F(RedrawTest, TurnedPicturesFromTheirCopiesLookAsTurnedWhileDrawing) {
     }
 }
 
+TEST_F(RedrawTest, TheTextOfALabelShownAllAlongIsKeptAndNeverMadeAgain) {
+    ASSERT_TRUE(draw());
+    const unsigned generation = renderer->generation();
+    for (unsigned i = 0; i < 2 * Renderer::kPictureKeepFrames + 120; ++i) EXPECT_FALSE(draw());
+    EXPECT_EQ(renderer->generation(), generation) << "no text picture was freed";
+
+    title->text = "Güle güle";
+    ASSERT_TRUE(draw());
+    for (unsigned i = 0; i < 2 * Renderer::kPictureKeepFrames + 120; ++i) draw();
+    EXPECT_NE(renderer->generation(), generation) << "the old text went";
+    title->text = "Merhaba";
+    ASSERT_TRUE(draw());
+    EXPECT_TRUE(sameAsWholeDrawing());
+}
+
 TEST_F(RedrawTest, ATargetThatLostItsPixelsIsDrawnAgain) {
     ASSERT_TRUE(draw());
     EXPECT_FALSE(draw());
