@@ -197,6 +197,7 @@ struct Quiet : Component {}; // no frame hooks of its own
 struct Counted : Quiet, Tally {
     void update() override { ++frames; }
 };
+struct Unasked : Component {};
 struct LateCounted : Component, Tally {
     void lateUpdate() override { ++frames; }
 };
@@ -216,6 +217,23 @@ TEST_F(LifecycleTest, ComponentLookupsSeeComponentsAddedAfterThemAndFindThroughB
     auto& late = o.addComponent<LateCounted>();
     EXPECT_EQ(o.getComponents<Tally>(), (std::vector<Tally*>{&counted, &late})) << "every match, in order";
     EXPECT_EQ(o.getComponent<Component>(), &counted);
+
+    // What is called for each match may look up other types on the same object.
+    std::vector<Tally*> visited;
+    o.forEachComponent<Tally>([&](Tally& t) {
+        visited.push_back(&t);
+        EXPECT_EQ(o.getComponent<Recorder>(), nullptr);
+        EXPECT_EQ(o.getComponent<Waiter>(), nullptr);
+        EXPECT_EQ(o.getComponent<Ticker>(), nullptr);
+        EXPECT_EQ(o.getComponent<LateCounted>(), &late);
+    });
+    EXPECT_EQ(visited, (std::vector<Tally*>{&counted, &late}));
+    int quiet = 0;
+    o.forEachComponent<Quiet>([&](Quiet&) {
+        ++quiet;
+        EXPECT_EQ(o.getComponent<Unasked>(), nullptr);
+    });
+    EXPECT_EQ(quiet, 1);
 }
 
 TEST_F(LifecycleTest, FrameHooksRunEveryFrameWhereASubclassFillsThemAndFromWhenAComponentIsEnabled) {
