@@ -35,9 +35,10 @@ public:
     virtual void awake() {}
     /// Before the first update of an active, enabled component.
     virtual void start() {}
-    virtual void fixedUpdate() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    // The empty hooks note that they ran, so the loop calls them no more.
+    virtual void fixedUpdate() { emptyHooks_ |= kEmptyFixedUpdate; }
+    virtual void update() { emptyHooks_ |= kEmptyUpdate; }
+    virtual void lateUpdate() { emptyHooks_ |= kEmptyLateUpdate; }
     /// When the object is destroyed (end of the frame) or its scene unloaded.
     virtual void onDestroy() {}
     virtual void onCollisionEnter(const Collision2D&) {}
@@ -74,6 +75,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    static constexpr unsigned char kEmptyFixedUpdate = 1, kEmptyUpdate = 2, kEmptyLateUpdate = 4;
+    unsigned char emptyHooks_ = 0;
 };
 
 } // namespace eng

@@ -99,7 +99,7 @@ void Engine::runStarts() {
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (runnable(c) && !c->started_) {
+        if (c && !c->started_ && runnable(c)) {
             c->started_ = true;
             HookGuard::run(c, "start", [c] { c->start(); });
         }
@@ -107,10 +107,14 @@ void Engine::runStarts() {
 }
 
 void Engine::runHook(void (Component::*hook)()) {
+    const unsigned char empty = hook == &Component::fixedUpdate ? Component::kEmptyFixedUpdate
+                                : hook == &Component::update    ? Component::kEmptyUpdate
+                                                                : Component::kEmptyLateUpdate;
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (runnable(c) && c->started_) HookGuard::run(c, "frame hook", [c, hook] { (c->*hook)(); });
+        if (c && !(c->emptyHooks_ & empty) && c->started_ && runnable(c))
+            HookGuard::run(c, "frame hook", [c, hook] { (c->*hook)(); });
     }
 }
 

@@ -20,13 +20,16 @@ GameObject::GameObject(SceneTree& home, std::string n) : name(std::move(n)), hom
 GameObject::~GameObject() {
     // Children first, then components, each in reverse order of creation.
     while (!children_.empty()) children_.pop_back();
+    found_.clear();
     while (!components_.empty()) {
         home_->host->unregisterComponent(components_.back().get());
         components_.pop_back();
+        found_.clear(); // what a component's destructor looked up may include the one just gone
     }
 }
 
 void GameObject::attach(OwnedComponent c) {
+    found_.clear();
     Component* raw = c.get();
     components_.push_back(std::move(c));
     home_->host->registerComponent(raw);

@@ -45,15 +45,30 @@ public:
         return *made;
     }
     template <class T> T* getComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+        const Found* f = found<T>();
+        return static_cast<T*>(f->component);
     }
     template <class T> std::vector<T*> getComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        const Found* i = found<T>();
+        for (const Found* end = found_.data() + found_.size(); i != end && i->type == &typeKey_<T> && i->component; ++i)
+            out.push_back(static_cast<T*>(i->component));
         return out;
+    }
+    /// Calls `f(T&)` for each component that is a T, in the order they were added.
+    template <class T, class F> void forEachComponent(F&& f) const {
+        // Taken out before any call: a call may look up another type, which grows the rows.
+        const Found* i = found<T>();
+        const Found* end = found_.data() + found_.size();
+        T* one = static_cast<T*>(i->component);
+        if (!one) return;
+        if (i + 1 == end || i[1].type != &typeKey_<T>) {
+            f(*one);
+            return;
+        }
+        std::vector<T*> all;
+        for (; i != end && i->type == &typeKey_<T>; ++i) all.push_back(static_cast<T*>(i->component));
+        for (T* t : all) f(*t);
     }
     /// Depth-first search of this object and its descendants.
     template <class T> T* getComponentInChildren(bool includeInactive = false) const {
@@ -127,6 +142,25 @@ private:
     void attach(OwnedComponent c);
     void transformChanged();
     std::unique_ptr<GameObject> detach();
+
+    // The components of each type asked for, kept until one is added: every frame asks the
+    // same few questions of every object, and a cast per component each time cost more than
+    // the drawing. One row per component found, in order, or one empty row when none is.
+    struct Found {
+        const void* type;
+        void* component;
+    };
+    template <class T> static inline const char typeKey_ = 0;
+    template <class T> const Found* found() const {
+        for (const Found& f : found_)
+            if (f.type == &typeKey_<T>) return &f;
+        const std::size_t first = found_.size();
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) found_.push_back({&typeKey_<T>, t});
+        if (found_.size() == first) found_.push_back({&typeKey_<T>, nullptr});
+        return &found_[first];
+    }
+    mutable std::vector<Found> found_;
 
     SceneTree* home_;
     GameObject* parent_ = nullptr;

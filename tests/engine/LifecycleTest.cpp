@@ -189,4 +189,72 @@ TEST_F(LifecycleTest, FullLoadReplacesEveryLoadedSceneButKeepsPersistentObjects)
     EXPECT_EQ(engine.find("drop"), nullptr);
 }
 
+struct Tally {
+    virtual ~Tally() = default;
+    int frames = 0;
+};
+struct Quiet : Component {}; // no frame hooks of its own
+struct Counted : Quiet, Tally {
+    void update() override { ++frames; }
+};
+struct Unasked : Component {};
+struct LateCounted : Component, Tally {
+    void lateUpdate() override { ++frames; }
+};
+
+TEST_F(LifecycleTest, ComponentLookupsSeeComponentsAddedAfterThemAndFindThroughBasesAndInterfaces) {
+    engine.scenes().registerScene("A", 0, [](Scene& s) { s.createObject("o"); });
+    engine.scenes().loadScene("A");
+    engine.step(kFrame);
+    GameObject& o = *engine.find("o");
+    EXPECT_EQ(o.getComponent<Counted>(), nullptr);
+    EXPECT_EQ(o.getComponent<Tally>(), nullptr);
+
+    auto& counted = o.addComponent<Counted>();
+    EXPECT_EQ(o.getComponent<Counted>(), &counted) << "added after a lookup that found none";
+    EXPECT_EQ(o.getComponent<Quiet>(), &counted) << "through its base";
+    EXPECT_EQ(o.getComponent<Tally>(), static_cast<Tally*>(&counted)) << "through an interface";
+    auto& late = o.addComponent<LateCounted>();
+    EXPECT_EQ(o.getComponents<Tally>(), (std::vector<Tally*>{&counted, &late})) << "every match, in order";
+    EXPECT_EQ(o.getComponent<Component>(), &counted);
+
+    // What is called for each match may look up other types on the same object.
+    std::vector<Tally*> visited;
+    o.forEachComponent<Tally>([&](Tally& t) {
+        visited.push_back(&t);
+        EXPECT_EQ(o.getComponent<Recorder>(), nullptr);
+        EXPECT_EQ(o.getComponent<Waiter>(), nullptr);
+        EXPECT_EQ(o.getComponent<Ticker>(), nullptr);
+        EXPECT_EQ(o.getComponent<LateCounted>(), &late);
+    });
+    EXPECT_EQ(visited, (std::vector<Tally*>{&counted, &late}));
+    int quiet = 0;
+    o.forEachComponent<Quiet>([&](Quiet&) {
+        ++quiet;
+        EXPECT_EQ(o.getComponent<Unasked>(), nullptr);
+    });
+    EXPECT_EQ(quiet, 1);
+}
+
+TEST_F(LifecycleTest, FrameHooksRunEveryFrameWhereASubclassFillsThemAndFromWhenAComponentIsEnabled) {
+    engine.scenes().registerScene("A", 0, [](Scene& s) {
+        auto& o = s.createObject("o");
+        o.addComponent<Quiet>();
+        o.addComponent<Counted>();
+        o.addComponent<LateCounted>().enabled = false;
+    });
+    engine.scenes().loadScene("A");
+    for (int i = 0; i < 3; ++i) engine.step(kFrame);
+    GameObject& o = *engine.find("o");
+    EXPECT_EQ(o.getComponent<Counted>()->frames, 3);
+    EXPECT_EQ(o.getComponent<LateCounted>()->frames, 0);
+    o.getComponent<LateCounted>()->enabled = true;
+    o.setActive(false);
+    engine.step(kFrame);
+    o.setActive(true);
+    for (int i = 0; i < 2; ++i) engine.step(kFrame);
+    EXPECT_EQ(o.getComponent<Counted>()->frames, 5) << "none while its object was inactive";
+    EXPECT_EQ(o.getComponent<LateCounted>()->frames, 2);
+}
+
 } // namespace

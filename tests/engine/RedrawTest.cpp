@@ -12,6 +12,7 @@
 
 #include "engine/UiFixture.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/PixelSnap.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
@@ -234,11 +235,81 @@ TEST_F(RedrawTest, TurnedPicturesFromTheirCopiesLookAsTurnedWhileDrawing) {
     }
 }
 
+TEST_F(RedrawTest, TheTextOfALabelShownAllAlongIsKeptAndNeverMadeAgain) {
+    ASSERT_TRUE(draw());
+    const unsigned generation = renderer->generation();
+    for (unsigned i = 0; i < 2 * Renderer::kPictureKeepFrames + 120; ++i) EXPECT_FALSE(draw());
+    EXPECT_EQ(renderer->generation(), generation) << "no text picture was freed";
+
+    title->text = "Güle güle";
+    ASSERT_TRUE(draw());
+    for (unsigned i = 0; i < 2 * Renderer::kPictureKeepFrames + 120; ++i) draw();
+    EXPECT_NE(renderer->generation(), generation) << "the old text went";
+    title->text = "Merhaba";
+    ASSERT_TRUE(draw());
+    EXPECT_TRUE(sameAsWholeDrawing());
+}
+
 TEST_F(RedrawTest, ATargetThatLostItsPixelsIsDrawnAgain) {
     ASSERT_TRUE(draw());
     EXPECT_FALSE(draw());
     renderer->invalidate();
     EXPECT_TRUE(draw());
+}
+
+TEST_F(RedrawTest, MovesAndSizesThatStayOnTheSamePixelsDrawNothing) {
+    // Here a target pixel is four canvas pixels.
+    ASSERT_TRUE(draw());
+    GameObject& turned = widget("Turned", nullptr, {150, 1250, 200, 200});
+    turned.addComponent<Image>().sprite = "Sprites/coin";
+    turned.setRotation(30);
+    ASSERT_TRUE(draw());
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"a picture moved by a quarter of a pixel", [&] { coin->getComponent<RectTransform>()->setTopLeft(601, 200.5f, 300, 300); }},
+        {"its size off in its last bits", [&] { coin->getComponent<RectTransform>()->setTopLeft(601, 200.5f, 299.99997f, 300.00003f); }},
+        {"a turned picture moved and its size off", [&] { turned.getComponent<RectTransform>()->setTopLeft(151.5f, 1250.7f, 199.99998f, 200); }},
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        EXPECT_FALSE(draw()) << c.change;
+    }
+    coin->getComponent<RectTransform>()->setTopLeft(604, 200, 300, 300);
+    EXPECT_TRUE(draw()) << "a whole pixel on";
+    EXPECT_TRUE(sameAsWholeDrawing());
+}
+
+TEST_F(RedrawTest, PicturesPutOnTheirPixelsShowWhatTheyShowWhereTheyWere) {
+    struct Case {
+        const char* what;
+        Rect dst;
+        float angle;
+        bool flipX;
+    };
+    const Case cases[] = {
+        {"upright", {601.3f, 203.9f, 299.7f, 301.2f}, 0, false},
+        {"partly off the left edge", {-37.6f, 10.2f, 150.5f, 150.5f}, 0, false},
+        {"mirrored", {80.9f, 900.1f, 222.5f, 180}, 0, true},
+        {"turned", {400.5f, 1200.7f, 260, 180.25f}, 33, false},
+    };
+    for (const Case& c : cases) {
+        std::string shown[2];
+        for (int snapped = 0; snapped < 2; ++snapped) {
+            auto r = Renderer::offscreen(270, 480, 1080, 1920);
+            const Rect dst = snapped ? PixelSnap::picture(*r, c.dst, c.angle == 0 && !c.flipX) : c.dst;
+            for (int frame = 0; frame < 2; ++frame) { // the second turned one from its copy
+                r->invalidate();
+                r->beginFrame(Color{0, 0, 0, 255}, Color{255, 255, 255, 255});
+                r->drawPicture(r->picture("Sprites/coin"), dst, Color{255, 255, 255, 255}, c.angle, c.flipX);
+                r->endFrame();
+            }
+            shown[snapped] = pixels(*r);
+        }
+        EXPECT_TRUE(shown[0] == shown[1]) << c.what;
+    }
 }
 
 } // namespace

@@ -203,4 +203,33 @@ TEST_F(RenderTest, PartFilledBoxesShowTheirShareFromTheChosenEdge) {
     }
 }
 
+TEST_F(RenderTest, NestedWidgetsAreDrawnWhereTheirOwnRectsSay) {
+    // Three deep under a scaled parent, stretched and moved, and one under an object without a
+    // rect (which places its children in the whole canvas).
+    const Color grey{120, 120, 120}, blue{30, 80, 220}, red{230, 40, 40}, green{40, 170, 80};
+    auto& outer = box("Outer", nullptr, {100, 100, 800, 800}, grey);
+    outer.setLocalScale({0.75f, 0.75f});
+    auto& middle = box("Middle", &outer, {200, 150, 400, 400}, blue);
+    middle.setLocalPosition({40, -20});
+    auto& inner = engine.createObject("Inner", &middle);
+    inner.addComponent<RectTransform>().stretch(40, 60, 40, 60);
+    inner.addComponent<Image>().color = red;
+    auto& plain = engine.createObject("Plain", &inner);
+    auto& loose = box("Loose", &plain, {800, 1500, 120, 120}, green);
+    render();
+
+    struct Case {
+        GameObject* object;
+        Color color;
+        const char* name;
+    };
+    for (const Case& c : {Case{&outer, grey, "outer"}, Case{&middle, blue, "middle"}, Case{&inner, red, "inner"},
+                          Case{&loose, green, "loose"}}) {
+        const Rect r = c.object->getComponent<RectTransform>()->canvasRect();
+        expectColour(renderer->pixelAt(static_cast<int>(r.x + 4), static_cast<int>(r.y + 4)), c.color, c.name);
+        expectColour(renderer->pixelAt(static_cast<int>(r.x + r.w - 5), static_cast<int>(r.y + r.h - 5)), c.color, c.name);
+    }
+    expectColour(renderer->pixelAt(795, 1495), kBackground, "just outside the loose box");
+}
+
 } // namespace

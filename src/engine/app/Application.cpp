@@ -112,11 +112,15 @@ void Application::rest(bool drew) {
     const auto now = std::chrono::steady_clock::now();
     if (drew || frames_ == 1) lastChange_ = now;
     const double still = std::chrono::duration<double>(now - lastChange_).count();
-    if (scripted_ || still < kStillAfterSeconds) {
+    if ((scripted_ && !betweenLines_) || still < kStillAfterSeconds) {
         backend_->pace();
         return;
     }
-    backend_->waitForEvent(engine_->secondsToNextSchedule(kStillFrameSeconds));
+    const double seconds = engine_->secondsToNextSchedule(kStillFrameSeconds);
+    if (betweenLines_)
+        restSeconds_ = seconds;
+    else
+        backend_->waitForEvent(seconds);
 #endif
 }
 
@@ -138,10 +142,15 @@ int Application::runScript() {
     for (;;) {
         if (fromStdin) {
             // In a window, keep drawing while a program on standard input is thinking.
-            const ScriptInput::Next got = input.next(line, backend_->presentsFrames() ? 0 : -1);
+            const int waitMs = backend_->presentsFrames() ? static_cast<int>(restSeconds_ * 1000.0 + 0.5) : -1;
+            restSeconds_ = 0;
+            const ScriptInput::Next got = input.next(line, waitMs);
             if (got == ScriptInput::Next::End) break;
             if (got == ScriptInput::Next::Nothing) {
-                if (!frame()) return 0;
+                betweenLines_ = true;
+                const bool more = frame();
+                betweenLines_ = false;
+                if (!more) return 0;
                 continue;
             }
         } else if (!std::getline(file, line)) {

@@ -47,6 +47,10 @@ private:
     std::string startError_;
     /// A script counts frames of 1/60 s, so frames never stretch while one runs.
     bool scripted_ = false;
+    /// The frames a program on standard input leaves to the game between its lines rest as a
+    /// player's do; the rest is waited out on standard input (restSeconds_), so a line wakes it.
+    bool betweenLines_ = false;
+    double restSeconds_ = 0;
     std::chrono::steady_clock::time_point lastChange_;
 };
 

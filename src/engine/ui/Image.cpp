@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/PixelSnap.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
@@ -56,10 +57,12 @@ void Image::draw(Renderer& r, const Rect& rect, float alpha) {
         if (fillMethod != Fill::None) {
             // Show the filled share of the picture, in place.
             Rect part{dst.x + dst.w * src.x, dst.y + dst.h * src.y, dst.w * src.w, dst.h * src.h};
-            r.drawPicture(p, part, faded(color, alpha), gameObject().rotation() * -1.0f, false, &src);
+            const float angle = gameObject().rotation() * -1.0f;
+            r.drawPicture(p, PixelSnap::picture(r, part, angle == 0), faded(color, alpha), angle, false, &src);
             return;
         }
-        r.drawPicture(p, dst, faded(color, alpha), -gameObject().rotation());
+        const float angle = -gameObject().rotation();
+        r.drawPicture(p, PixelSnap::picture(r, dst, angle == 0), faded(color, alpha), angle);
         return;
     }
 

@@ -5,9 +5,14 @@
 #include <cstdlib>
 
 #include "engine/render/Fonts.h"
+#include "engine/render/PixelSnap.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
+namespace {
+/// Well inside the frames a text picture is kept unasked for.
+constexpr unsigned kAskEveryDraws = 60;
+} // namespace
 
 void Label::setStyle(const TextStyle& style) {
     fontSize = style.size;
@@ -145,7 +150,7 @@ void Label::layout(Renderer& r, const Rect& rect) {
         if (byInk && align == Align::Center) x = (boxW - ink.w) * 0.5f - ink.x;
         for (const Run& run : l.runs) {
             const Renderer::Picture* p = &r.text(fontName, px, run.bold, run.text);
-            pieces_.push_back({run.text, run.bold, run.color, x, y, p});
+            pieces_.push_back({run.text, run.bold, run.color, x, y, p, px});
             x += static_cast<float>(p->width);
         }
         y += lineH;
@@ -154,7 +159,7 @@ void Label::layout(Renderer& r, const Rect& rect) {
 
 bool Label::layoutIsFor(const Rect& rect, const Renderer& r) const {
     const LayoutKey& k = cachedKey_;
-    return &r == cachedRenderer_ && r.generation() == cachedGeneration_ && k.fontSize == fontSize && k.w == rect.w &&
+    return &r == cachedRenderer_ && k.fontSize == fontSize && k.w == rect.w &&
            k.h == rect.h && k.scale == r.scale() && k.inkSize == inkSize && k.align == align && k.valign == valign &&
            k.wrap == wrap && k.bestFit == bestFit && k.centerInk == centerInk && k.r == color.r && k.g == color.g &&
            k.b == color.b && k.font == font && k.text == text;
@@ -168,6 +173,14 @@ void Label::draw(Renderer& r, const Rect& rect, float alpha) {
                       wrap,  bestFit,  centerInk, color.r,   color.g,   color.b, font};
         cachedRenderer_ = &r;
         cachedGeneration_ = r.generation();
+        drawsSinceAsked_ = 0;
+    } else if (r.generation() != cachedGeneration_ || ++drawsSinceAsked_ >= kAskEveryDraws) {
+        // The layout stands; its pictures are asked for again, which keeps them (or makes them
+        // again once freed) without measuring a letter.
+        const std::string& fontName = font.empty() ? Fonts::defaultFont() : font;
+        for (Piece& p : pieces_) p.picture = &r.text(fontName, p.px, p.bold, p.text);
+        cachedGeneration_ = r.generation();
+        drawsSinceAsked_ = 0;
     }
     const float inv = 1.0f / r.scale();
     // Runs keep their own colour; the label's alpha (and its groups') fades letters and shadow alike.
@@ -178,9 +191,10 @@ void Label::draw(Renderer& r, const Rect& rect, float alpha) {
             Rect s = dst;
             s.x += shadowOffset * 0.5f;
             s.y += shadowOffset;
-            r.drawPicture(*p.picture, s, shadowColor.withAlpha(static_cast<std::uint8_t>(shadowColor.a * fade)));
+            r.drawPicture(*p.picture, PixelSnap::picture(r, s, true),
+                          shadowColor.withAlpha(static_cast<std::uint8_t>(shadowColor.a * fade)));
         }
-        r.drawPicture(*p.picture, dst, p.color.withAlpha(static_cast<std::uint8_t>(255 * fade)));
+        r.drawPicture(*p.picture, PixelSnap::picture(r, dst, true), p.color.withAlpha(static_cast<std::uint8_t>(255 * fade)));
     }
 }
 

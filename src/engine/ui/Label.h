@@ -60,6 +60,7 @@ private:
         Color color;
         float x, y; // target pixels from the rect's top-left
         const Renderer::Picture* picture;
+        int px; // the letters' size in target pixels
     };
     void layout(Renderer& r, const Rect& rect);
 
@@ -80,6 +81,9 @@ private:
     LayoutKey cachedKey_{};
     const Renderer* cachedRenderer_ = nullptr;
     unsigned cachedGeneration_ = 0;
+    /// Draws since the pieces' pictures were last asked for: the renderer frees a text picture
+    /// nobody asked for in a while, even one still shown.
+    unsigned drawsSinceAsked_ = 0;
     std::vector<Piece> pieces_;
 };
 

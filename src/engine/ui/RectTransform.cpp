@@ -52,9 +52,18 @@ RectTransform::Placed RectTransform::compute() const {
     }
     if (const GameObject* p = self.parent())
         if (const RectTransform* prt = p->getComponent<RectTransform>()) parent = prt->compute();
+    float scale = 1;
+    const Rect rect = canvasRectWithin(parent.rect, parent.scale, scale);
+    return {rect, scale};
+}
 
-    const Rect& pr = parent.rect;
-    const float ps = parent.scale;
+Rect RectTransform::canvasRectWithin(const Rect& pr, float ps, float& scale) const {
+    const GameObject& self = gameObject();
+    if (self.getComponent<Canvas>()) {
+        const Placed own = compute();
+        scale = own.scale;
+        return own.rect;
+    }
     float x0 = pr.x + pr.w * anchorMin.x, x1 = pr.x + pr.w * anchorMax.x;
     float y0 = pr.y + pr.h * anchorMin.y, y1 = pr.y + pr.h * anchorMax.y;
     float w = (x1 - x0) + sizeDelta.x * ps;
@@ -65,7 +74,8 @@ RectTransform::Placed RectTransform::compute() const {
     Vec2 sc = self.localScale();
     w *= sc.x;
     h *= sc.y;
-    return {{px - w * pivot.x, py - h * pivot.y, w, h}, ps * sc.x};
+    scale = ps * sc.x;
+    return {px - w * pivot.x, py - h * pivot.y, w, h};
 }
 
 Rect RectTransform::canvasRect() const { return compute().rect; }

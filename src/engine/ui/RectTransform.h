@@ -39,6 +39,9 @@ public:
     float canvasScale() const;
     /// Size of this rect in its own units (before scale).
     Vec2 localSize() const;
+    /// canvasRect() given the parent's canvas rect and scale (what a walk down the tree knows);
+    /// `scale` gets this one's canvasScale().
+    Rect canvasRectWithin(const Rect& parentRect, float parentScale, float& scale) const;
 
 private:
     struct Placed {

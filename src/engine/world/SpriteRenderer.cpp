@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/render/PixelSnap.h"
 #include "engine/render/Renderer.h"
 #include "engine/world/Camera.h"
 
@@ -34,7 +35,8 @@ void SpriteRenderer::drawWorld(Renderer& r, const Camera& cam) {
     Rect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
     bool flip = flipX != (gameObject().lossyScale().x < 0);
     if (!sprite.empty()) {
-        r.drawPicture(r.picture(sprite), dst, color, -gameObject().rotation(), flip);
+        const float angle = -gameObject().rotation();
+        r.drawPicture(r.picture(sprite), PixelSnap::picture(r, dst, angle == 0 && !flip), color, angle, flip);
         return;
     }
     switch (shape) {
