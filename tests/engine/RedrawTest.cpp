@@ -180,16 +180,29 @@ TEST_F(RedrawTest, ChangesNothingCanSeeDrawNothing) {
     }
 }
 
-TEST_F(RedrawTest, APictureNotShownForAWhileIsFreedAndReadAgainWhenItShows) {
+TEST_F(RedrawTest, APictureOrTextNotShownForAWhileIsFreedWithoutDrawingAndReadAgainWhenItShows) {
     ASSERT_TRUE(draw());
     ASSERT_EQ(renderer->picturesHeld(), 1u);
     coin->setActive(false);
-    for (unsigned i = 0; i < Renderer::kPictureKeepFrames + 60; ++i) draw();
+    title->gameObject().setActive(false);
+    ASSERT_TRUE(draw());
+    const unsigned drawn = renderer->framesDrawn();
+    // Long enough for texts too (they are kept four seconds).
+    for (unsigned i = 0; i < 5 * 60; ++i) draw();
     EXPECT_EQ(renderer->picturesHeld(), 0u);
+    EXPECT_EQ(renderer->framesDrawn(), drawn) << "freeing what no longer shows changes no pixel";
     coin->setActive(true);
+    title->gameObject().setActive(true);
     ASSERT_TRUE(draw());
     EXPECT_EQ(renderer->picturesHeld(), 1u);
     EXPECT_TRUE(sameAsWholeDrawing());
+}
+
+TEST_F(RedrawTest, ATextOnScreenIsKeptHoweverLongItStaysStill) {
+    ASSERT_TRUE(draw());
+    const unsigned drawn = renderer->framesDrawn();
+    for (unsigned i = 0; i < 10 * 60; ++i) draw();
+    EXPECT_EQ(renderer->framesDrawn(), drawn) << "the title's text was made again and the frame drawn whole";
 }
 
 TEST_F(RedrawTest, PicturesAreKeptAtTheSizeTheTargetNeedsAndReadAgainWhenItGrows) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <unordered_set>
 
 #include "engine/Log.h"
 #include "engine/platform/Paths.h"
@@ -476,7 +477,14 @@ void Renderer::destroyText(SDL_Texture* t) {
     turned_->forget(t);
     SDL_DestroyTexture(t);
     // A new text may get the same address; the frame on screen must not be taken for it.
-    drawnValid_ = false;
+    if (drawnUses(t)) drawnValid_ = false;
+}
+
+bool Renderer::drawnUses(const SDL_Texture* t) const {
+    // A texture freed for not being used in a while is in no command of the frame on screen,
+    // so that frame can still be matched: freeing it draws nothing again.
+    return std::any_of(drawn_.commands().begin(), drawn_.commands().end(),
+                       [t](const DrawCommand& c) { return c.texture == t; });
 }
 
 void Renderer::endFrame() {
@@ -536,7 +544,7 @@ void Renderer::dropPicture(SDL_Texture* t) {
     turned_->forget(t);
     SDL_DestroyTexture(t);
     // A new picture may get the same address; the frame on screen must not be taken for it.
-    drawnValid_ = false;
+    if (drawnUses(t)) drawnValid_ = false;
 }
 
 void Renderer::dropUnused() {
@@ -551,8 +559,14 @@ void Renderer::dropUnused() {
             ++it;
         }
     }
+    // A label draws the text it laid out without asking for it again: a text on screen is in use
+    // however long it stays (freeing it would make it again and draw the whole frame).
+    std::unordered_set<const SDL_Texture*> onScreen;
+    for (const DrawCommand& c : drawn_.commands())
+        if (c.texture) onScreen.insert(c.texture);
     bool freed = false;
     for (auto it = texts_.begin(); it != texts_.end();) {
+        if (onScreen.count(it->second.picture.texture)) it->second.lastUsed = frame_;
         if (frame_ - it->second.lastUsed > kTextKeepFrames) {
             destroyText(it->second.picture.texture);
             it = texts_.erase(it);

@@ -140,6 +140,8 @@ private:
     void executePicture(const DrawCommand& c);
     void executeTurnedRoundedRect(const DrawCommand& c);
     void destroyText(SDL_Texture* t);
+    /// Whether a command of the frame on screen draws `t`.
+    bool drawnUses(const SDL_Texture* t) const;
     /// Frees the pictures and texts not asked for in a while.
     void dropUnused();
     void dropPicture(SDL_Texture* t);
