@@ -110,6 +110,15 @@ TEST_F(RedrawTest, DrawingOnlyTheChangedAreaGivesTheWholeFrame) {
         std::function<void()> apply;
     };
     const Case cases[] = {
+        {"a box moved within the card (drawn from the card up)",
+         [&] { front->getComponent<RectTransform>()->setTopLeft(340, 380, 400, 300); }},
+        {"a box moved where the card is clipped away (half filled)", [&] {
+             Image* card = back->getComponent<Image>();
+             card->fillMethod = Image::Fill::Horizontal;
+             card->setFillAmount(0.5f);
+             ASSERT_TRUE(draw());
+             front->getComponent<RectTransform>()->setTopLeft(640, 420, 300, 200);
+         }},
         {"a box moved over the card's edge", [&] { front->getComponent<RectTransform>()->setTopLeft(700, 900, 400, 300); }},
         {"a colour under a label", [&] { back->getComponent<Image>()->colorBottom = Color::hex(0x33AA55); }},
         {"a text", [&] { title->text = "Güle güle"; }},

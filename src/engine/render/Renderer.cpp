@@ -471,6 +471,45 @@ void Renderer::popClip() {
     applyClip();
 }
 
+bool Renderer::covers(const DrawCommand& c, const PixelBox& box) const {
+    if (c.angle != 0) return false;
+    const Box b = toTarget(c.rect);
+    if (c.kind == DrawCommand::Kind::RoundedRect) {
+        const float radius = std::clamp(c.radius, 0.0f, std::min(c.rect.w, c.rect.h) * 0.5f);
+        return RoundedRects::covers(box, b.x, b.y, b.w, b.h, radius * scale_, c.color, c.bottom);
+    }
+    if (c.kind != DrawCommand::Kind::Rect || c.color.a != 255) return false;
+    // A pixel in from each edge: wherever a float rectangle's fill rounds its edges to.
+    const PixelBox in{static_cast<int>(std::ceil(b.x)) + 1, static_cast<int>(std::ceil(b.y)) + 1,
+                      static_cast<int>(std::floor(b.x + b.w)) - 1, static_cast<int>(std::floor(b.y + b.h)) - 1};
+    return box.x0 >= in.x0 && box.y0 >= in.y0 && box.x1 <= in.x1 && box.y1 <= in.y1;
+}
+
+std::size_t Renderer::firstShown(const PixelBox& box) const {
+    std::size_t first = 0;
+    // The clip each command is drawn under, as execute sets it (nullptr: none).
+    const DrawCommand* clip = nullptr;
+    const std::vector<DrawCommand>& commands = recorded_.commands();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
+        if (c.kind == DrawCommand::Kind::Clip) {
+            clip = &c;
+        } else if (c.kind == DrawCommand::Kind::NoClip) {
+            clip = nullptr;
+        } else if (c.drawsPixels() && covers(c, box)) {
+            bool whole = true;
+            if (clip) {
+                const Box k = toTarget(clip->rect);
+                const int x0 = static_cast<int>(std::floor(k.x)), y0 = static_cast<int>(std::floor(k.y));
+                whole = box.x0 >= x0 && box.y0 >= y0 && box.x1 <= x0 + static_cast<int>(std::ceil(k.w)) &&
+                        box.y1 <= y0 + static_cast<int>(std::ceil(k.h));
+            }
+            if (whole) first = i;
+        }
+    }
+    return first;
+}
+
 void Renderer::destroyText(SDL_Texture* t) {
     if (!t) return;
     scaled_->forget(t);
@@ -507,11 +546,18 @@ void Renderer::endFrame() {
         }
         unshown_.add(area);
         lastDrawn_ = area;
+        const std::vector<DrawCommand>& commands = recorded_.commands();
         for (const PixelBox& box : area.boxes()) {
             drawing_ = box;
             if (limited_) setClip(nullptr);
-            for (const DrawCommand& c : recorded_.commands())
+            // Under an opaque shape that covers the whole rectangle nothing drawn earlier shows
+            // (a piece dragged over a card need not draw the screen's layers under the card).
+            const std::size_t first = limited_ ? firstShown(box) : 0;
+            for (std::size_t i = 0; i < commands.size(); ++i) {
+                const DrawCommand& c = commands[i];
+                if (i < first && (c.drawsPixels() || c.kind == DrawCommand::Kind::Clear)) continue;
                 if (!limited_ || !c.drawsPixels() || boundsOf(c).overlaps(box)) execute(c);
+            }
         }
         limited_ = false;
         SDL_RenderSetClipRect(renderer_, nullptr);
