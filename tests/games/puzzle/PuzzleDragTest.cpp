@@ -2,6 +2,11 @@
 // follows them, back into the row where the gap is, and the board mixed before it shows.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -26,6 +31,11 @@
 
 namespace {
 using Names = std::vector<std::string>;
+
+std::string readAll(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class PuzzleDragTest : public PuzzleFixture {};
 
@@ -129,6 +139,17 @@ TEST_F(PuzzleDragTest, ACarriedPieceRedrawsOnlyAroundItselfAndItsFlightHomeNever
         engine->render(*renderer);
         return renderer->frameChanged() ? renderer->lastDrawnArea().area() : 0LL;
     };
+    // Whether what was drawn so far, a changed area at a time, is what one whole drawing gives.
+    const std::string shot = (std::filesystem::temp_directory_path() / ("numzo-puzzle-" + std::to_string(getpid()))).string();
+    auto sameAsWholeDrawing = [&] {
+        auto fresh = eng::Renderer::offscreen(540, 960, 1080, 1920);
+        engine->render(*fresh);
+        const bool saved = renderer->saveScreenshot(shot + "-parts.png") && fresh->saveScreenshot(shot + "-whole.png");
+        const bool same = saved && readAll(shot + "-parts.png") == readAll(shot + "-whole.png");
+        std::filesystem::remove(shot + "-parts.png");
+        std::filesystem::remove(shot + "-whole.png");
+        return same;
+    };
     engine->render(*renderer);
     eng::GameObject* wrong = nullptr;
     for (auto& s : game->QuestionObjectParent->children())
@@ -151,10 +172,16 @@ TEST_F(PuzzleDragTest, ACarriedPieceRedrawsOnlyAroundItselfAndItsFlightHomeNever
             engine->input().pushPointerMove(finger);
             EXPECT_LE(drawn(), 2 * box) << "carried to " << finger.x << ", " << finger.y;
         }
+        EXPECT_TRUE(sameAsWholeDrawing()) << "carried to " << finger.x << ", " << finger.y;
     }
     // Let go there: the slot shakes its head while the piece flies back to the row.
     engine->input().pushPointerUp(finger);
-    for (int i = 0; i < 40; ++i) EXPECT_LT(drawn() * 5, screen) << "frame " << i << " after letting go";
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_LT(drawn() * 5, screen) << "frame " << i << " after letting go";
+        if (i % 8 == 4) {
+            EXPECT_TRUE(sameAsWholeDrawing()) << "frame " << i << " after letting go";
+        }
+    }
     EXPECT_EQ(game->mistakes(), 1);
     renderer.reset();
     eng::Fonts::closeAll();
