@@ -111,6 +111,15 @@ TEST_F(RedrawTest, DrawingOnlyTheChangedAreaGivesTheWholeFrame) {
         std::function<void()> apply;
     };
     const Case cases[] = {
+        {"a box moved within the card (drawn from the card up)",
+         [&] { front->getComponent<RectTransform>()->setTopLeft(340, 380, 400, 300); }},
+        {"a box moved where the card is clipped away (half filled)", [&] {
+             Image* card = back->getComponent<Image>();
+             card->fillMethod = Image::Fill::Horizontal;
+             card->setFillAmount(0.5f);
+             ASSERT_TRUE(draw());
+             front->getComponent<RectTransform>()->setTopLeft(640, 420, 300, 200);
+         }},
         {"a box moved over the card's edge", [&] { front->getComponent<RectTransform>()->setTopLeft(700, 900, 400, 300); }},
         {"a colour under a label", [&] { back->getComponent<Image>()->colorBottom = Color::hex(0x33AA55); }},
         {"a text", [&] { title->text = "Güle güle"; }},
@@ -181,16 +190,29 @@ TEST_F(RedrawTest, ChangesNothingCanSeeDrawNothing) {
     }
 }
 
-TEST_F(RedrawTest, APictureNotShownForAWhileIsFreedAndReadAgainWhenItShows) {
+TEST_F(RedrawTest, APictureOrTextNotShownForAWhileIsFreedWithoutDrawingAndReadAgainWhenItShows) {
     ASSERT_TRUE(draw());
     ASSERT_EQ(renderer->picturesHeld(), 1u);
     coin->setActive(false);
-    for (unsigned i = 0; i < Renderer::kPictureKeepFrames + 60; ++i) draw();
+    title->gameObject().setActive(false);
+    ASSERT_TRUE(draw());
+    const unsigned drawn = renderer->framesDrawn();
+    // Long enough for texts too (they are kept four seconds).
+    for (unsigned i = 0; i < 5 * 60; ++i) draw();
     EXPECT_EQ(renderer->picturesHeld(), 0u);
+    EXPECT_EQ(renderer->framesDrawn(), drawn) << "freeing what no longer shows changes no pixel";
     coin->setActive(true);
+    title->gameObject().setActive(true);
     ASSERT_TRUE(draw());
     EXPECT_EQ(renderer->picturesHeld(), 1u);
     EXPECT_TRUE(sameAsWholeDrawing());
+}
+
+TEST_F(RedrawTest, ATextOnScreenIsKeptHoweverLongItStaysStill) {
+    ASSERT_TRUE(draw());
+    const unsigned drawn = renderer->framesDrawn();
+    for (unsigned i = 0; i < 10 * 60; ++i) draw();
+    EXPECT_EQ(renderer->framesDrawn(), drawn) << "the title's text was made again and the frame drawn whole";
 }
 
 TEST_F(RedrawTest, PicturesAreKeptAtTheSizeTheTargetNeedsAndReadAgainWhenItGrows) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <unordered_set>
 
 #include "engine/Log.h"
 #include "engine/platform/Paths.h"
@@ -470,13 +471,59 @@ void Renderer::popClip() {
     applyClip();
 }
 
+bool Renderer::covers(const DrawCommand& c, const PixelBox& box) const {
+    if (c.angle != 0) return false;
+    const Box b = toTarget(c.rect);
+    if (c.kind == DrawCommand::Kind::RoundedRect) {
+        const float radius = std::clamp(c.radius, 0.0f, std::min(c.rect.w, c.rect.h) * 0.5f);
+        return RoundedRects::covers(box, b.x, b.y, b.w, b.h, radius * scale_, c.color, c.bottom);
+    }
+    if (c.kind != DrawCommand::Kind::Rect || c.color.a != 255) return false;
+    // A pixel in from each edge: wherever a float rectangle's fill rounds its edges to.
+    const PixelBox in{static_cast<int>(std::ceil(b.x)) + 1, static_cast<int>(std::ceil(b.y)) + 1,
+                      static_cast<int>(std::floor(b.x + b.w)) - 1, static_cast<int>(std::floor(b.y + b.h)) - 1};
+    return box.x0 >= in.x0 && box.y0 >= in.y0 && box.x1 <= in.x1 && box.y1 <= in.y1;
+}
+
+std::size_t Renderer::firstShown(const PixelBox& box) const {
+    std::size_t first = 0;
+    // The clip each command is drawn under, as execute sets it (nullptr: none).
+    const DrawCommand* clip = nullptr;
+    const std::vector<DrawCommand>& commands = recorded_.commands();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
+        if (c.kind == DrawCommand::Kind::Clip) {
+            clip = &c;
+        } else if (c.kind == DrawCommand::Kind::NoClip) {
+            clip = nullptr;
+        } else if (c.drawsPixels() && covers(c, box)) {
+            bool whole = true;
+            if (clip) {
+                const Box k = toTarget(clip->rect);
+                const int x0 = static_cast<int>(std::floor(k.x)), y0 = static_cast<int>(std::floor(k.y));
+                whole = box.x0 >= x0 && box.y0 >= y0 && box.x1 <= x0 + static_cast<int>(std::ceil(k.w)) &&
+                        box.y1 <= y0 + static_cast<int>(std::ceil(k.h));
+            }
+            if (whole) first = i;
+        }
+    }
+    return first;
+}
+
 void Renderer::destroyText(SDL_Texture* t) {
     if (!t) return;
     scaled_->forget(t);
     turned_->forget(t);
     SDL_DestroyTexture(t);
     // A new text may get the same address; the frame on screen must not be taken for it.
-    drawnValid_ = false;
+    if (drawnUses(t)) drawnValid_ = false;
+}
+
+bool Renderer::drawnUses(const SDL_Texture* t) const {
+    // A texture freed for not being used in a while is in no command of the frame on screen,
+    // so that frame can still be matched: freeing it draws nothing again.
+    return std::any_of(drawn_.commands().begin(), drawn_.commands().end(),
+                       [t](const DrawCommand& c) { return c.texture == t; });
 }
 
 void Renderer::endFrame() {
@@ -499,11 +546,18 @@ void Renderer::endFrame() {
         }
         unshown_.add(area);
         lastDrawn_ = area;
+        const std::vector<DrawCommand>& commands = recorded_.commands();
         for (const PixelBox& box : area.boxes()) {
             drawing_ = box;
             if (limited_) setClip(nullptr);
-            for (const DrawCommand& c : recorded_.commands())
+            // Under an opaque shape that covers the whole rectangle nothing drawn earlier shows
+            // (a piece dragged over a card need not draw the screen's layers under the card).
+            const std::size_t first = limited_ ? firstShown(box) : 0;
+            for (std::size_t i = 0; i < commands.size(); ++i) {
+                const DrawCommand& c = commands[i];
+                if (i < first && (c.drawsPixels() || c.kind == DrawCommand::Kind::Clear)) continue;
                 if (!limited_ || !c.drawsPixels() || boundsOf(c).overlaps(box)) execute(c);
+            }
         }
         limited_ = false;
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -536,7 +590,7 @@ void Renderer::dropPicture(SDL_Texture* t) {
     turned_->forget(t);
     SDL_DestroyTexture(t);
     // A new picture may get the same address; the frame on screen must not be taken for it.
-    drawnValid_ = false;
+    if (drawnUses(t)) drawnValid_ = false;
 }
 
 void Renderer::dropUnused() {
@@ -551,8 +605,14 @@ void Renderer::dropUnused() {
             ++it;
         }
     }
+    // A label draws the text it laid out without asking for it again: a text on screen is in use
+    // however long it stays (freeing it would make it again and draw the whole frame).
+    std::unordered_set<const SDL_Texture*> onScreen;
+    for (const DrawCommand& c : drawn_.commands())
+        if (c.texture) onScreen.insert(c.texture);
     bool freed = false;
     for (auto it = texts_.begin(); it != texts_.end();) {
+        if (onScreen.count(it->second.picture.texture)) it->second.lastUsed = frame_;
         if (frame_ - it->second.lastUsed > kTextKeepFrames) {
             destroyText(it->second.picture.texture);
             it = texts_.erase(it);

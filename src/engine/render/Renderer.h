@@ -139,7 +139,14 @@ private:
     void executeClear(Color bars, Color background);
     void executePicture(const DrawCommand& c);
     void executeTurnedRoundedRect(const DrawCommand& c);
+    /// Whether `c` writes every pixel of `box` opaque.
+    bool covers(const DrawCommand& c, const PixelBox& box) const;
+    /// The last command that covers all of `box`, drawn under no clip smaller than it: the
+    /// pixel commands before it need not be drawn there (0 when there is none).
+    std::size_t firstShown(const PixelBox& box) const;
     void destroyText(SDL_Texture* t);
+    /// Whether a command of the frame on screen draws `t`.
+    bool drawnUses(const SDL_Texture* t) const;
     /// Frees the pictures and texts not asked for in a while.
     void dropUnused();
     void dropPicture(SDL_Texture* t);

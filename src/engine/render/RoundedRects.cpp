@@ -119,12 +119,39 @@ void RoundedRects::fillBox(const SDL_Rect& box, Color c) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void RoundedRects::fill(float x, float y, float w, float h, float radius, Color top, Color bottom) {
+namespace {
+/// The pixels a fill covers and its corner radius in whole pixels.
+struct Shape {
+    int x0, y0, x1, y1, r;
+};
+
+Shape shapeOf(float x, float y, float w, float h, float radius) {
     const int x0 = static_cast<int>(std::ceil(x - 0.5f)), x1 = static_cast<int>(std::ceil(x + w - 0.5f));
     const int y0 = static_cast<int>(std::ceil(y - 0.5f)), y1 = static_cast<int>(std::ceil(y + h - 0.5f));
+    const int side = std::max(0, std::min(x1 - x0, y1 - y0));
+    return {x0, y0, x1, y1, std::clamp(static_cast<int>(std::lround(radius)), 0, side / 2)};
+}
+
+bool inside(const PixelBox& box, int x0, int y0, int x1, int y1) {
+    return box.x0 >= x0 && box.y0 >= y0 && box.x1 <= x1 && box.y1 <= y1;
+}
+} // namespace
+
+bool RoundedRects::covers(const PixelBox& box, float x, float y, float w, float h, float radius, Color top,
+                          Color bottom) {
+    if (top.a != 255 || bottom.a != 255 || box.empty()) return false;
+    const Shape s = shapeOf(x, y, w, h, radius);
+    // Between the corners' columns every row is written without blending (a plain fill, or the
+    // gradient's middle column stretched); beside them, between the corners' rows, only a plain
+    // fill is (a gradient blends its corner columns).
+    if (inside(box, s.x0 + s.r, s.y0, s.x1 - s.r, s.y1)) return true;
+    return top == bottom && inside(box, s.x0, s.y0 + s.r, s.x1, s.y1 - s.r);
+}
+
+void RoundedRects::fill(float x, float y, float w, float h, float radius, Color top, Color bottom) {
+    const auto [x0, y0, x1, y1, r] = shapeOf(x, y, w, h, radius);
     const int W = x1 - x0, H = y1 - y0;
     if (W <= 0 || H <= 0) return;
-    const int r = std::clamp(static_cast<int>(std::lround(radius)), 0, std::min(W, H) / 2);
 
     if (top != bottom) {
         SDL_Texture* t = strip(r, H, top, bottom);

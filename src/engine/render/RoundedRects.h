@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/Math.h"
+#include "engine/render/PixelBox.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -22,6 +23,9 @@ public:
     /// Fills the pixels whose centres lie in the box (target pixels) with corners of `radius`
     /// target pixels, from `top` to `bottom` down the box.
     void fill(float x, float y, float w, float h, float radius, Color top, Color bottom);
+    /// Whether `fill` with these arguments writes every pixel of `box` opaque (then nothing
+    /// drawn there before it shows).
+    static bool covers(const PixelBox& box, float x, float y, float w, float h, float radius, Color top, Color bottom);
     /// A plain rectangle; opaque colours are written without blending.
     void fillBox(const SDL_Rect& box, Color c);
     /// Frees the gradient strips not drawn for a while; `frame` counts up.

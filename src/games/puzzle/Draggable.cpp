@@ -60,8 +60,9 @@ void Draggable::onDrag(const PointerEvent& e) {
     follow(e.position);
 
     // Only a change of what lies under the piece counts: a finger resting on its slot while
-    // paused is refused once, not on every move.
-    GameObject* top = engine().events().raycast(e.position);
+    // paused is refused once, not on every move. Off the slots nothing can count, so the whole
+    // hit test (every widget of every canvas) is asked only over one.
+    GameObject* top = overASlot(e.position) ? engine().events().raycast(e.position) : nullptr;
     const bool movedOnto = top && top != over_.get();
     over_.reset(top);
     if (movedOnto) {
@@ -121,6 +122,14 @@ void Draggable::follow(Vec2 p) {
     rt->anchoredPosition = {(p.x - area.x) / scale, (p.y - area.y) / scale};
 }
 
+bool Draggable::overASlot(Vec2 p) const {
+    const GameObject* slots = puzzleGameController ? puzzleGameController->Slots() : nullptr;
+    if (!slots || !slots->activeInHierarchy()) return false;
+    for (const auto& slot : slots->children())
+        if (slot->activeSelf() && !slot->isDestroyed() && objectCanvasRect(*slot).contains(p)) return true;
+    return false;
+}
+
 GameObject* Draggable::slotAt(Vec2 p) const {
     GameObject* slots = puzzleGameController ? puzzleGameController->Slots() : nullptr;
     if (!slots) return nullptr;
@@ -139,6 +148,8 @@ void Draggable::movePlaceholder(Vec2 p) {
         gap->setSiblingIndex(homeIndex_);
         return;
     }
+    // The cells where the last move of the gap put them.
+    if (auto* layout = row->getComponent<LayoutGroup>()) layout->apply();
     // The row of cells nearest the pointer, so the margins above and below the cells count
     // as the first and last rows.
     float rowY = 0, band = 0, nearest = -1;

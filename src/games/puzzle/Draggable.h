@@ -36,6 +36,8 @@ class Draggable : public eng::Component {
   private:
     /// Centres the piece on canvas point `p`.
     void follow(eng::Vec2 p);
+    /// Whether `p` lies in the box of a slot of the board (whatever may cover it).
+    bool overASlot(eng::Vec2 p) const;
     /// The topmost widget under `p`, when it is a slot of the board, else nullptr.
     eng::GameObject* slotAt(eng::Vec2 p) const;
     /// Moves the placeholder to where the piece would go in the row, in reading order; off the

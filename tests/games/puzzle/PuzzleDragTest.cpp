@@ -2,6 +2,12 @@
 // follows them, back into the row where the gap is, and the board mixed before it shows.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +16,11 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/render/DamageArea.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "flow/GameManager.h"
@@ -20,6 +31,11 @@
 
 namespace {
 using Names = std::vector<std::string>;
+
+std::string readAll(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class PuzzleDragTest : public PuzzleFixture {};
 
@@ -110,6 +126,65 @@ TEST_F(PuzzleDragTest, InARowOfSeveralLinesTheGapFollowsInReadingOrder) {
     }());
     letGo();
     EXPECT_EQ(row(), before);
+}
+
+TEST_F(PuzzleDragTest, ACarriedPieceRedrawsOnlyAroundItselfAndItsFlightHomeNeverTheWholeScreen) {
+    enter(1);
+    auto renderer = eng::Renderer::offscreen(540, 960, 1080, 1920);
+    ASSERT_NE(renderer, nullptr);
+    const long long screen = 540LL * 960;
+    // One frame with the finger moved (or lifted): the pixels drawn for it.
+    auto drawn = [&] {
+        frames(1);
+        engine->render(*renderer);
+        return renderer->frameChanged() ? renderer->lastDrawnArea().area() : 0LL;
+    };
+    // Whether what was drawn so far, a changed area at a time, is what one whole drawing gives.
+    const std::string shot = (std::filesystem::temp_directory_path() / ("numzo-puzzle-" + std::to_string(getpid()))).string();
+    auto sameAsWholeDrawing = [&] {
+        auto fresh = eng::Renderer::offscreen(540, 960, 1080, 1920);
+        engine->render(*fresh);
+        const bool saved = renderer->saveScreenshot(shot + "-parts.png") && fresh->saveScreenshot(shot + "-whole.png");
+        const bool same = saved && readAll(shot + "-parts.png") == readAll(shot + "-whole.png");
+        std::filesystem::remove(shot + "-parts.png");
+        std::filesystem::remove(shot + "-whole.png");
+        return same;
+    };
+    engine->render(*renderer);
+    eng::GameObject* wrong = nullptr;
+    for (auto& s : game->QuestionObjectParent->children())
+        if (s->name != "0") wrong = s.get();
+    ASSERT_NE(wrong, nullptr);
+    const eng::Vec2 target = centre(*wrong);
+    pickUp(0);
+    ASSERT_TRUE(held);
+    ASSERT_FALSE(drawn() == screen) << "the frame the piece is lifted in";
+    // The held card at the target's scale, its shadow and a pixel of margin around it.
+    const eng::Rect card = eng::objectCanvasRect(*held->getComponent<Draggable>()->Card);
+    const long long box = static_cast<long long>((card.w * 0.5f + 4) * (card.h * 0.5f + 8));
+    // Out of the row, up the board's edge, across its empty top and down onto a wrong slot, a
+    // finger's pace a frame: the old and the new place of the card, merged while they overlap.
+    const eng::Vec2 path[] = {{40, 1250}, {40, 400}, {target.x, 400}, target};
+    for (const eng::Vec2& to : path) {
+        const eng::Vec2 from = finger;
+        for (int k = 1; k <= 12; ++k) {
+            finger = eng::Vec2::lerp(from, to, static_cast<float>(k) / 12);
+            engine->input().pushPointerMove(finger);
+            EXPECT_LE(drawn(), 2 * box) << "carried to " << finger.x << ", " << finger.y;
+        }
+        EXPECT_TRUE(sameAsWholeDrawing()) << "carried to " << finger.x << ", " << finger.y;
+    }
+    // Let go there: the slot shakes its head while the piece flies back to the row.
+    engine->input().pushPointerUp(finger);
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_LT(drawn() * 5, screen) << "frame " << i << " after letting go";
+        if (i % 8 == 4) {
+            EXPECT_TRUE(sameAsWholeDrawing()) << "frame " << i << " after letting go";
+        }
+    }
+    EXPECT_EQ(game->mistakes(), 1);
+    renderer.reset();
+    eng::Fonts::closeAll();
 }
 
 TEST_F(PuzzleDragTest, UntilItIsMixedTheBoardIsHiddenAndTakesNoPiece) {
