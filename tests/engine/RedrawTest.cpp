@@ -166,6 +166,14 @@ TEST_F(RedrawTest, ChangesNothingCanSeeDrawNothing) {
     const Case cases[] = {
         {"a veil at alpha 0 over the screen", [&] { veil.setActive(true); }},
         {"that veil moved", [&] { veil.getComponent<RectTransform>()->setTopLeft(10, 0, 1080, 1920); }},
+        // A target pixel is four canvas pixels here: these changes land on the same pixels.
+        {"a box moved by less than a pixel", [&] { front->getComponent<RectTransform>()->setTopLeft(301, 300, 400, 300); }},
+        {"a rounded card grown by less than a pixel", [&] {
+             back->getComponent<RectTransform>()->setTopLeft(40, 40, 1001, 1201);
+         }},
+        {"a picture moved by less than a pixel", [&] {
+             coin->getComponent<RectTransform>()->setTopLeft(601, 201, 300, 300);
+         }},
         {"a picture moved once faded out wholly", [&] {
              coin->getComponent<Image>()->color = Color{255, 255, 255, 0};
              ASSERT_TRUE(draw()) << "the coin goes";

@@ -23,7 +23,7 @@ struct CommandHash {
         mix(std::hash<const void*>()(c.texture));
         mix((static_cast<std::size_t>(c.color.r) << 24) | (c.color.g << 16) | (c.color.b << 8) | c.color.a);
         mix((static_cast<std::size_t>(c.bottom.r) << 24) | (c.bottom.g << 16) | (c.bottom.b << 8) | c.bottom.a);
-        mix(static_cast<std::size_t>(c.cropped) | (static_cast<std::size_t>(c.flipX) << 1));
+        mix(static_cast<std::size_t>(c.cropped) | (static_cast<std::size_t>(c.flipX) << 1) | (static_cast<std::size_t>(c.pixels) << 2));
         return h;
     }
 };

@@ -86,17 +86,63 @@ Renderer::Box Renderer::toTarget(const Rect& r) const {
     return {offsetX_ + r.x * scale_, offsetY_ + r.y * scale_, r.w * scale_, r.h * scale_};
 }
 
-namespace {
-} // namespace
+Renderer::Box Renderer::targetBox(const DrawCommand& c) const {
+    return c.pixels ? Box{c.rect.x, c.rect.y, c.rect.w, c.rect.h} : toTarget(c.rect);
+}
+
+DrawCommand Renderer::inPixels(const DrawCommand& c) const {
+    if (c.kind == DrawCommand::Kind::Clear || c.kind == DrawCommand::Kind::NoClip || c.pixels) return c;
+    // Each the way it is drawn: SDL's software renderer truncates rectangles and copies to
+    // whole pixels, a rounded box covers the pixels whose centres it holds, a clip takes every
+    // pixel it touches.
+    auto whole = [](float v) { return static_cast<float>(static_cast<int>(v)); };
+    const Box b = toTarget(c.rect);
+    DrawCommand p = c;
+    p.pixels = true;
+    switch (c.kind) {
+    case DrawCommand::Kind::Rect:
+        p.rect = {whole(b.x), whole(b.y), std::max(whole(b.w), 1.0f), std::max(whole(b.h), 1.0f)};
+        break;
+    case DrawCommand::Kind::Clip:
+        p.rect = {std::floor(b.x), std::floor(b.y), std::max(0.0f, std::ceil(b.w)), std::max(0.0f, std::ceil(b.h))};
+        break;
+    case DrawCommand::Kind::RoundedRect: {
+        if (c.angle != 0) return c; // a fan through the exact corners
+        const float x0 = std::ceil(b.x - 0.5f), x1 = std::ceil(b.x + b.w - 0.5f);
+        const float y0 = std::ceil(b.y - 0.5f), y1 = std::ceil(b.y + b.h - 0.5f);
+        p.rect = {x0, y0, x1 - x0, y1 - y0};
+        const float radius = std::clamp(c.radius, 0.0f, std::min(c.rect.w, c.rect.h) * 0.5f) * scale_;
+        const int most = std::max(0, static_cast<int>(std::min(p.rect.w, p.rect.h)) / 2);
+        p.radius = static_cast<float>(std::clamp(static_cast<int>(std::lround(radius)), 0, most));
+        break;
+    }
+    case DrawCommand::Kind::Picture:
+        if (c.angle == 0 && !c.flipX) {
+            p.rect = {whole(b.x), whole(b.y), whole(b.w), whole(b.h)};
+        } else {
+            // Turned where no copy serves, it is resampled from where it lies to the pixel;
+            // its angle is drawn at its step either way.
+            p.rect = {b.x, b.y, b.w, b.h};
+            if (c.angle != 0)
+                if (const float a = TurnedPictures::stepped(c.angle, b.w, b.h); a != 0) p.angle = a;
+        }
+        break;
+    default: break;
+    }
+    return p;
+}
 
 void Renderer::record(const DrawCommand& c) {
     // What could not show is not kept: a frame's list holds only what is on screen. A veil at
     // alpha 0 (a full-screen catcher of taps) would otherwise blend every changed pixel again.
     if (c.invisible() || (c.drawsPixels() && hidden(c.rect, c.angle != 0))) return;
+    // In software drawing a frame is kept as the pixels it covers, so that a move or a growth
+    // smaller than a pixel, which changes nothing on screen, is no change.
+    const DrawCommand drawn = software_ ? inPixels(c) : c;
     if (recording_)
-        recorded_.add(c);
+        recorded_.add(drawn);
     else
-        execute(c);
+        execute(drawn);
 }
 
 void Renderer::beginFrame(Color bars, Color background) {
@@ -131,8 +177,9 @@ void Renderer::setClip(const SDL_Rect* clip) {
     SDL_RenderSetClipRect(renderer_, &both);
 }
 
-PixelBox Renderer::boundsOf(const Rect& r, bool turned) const {
-    Box b = toTarget(r);
+PixelBox Renderer::boundsOf(const Rect& r, bool turned) const { return boundsOf(toTarget(r), turned); }
+
+PixelBox Renderer::boundsOf(Box b, bool turned) const {
     if (turned) {
         // Turned about its centre: within the circle through its corners.
         const float cx = b.x + b.w * 0.5f, cy = b.y + b.h * 0.5f;
@@ -146,7 +193,7 @@ PixelBox Renderer::boundsOf(const Rect& r, bool turned) const {
 
 PixelBox Renderer::boundsOf(const DrawCommand& c) const {
     if (c.kind == DrawCommand::Kind::Clear) return {0, 0, targetW_, targetH_};
-    return boundsOf(c.rect, c.angle != 0);
+    return boundsOf(targetBox(c), c.angle != 0);
 }
 
 bool Renderer::hidden(const Rect& r, bool turned) const {
@@ -214,7 +261,7 @@ void Renderer::execute(const DrawCommand& c) {
     switch (c.kind) {
     case DrawCommand::Kind::Clear: executeClear(c.color, c.bottom); break;
     case DrawCommand::Kind::Rect: {
-        Box b = toTarget(c.rect);
+        Box b = targetBox(c);
         SDL_FRect fr{b.x, b.y, b.w, b.h};
         if (c.color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
@@ -227,14 +274,15 @@ void Renderer::execute(const DrawCommand& c) {
             executeTurnedRoundedRect(c);
             break;
         }
-        const float radius = std::clamp(c.radius, 0.0f, std::min(c.rect.w, c.rect.h) * 0.5f);
-        Box b = toTarget(c.rect);
-        rounded_->fill(b.x, b.y, b.w, b.h, radius * scale_, c.color, c.bottom);
+        const Box b = targetBox(c);
+        const float radius =
+            c.pixels ? c.radius : std::clamp(c.radius, 0.0f, std::min(c.rect.w, c.rect.h) * 0.5f) * scale_;
+        rounded_->fill(b.x, b.y, b.w, b.h, radius, c.color, c.bottom);
         break;
     }
     case DrawCommand::Kind::Picture: executePicture(c); break;
     case DrawCommand::Kind::Clip: {
-        Box b = toTarget(c.rect);
+        Box b = targetBox(c);
         SDL_Rect r{static_cast<int>(std::floor(b.x)), static_cast<int>(std::floor(b.y)),
                    std::max(0, static_cast<int>(std::ceil(b.w))), std::max(0, static_cast<int>(std::ceil(b.h)))};
         setClip(&r);
@@ -266,7 +314,7 @@ void Renderer::drawPicture(const Picture& p, const Rect& dst, Color tint, float 
 }
 
 void Renderer::executePicture(const DrawCommand& c) {
-    Box b = toTarget(c.rect);
+    Box b = targetBox(c);
     SDL_Rect s{0, 0, c.textureW, c.textureH};
     if (c.cropped)
         s = {static_cast<int>(std::lround(c.src.x * c.textureW)), static_cast<int>(std::lround(c.src.y * c.textureH)),
@@ -515,7 +563,7 @@ void Renderer::endFrame() {
     ++frame_;
     rounded_->endFrame(frame_);
     scaled_->endFrame(frame_);
-    turned_->endFrame(frame_);
+    turned_->endFrame(frame_, changed_);
     if (frame_ % 60 == 0) dropUnused();
 }
 

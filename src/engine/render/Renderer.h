@@ -130,11 +130,16 @@ private:
         float x, y, w, h;
     };
     Box toTarget(const Rect& r) const;
+    /// Where a recorded command lands, in target pixels.
+    Box targetBox(const DrawCommand& c) const;
+    /// The command as the pixels it covers (software drawing).
+    DrawCommand inPixels(const DrawCommand& c) const;
     void applyClip();
     void record(const DrawCommand& c);
     void setClip(const SDL_Rect* clip);
     PixelBox boundsOf(const DrawCommand& c) const;
     PixelBox boundsOf(const Rect& r, bool turned) const;
+    PixelBox boundsOf(Box b, bool turned) const;
     void execute(const DrawCommand& c);
     void executeClear(Color bars, Color background);
     void executePicture(const DrawCommand& c);
