@@ -200,6 +200,21 @@ TEST_F(RedrawTest, APictureNotShownForAWhileIsFreedAndReadAgainWhenItShows) {
     EXPECT_TRUE(sameAsWholeDrawing());
 }
 
+TEST_F(RedrawTest, TextsAScreenNoLongerShowsAreFreedWithinASecond) {
+    ASSERT_TRUE(draw());
+    ASSERT_EQ(renderer->textsHeld(), 1u);
+    // A screen left for another: its texts must not wait seconds beside the new screen's.
+    title->gameObject().setActive(false);
+    const unsigned drawn = renderer->framesDrawn();
+    for (int i = 0; i < 60; ++i) draw();
+    EXPECT_EQ(renderer->textsHeld(), 0u);
+    EXPECT_EQ(renderer->framesDrawn(), drawn + 1) << "freeing what no frame shows draws nothing again";
+    title->gameObject().setActive(true);
+    ASSERT_TRUE(draw());
+    EXPECT_EQ(renderer->textsHeld(), 1u);
+    EXPECT_TRUE(sameAsWholeDrawing());
+}
+
 TEST_F(RedrawTest, PicturesAreKeptAtTheSizeTheTargetNeedsAndReadAgainWhenItGrows) {
     // A canvas pixel is a quarter of a target pixel: the coin (256 x 256) is kept at 64 x 64.
     const Renderer::Picture* p = &renderer->picture("Sprites/coin");

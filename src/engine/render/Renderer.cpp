@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <unordered_set>
 
 #include "engine/Log.h"
 #include "engine/platform/Paths.h"
@@ -19,7 +20,9 @@
 
 namespace eng {
 namespace {
-constexpr unsigned kTextKeepFrames = 240;
+// A new screen builds its texts while the last one's are still held, so a text left behind
+// goes after half a second: a value shown once (a score, a countdown) costs nothing after.
+constexpr unsigned kTextKeepFrames = 30;
 
 } // namespace
 
@@ -523,8 +526,9 @@ void Renderer::destroyText(SDL_Texture* t) {
     scaled_->forget(t);
     turned_->forget(t);
     SDL_DestroyTexture(t);
-    // A new text may get the same address; the frame on screen must not be taken for it.
-    drawnValid_ = false;
+    // A new text may get the same address; the frame on screen must not be taken for it
+    // (dropUnused frees none that frame draws).
+    if (onScreen(t)) drawnValid_ = false;
 }
 
 void Renderer::endFrame() {
@@ -564,7 +568,7 @@ void Renderer::endFrame() {
     rounded_->endFrame(frame_);
     scaled_->endFrame(frame_);
     turned_->endFrame(frame_, changed_);
-    if (frame_ % 60 == 0) dropUnused();
+    if (frame_ % 10 == 0) dropUnused();
 }
 
 std::size_t Renderer::picturesHeld() const {
@@ -583,16 +587,33 @@ void Renderer::dropPicture(SDL_Texture* t) {
     scaled_->forget(t);
     turned_->forget(t);
     SDL_DestroyTexture(t);
-    // A new picture may get the same address; the frame on screen must not be taken for it.
-    drawnValid_ = false;
+    // A new picture may get the same address; the frame on screen must not be taken for it
+    // (dropUnused frees none that frame draws).
+    if (onScreen(t)) drawnValid_ = false;
+}
+
+bool Renderer::onScreen(const SDL_Texture* t) const {
+    const auto& c = drawn_.commands();
+    return std::any_of(c.begin(), c.end(), [t](const DrawCommand& d) { return d.texture == t; });
 }
 
 void Renderer::dropUnused() {
+    // What the frame on screen draws is in use, asked for or not (a label keeps its laid-out
+    // texts and asks again only when its generation changes): freeing it would only make it
+    // again, and draw the whole frame for the new address.
+    std::unordered_set<const SDL_Texture*> onScreen;
+    for (const DrawCommand& c : drawn_.commands())
+        if (c.texture) onScreen.insert(c.texture);
+    auto shown = [&](auto& entry) {
+        if (!onScreen.count(entry.picture.texture)) return false;
+        entry.lastUsed = frame_;
+        return true;
+    };
     // A picture another screen showed costs its decoded size (a megabyte for 512 x 512) for as
     // long as it is kept. One that failed stays, so that its failure is logged once.
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         SDL_Texture* t = it->second.picture.texture;
-        if (t && frame_ - it->second.lastUsed > kPictureKeepFrames) {
+        if (t && frame_ - it->second.lastUsed > kPictureKeepFrames && !shown(it->second)) {
             dropPicture(t);
             it = pictures_.erase(it);
         } else {
@@ -601,7 +622,7 @@ void Renderer::dropUnused() {
     }
     bool freed = false;
     for (auto it = texts_.begin(); it != texts_.end();) {
-        if (frame_ - it->second.lastUsed > kTextKeepFrames) {
+        if (frame_ - it->second.lastUsed > kTextKeepFrames && !shown(it->second)) {
             destroyText(it->second.picture.texture);
             it = texts_.erase(it);
             freed = true;

@@ -78,6 +78,8 @@ public:
     int pictureHalvings() const;
     /// Pictures held decoded now (tests, benchmarks).
     std::size_t picturesHeld() const;
+    /// Text pictures held now (tests).
+    std::size_t textsHeld() const { return texts_.size(); }
     /// The largest side a packaged picture may have, as for the road maps.
     static constexpr std::uint32_t kMaxPictureSide = 4096;
     static constexpr std::size_t kMaxPictureBytes = 64u << 20;
@@ -148,6 +150,8 @@ private:
     /// Frees the pictures and texts not asked for in a while.
     void dropUnused();
     void dropPicture(SDL_Texture* t);
+    /// Whether the frame drawn last draws `t`.
+    bool onScreen(const SDL_Texture* t) const;
     /// The halvings the pictures held were read with.
     int halvings_ = 0;
 

@@ -8,7 +8,8 @@
 
 namespace eng {
 namespace {
-constexpr unsigned kKeepFrames = 120;
+// The last screen's cards and buttons go soon after it, before the next one's pile up.
+constexpr unsigned kKeepFrames = 30;
 
 unsigned packed(Color c) {
     return (static_cast<unsigned>(c.a) << 24) | (static_cast<unsigned>(c.r) << 16) | (static_cast<unsigned>(c.g) << 8) |
@@ -158,7 +159,7 @@ void RoundedRects::fill(float x, float y, float w, float h, float radius, Color 
 
 void RoundedRects::endFrame(unsigned frame) {
     frame_ = frame;
-    if (frame % 60 != 0 || frame <= kKeepFrames) return;
+    if (frame % 10 != 0 || frame <= kKeepFrames) return;
     dropOlder(discs_, frame - kKeepFrames);
     dropOlder(strips_, frame - kKeepFrames);
 }
