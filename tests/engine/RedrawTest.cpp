@@ -200,18 +200,28 @@ TEST_F(RedrawTest, APictureNotShownForAWhileIsFreedAndReadAgainWhenItShows) {
     EXPECT_TRUE(sameAsWholeDrawing());
 }
 
-TEST_F(RedrawTest, TextsAScreenNoLongerShowsAreFreedWithinASecond) {
+TEST_F(RedrawTest, ANewScreenFreesWhatOnlyTheLastOneDrewOnceItHasShown) {
     ASSERT_TRUE(draw());
+    ASSERT_EQ(renderer->picturesHeld(), 1u);
     ASSERT_EQ(renderer->textsHeld(), 1u);
-    // A screen left for another: its texts must not wait seconds beside the new screen's.
-    title->gameObject().setActive(false);
-    const unsigned drawn = renderer->framesDrawn();
-    for (int i = 0; i < 60; ++i) draw();
-    EXPECT_EQ(renderer->textsHeld(), 0u);
-    EXPECT_EQ(renderer->framesDrawn(), drawn + 1) << "freeing what no frame shows draws nothing again";
-    title->gameObject().setActive(true);
+    // The next screen: other texts and no coin.
+    for (GameObject* o : {back, front, coin, &title->gameObject()}) o->setActive(false);
+    GameObject& next = widget("Next", nullptr, {100, 600, 880, 200});
+    next.addComponent<Label>().text = "Yeni";
+    widget("Other", nullptr, {100, 900, 880, 200}).addComponent<Label>().text = "Sayfa";
     ASSERT_TRUE(draw());
-    EXPECT_EQ(renderer->textsHeld(), 1u);
+    const unsigned drawn = renderer->framesDrawn();
+    for (unsigned i = 0; i < Renderer::kNewScreenFrames + 1; ++i) EXPECT_FALSE(draw());
+    EXPECT_EQ(renderer->picturesHeld(), 0u);
+    EXPECT_EQ(renderer->textsHeld(), 2u) << "the last screen's title stays no longer";
+    EXPECT_EQ(renderer->framesDrawn(), drawn) << "freeing what no frame shows draws nothing again";
+
+    // A label hidden on a screen that stays is kept, and shows again as it was.
+    next.setActive(false);
+    for (unsigned i = 0; i < Renderer::kNewScreenFrames + 1; ++i) draw();
+    EXPECT_EQ(renderer->textsHeld(), 2u);
+    next.setActive(true);
+    ASSERT_TRUE(draw());
     EXPECT_TRUE(sameAsWholeDrawing());
 }
 

@@ -20,9 +20,15 @@
 
 namespace eng {
 namespace {
-// A new screen builds its texts while the last one's are still held, so a text left behind
-// goes after half a second: a value shown once (a score, a countdown) costs nothing after.
-constexpr unsigned kTextKeepFrames = 30;
+constexpr unsigned kTextKeepFrames = 240;
+
+/// The distinct textures `list` draws.
+std::unordered_set<const SDL_Texture*> texturesOf(const DrawList& list) {
+    std::unordered_set<const SDL_Texture*> out;
+    for (const DrawCommand& c : list.commands())
+        if (c.texture) out.insert(c.texture);
+    return out;
+}
 
 } // namespace
 
@@ -545,6 +551,11 @@ void Renderer::endFrame() {
             area.clipTo(whole);
             limited_ = area.area() * 10 < whole.area() * 7;
         }
+        // A quarter of the screen or more drawn again may be a new screen.
+        if (drawnValid_ && (!limited_ || area.area() * 4 >= whole.area()) && newScreen()) {
+            screenFrom_ = frame_;
+            sweepAt_ = frame_ + kNewScreenFrames;
+        }
         if (!limited_) {
             area.clear();
             area.add(whole);
@@ -568,7 +579,20 @@ void Renderer::endFrame() {
     rounded_->endFrame(frame_);
     scaled_->endFrame(frame_);
     turned_->endFrame(frame_, changed_);
-    if (frame_ % 10 == 0) dropUnused();
+    if (frame_ == sweepAt_) {
+        dropUnused(frame_ - screenFrom_, frame_ - screenFrom_);
+        rounded_->dropUnusedSince(screenFrom_);
+        scaled_->dropUnused(screenFrom_);
+    } else if (frame_ % 60 == 0) {
+        dropUnused(kPictureKeepFrames, kTextKeepFrames);
+    }
+}
+
+bool Renderer::newScreen() const {
+    // Fewer than half of its pictures and texts were on the frame before.
+    const auto now = texturesOf(recorded_), before = texturesOf(drawn_);
+    const auto stayed = std::count_if(now.begin(), now.end(), [&](const SDL_Texture* t) { return before.count(t) > 0; });
+    return static_cast<std::size_t>(stayed) * 2 < now.size();
 }
 
 std::size_t Renderer::picturesHeld() const {
@@ -597,13 +621,11 @@ bool Renderer::onScreen(const SDL_Texture* t) const {
     return std::any_of(c.begin(), c.end(), [t](const DrawCommand& d) { return d.texture == t; });
 }
 
-void Renderer::dropUnused() {
+void Renderer::dropUnused(unsigned pictureKeep, unsigned textKeep) {
     // What the frame on screen draws is in use, asked for or not (a label keeps its laid-out
     // texts and asks again only when its generation changes): freeing it would only make it
     // again, and draw the whole frame for the new address.
-    std::unordered_set<const SDL_Texture*> onScreen;
-    for (const DrawCommand& c : drawn_.commands())
-        if (c.texture) onScreen.insert(c.texture);
+    const auto onScreen = texturesOf(drawn_);
     auto shown = [&](auto& entry) {
         if (!onScreen.count(entry.picture.texture)) return false;
         entry.lastUsed = frame_;
@@ -613,7 +635,7 @@ void Renderer::dropUnused() {
     // long as it is kept. One that failed stays, so that its failure is logged once.
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         SDL_Texture* t = it->second.picture.texture;
-        if (t && frame_ - it->second.lastUsed > kPictureKeepFrames && !shown(it->second)) {
+        if (t && frame_ - it->second.lastUsed > pictureKeep && !shown(it->second)) {
             dropPicture(t);
             it = pictures_.erase(it);
         } else {
@@ -622,7 +644,7 @@ void Renderer::dropUnused() {
     }
     bool freed = false;
     for (auto it = texts_.begin(); it != texts_.end();) {
-        if (frame_ - it->second.lastUsed > kTextKeepFrames && !shown(it->second)) {
+        if (frame_ - it->second.lastUsed > textKeep && !shown(it->second)) {
             destroyText(it->second.picture.texture);
             it = texts_.erase(it);
             freed = true;

@@ -80,6 +80,10 @@ public:
     std::size_t picturesHeld() const;
     /// Text pictures held now (tests).
     std::size_t textsHeld() const { return texts_.size(); }
+    /// How many frames a new screen (a frame mostly of pictures and texts the last did not
+    /// show) is given to ask for what it shows before what only the last screen drew is freed,
+    /// so that the two do not stay side by side for seconds.
+    static constexpr unsigned kNewScreenFrames = 10;
     /// The largest side a packaged picture may have, as for the road maps.
     static constexpr std::uint32_t kMaxPictureSide = 4096;
     static constexpr std::size_t kMaxPictureBytes = 64u << 20;
@@ -147,8 +151,10 @@ private:
     void executePicture(const DrawCommand& c);
     void executeTurnedRoundedRect(const DrawCommand& c);
     void destroyText(SDL_Texture* t);
-    /// Frees the pictures and texts not asked for in a while.
-    void dropUnused();
+    /// Frees the pictures and texts not asked for in more than that many frames.
+    void dropUnused(unsigned pictureKeep, unsigned textKeep);
+    /// Whether the frame recorded shows mostly other pictures and texts than the one drawn.
+    bool newScreen() const;
     void dropPicture(SDL_Texture* t);
     /// Whether the frame drawn last draws `t`.
     bool onScreen(const SDL_Texture* t) const;
@@ -172,6 +178,9 @@ private:
     std::map<std::string, TextEntry> texts_;
     unsigned frame_ = 0;
     unsigned generation_ = 0;
+    /// The first frame of the screen shown now, and the frame when what it did not draw goes.
+    unsigned screenFrom_ = 0;
+    unsigned sweepAt_ = ~0u;
     bool software_ = false;
     bool recording_ = false;
     bool changed_ = false;

@@ -8,8 +8,7 @@
 
 namespace eng {
 namespace {
-// The last screen's cards and buttons go soon after it, before the next one's pile up.
-constexpr unsigned kKeepFrames = 30;
+constexpr unsigned kKeepFrames = 120;
 
 unsigned packed(Color c) {
     return (static_cast<unsigned>(c.a) << 24) | (static_cast<unsigned>(c.r) << 16) | (static_cast<unsigned>(c.g) << 8) |
@@ -157,9 +156,14 @@ void RoundedRects::fill(float x, float y, float w, float h, float radius, Color 
     fillBox({x0, y0 + r, W, H - 2 * r}, top);
 }
 
+void RoundedRects::dropUnusedSince(unsigned frame) {
+    dropOlder(discs_, frame);
+    dropOlder(strips_, frame);
+}
+
 void RoundedRects::endFrame(unsigned frame) {
     frame_ = frame;
-    if (frame % 10 != 0 || frame <= kKeepFrames) return;
+    if (frame % 60 != 0 || frame <= kKeepFrames) return;
     dropOlder(discs_, frame - kKeepFrames);
     dropOlder(strips_, frame - kKeepFrames);
 }

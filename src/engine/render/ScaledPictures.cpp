@@ -4,8 +4,7 @@
 
 namespace eng {
 namespace {
-// The last screen's copies go soon after it, before the next one's pile up.
-constexpr unsigned kKeepFrames = 30;
+constexpr unsigned kKeepFrames = 120;
 // Copies larger than this are not kept: stretching them each time costs less memory.
 constexpr long long kMaxPixels = 1024LL * 1024;
 // All copies together: past this, copies not drawn in this frame go first (a picture that
@@ -83,7 +82,7 @@ void ScaledPictures::forget(SDL_Texture* texture) {
 
 void ScaledPictures::endFrame(unsigned frame) {
     frame_ = frame;
-    if (frame % 10 == 0 && frame > kKeepFrames) dropUnused(frame - kKeepFrames);
+    if (frame % 60 == 0 && frame > kKeepFrames) dropUnused(frame - kKeepFrames);
 }
 
 } // namespace eng
