@@ -176,6 +176,14 @@ TEST_F(RedrawTest, ChangesNothingCanSeeDrawNothing) {
     const Case cases[] = {
         {"a veil at alpha 0 over the screen", [&] { veil.setActive(true); }},
         {"that veil moved", [&] { veil.getComponent<RectTransform>()->setTopLeft(10, 0, 1080, 1920); }},
+        // A target pixel is four canvas pixels here: these changes land on the same pixels.
+        {"a box moved by less than a pixel", [&] { front->getComponent<RectTransform>()->setTopLeft(301, 300, 400, 300); }},
+        {"a rounded card grown by less than a pixel", [&] {
+             back->getComponent<RectTransform>()->setTopLeft(40, 40, 1001, 1201);
+         }},
+        {"a picture moved by less than a pixel", [&] {
+             coin->getComponent<RectTransform>()->setTopLeft(601, 201, 300, 300);
+         }},
         {"a picture moved once faded out wholly", [&] {
              coin->getComponent<Image>()->color = Color{255, 255, 255, 0};
              ASSERT_TRUE(draw()) << "the coin goes";
@@ -213,6 +221,31 @@ TEST_F(RedrawTest, ATextOnScreenIsKeptHoweverLongItStaysStill) {
     const unsigned drawn = renderer->framesDrawn();
     for (unsigned i = 0; i < 10 * 60; ++i) draw();
     EXPECT_EQ(renderer->framesDrawn(), drawn) << "the title's text was made again and the frame drawn whole";
+}
+
+TEST_F(RedrawTest, ANewScreenFreesWhatOnlyTheLastOneDrewOnceItHasShown) {
+    ASSERT_TRUE(draw());
+    ASSERT_EQ(renderer->picturesHeld(), 1u);
+    ASSERT_EQ(renderer->textsHeld(), 1u);
+    // The next screen: other texts and no coin.
+    for (GameObject* o : {back, front, coin, &title->gameObject()}) o->setActive(false);
+    GameObject& next = widget("Next", nullptr, {100, 600, 880, 200});
+    next.addComponent<Label>().text = "Yeni";
+    widget("Other", nullptr, {100, 900, 880, 200}).addComponent<Label>().text = "Sayfa";
+    ASSERT_TRUE(draw());
+    const unsigned drawn = renderer->framesDrawn();
+    for (unsigned i = 0; i < Renderer::kNewScreenFrames + 1; ++i) EXPECT_FALSE(draw());
+    EXPECT_EQ(renderer->picturesHeld(), 0u);
+    EXPECT_EQ(renderer->textsHeld(), 2u) << "the last screen's title stays no longer";
+    EXPECT_EQ(renderer->framesDrawn(), drawn) << "freeing what no frame shows draws nothing again";
+
+    // A label hidden on a screen that stays is kept, and shows again as it was.
+    next.setActive(false);
+    for (unsigned i = 0; i < Renderer::kNewScreenFrames + 1; ++i) draw();
+    EXPECT_EQ(renderer->textsHeld(), 2u);
+    next.setActive(true);
+    ASSERT_TRUE(draw());
+    EXPECT_TRUE(sameAsWholeDrawing());
 }
 
 TEST_F(RedrawTest, PicturesAreKeptAtTheSizeTheTargetNeedsAndReadAgainWhenItGrows) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
 #include <unordered_map>
 
 namespace eng {
@@ -23,7 +22,7 @@ struct CommandHash {
         mix(std::hash<const void*>()(c.texture));
         mix((static_cast<std::size_t>(c.color.r) << 24) | (c.color.g << 16) | (c.color.b << 8) | c.color.a);
         mix((static_cast<std::size_t>(c.bottom.r) << 24) | (c.bottom.g << 16) | (c.bottom.b << 8) | c.bottom.a);
-        mix(static_cast<std::size_t>(c.cropped) | (static_cast<std::size_t>(c.flipX) << 1));
+        mix(static_cast<std::size_t>(c.cropped) | (static_cast<std::size_t>(c.flipX) << 1) | (static_cast<std::size_t>(c.pixels) << 2));
         return h;
     }
 };
@@ -33,35 +32,50 @@ struct CommandHash {
 bool DrawList::changedArea(const DrawList& before, const Bounds& bounds, DamageArea& area) const {
     const auto& was = before.commands_;
     const auto& now = commands_;
-    // Each command of the new frame takes the earliest unmatched equal one of the old frame.
-    std::unordered_map<DrawCommand, std::deque<std::size_t>, CommandHash> waiting;
-    waiting.reserve(was.size());
+    area.clear();
+    // Most of a frame is drawn as it was: the commands up to the first change match in place,
+    // under the same clips, and change nothing.
+    std::size_t same = 0;
+    while (same < was.size() && same < now.size() && was[same] == now[same]) ++same;
+    // Each later command of the new frame takes the earliest unmatched equal one of the old
+    // frame: `earliest` holds the first index of each command, `next` the one after it.
+    constexpr std::size_t kNone = ~std::size_t{0};
+    std::unordered_map<DrawCommand, std::size_t, CommandHash> earliest;
+    earliest.reserve(was.size() - same);
+    std::vector<std::size_t> next(was.size(), kNone);
+    for (std::size_t i = was.size(); i-- > same;) {
+        auto [it, first] = earliest.try_emplace(was[i], i);
+        if (!first) {
+            next[i] = it->second;
+            it->second = i;
+        }
+    }
     // The clip each old command was drawn under (nullptr: none).
     std::vector<const DrawCommand*> wasClip(was.size(), nullptr);
     const DrawCommand* clip = nullptr;
     for (std::size_t i = 0; i < was.size(); ++i) {
-        waiting[was[i]].push_back(i);
         if (was[i].kind == DrawCommand::Kind::Clip) clip = &was[i];
         if (was[i].kind == DrawCommand::Kind::NoClip) clip = nullptr;
         wasClip[i] = clip;
     }
     auto sameClip = [](const DrawCommand* a, const DrawCommand* b) { return a == b || (a && b && *a == *b); };
     std::vector<bool> kept(was.size(), false);
-    area.clear();
-    clip = nullptr;
-    long long lastKept = -1;
-    for (const DrawCommand& c : now) {
+    std::fill(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(same), true);
+    clip = same > 0 ? wasClip[same - 1] : nullptr;
+    long long lastKept = static_cast<long long>(same) - 1;
+    for (std::size_t k = same; k < now.size(); ++k) {
+        const DrawCommand& c = now[k];
         if (c.kind == DrawCommand::Kind::Clip) clip = &c;
         if (c.kind == DrawCommand::Kind::NoClip) clip = nullptr;
-        auto it = waiting.find(c);
-        if (it == waiting.end() || it->second.empty()) {
+        auto it = earliest.find(c);
+        if (it == earliest.end() || it->second == kNone) {
             if (c.kind == DrawCommand::Kind::Clear) return false;
             // A clip by itself draws nothing: what it changes shows in the commands under it.
             if (c.drawsPixels()) area.add(bounds(c));
             continue;
         }
-        const std::size_t i = it->second.front();
-        it->second.pop_front();
+        const std::size_t i = it->second;
+        it->second = next[i];
         // The commands both frames draw must keep their order.
         if (static_cast<long long>(i) < lastKept) return false;
         lastKept = static_cast<long long>(i);
@@ -69,7 +83,7 @@ bool DrawList::changedArea(const DrawList& before, const Bounds& bounds, DamageA
         // The same drawing under another clip (a bar filling up) shows more or less of itself.
         if (c.drawsPixels() && !sameClip(clip, wasClip[i])) area.add(bounds(c));
     }
-    for (std::size_t i = 0; i < was.size(); ++i) {
+    for (std::size_t i = same; i < was.size(); ++i) {
         if (kept[i]) continue;
         if (was[i].kind == DrawCommand::Kind::Clear) return false;
         if (was[i].drawsPixels()) area.add(bounds(was[i]));

@@ -34,6 +34,9 @@ struct DrawCommand {
     bool flipX = false;
     /// Picture and RoundedRect: degrees clockwise on screen about the centre.
     float angle = 0;
+    /// `rect` (and a rounded box's radius) already in target pixels, as they are drawn: a
+    /// move too small to change a pixel then records the same command.
+    bool pixels = false;
 
     /// Rect, RoundedRect or Picture (not a clear or a clip).
     bool drawsPixels() const { return kind == Kind::Rect || kind == Kind::RoundedRect || kind == Kind::Picture; }

@@ -22,6 +22,14 @@ namespace eng {
 namespace {
 constexpr unsigned kTextKeepFrames = 240;
 
+/// The distinct textures `list` draws.
+std::unordered_set<const SDL_Texture*> texturesOf(const DrawList& list) {
+    std::unordered_set<const SDL_Texture*> out;
+    for (const DrawCommand& c : list.commands())
+        if (c.texture) out.insert(c.texture);
+    return out;
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, int targetW, int targetH, int canvasW, int canvasH, SDL_Surface* surface)
@@ -87,17 +95,63 @@ Renderer::Box Renderer::toTarget(const Rect& r) const {
     return {offsetX_ + r.x * scale_, offsetY_ + r.y * scale_, r.w * scale_, r.h * scale_};
 }
 
-namespace {
-} // namespace
+Renderer::Box Renderer::targetBox(const DrawCommand& c) const {
+    return c.pixels ? Box{c.rect.x, c.rect.y, c.rect.w, c.rect.h} : toTarget(c.rect);
+}
+
+DrawCommand Renderer::inPixels(const DrawCommand& c) const {
+    if (c.kind == DrawCommand::Kind::Clear || c.kind == DrawCommand::Kind::NoClip || c.pixels) return c;
+    // Each the way it is drawn: SDL's software renderer truncates rectangles and copies to
+    // whole pixels, a rounded box covers the pixels whose centres it holds, a clip takes every
+    // pixel it touches.
+    auto whole = [](float v) { return static_cast<float>(static_cast<int>(v)); };
+    const Box b = toTarget(c.rect);
+    DrawCommand p = c;
+    p.pixels = true;
+    switch (c.kind) {
+    case DrawCommand::Kind::Rect:
+        p.rect = {whole(b.x), whole(b.y), std::max(whole(b.w), 1.0f), std::max(whole(b.h), 1.0f)};
+        break;
+    case DrawCommand::Kind::Clip:
+        p.rect = {std::floor(b.x), std::floor(b.y), std::max(0.0f, std::ceil(b.w)), std::max(0.0f, std::ceil(b.h))};
+        break;
+    case DrawCommand::Kind::RoundedRect: {
+        if (c.angle != 0) return c; // a fan through the exact corners
+        const float x0 = std::ceil(b.x - 0.5f), x1 = std::ceil(b.x + b.w - 0.5f);
+        const float y0 = std::ceil(b.y - 0.5f), y1 = std::ceil(b.y + b.h - 0.5f);
+        p.rect = {x0, y0, x1 - x0, y1 - y0};
+        const float radius = std::clamp(c.radius, 0.0f, std::min(c.rect.w, c.rect.h) * 0.5f) * scale_;
+        const int most = std::max(0, static_cast<int>(std::min(p.rect.w, p.rect.h)) / 2);
+        p.radius = static_cast<float>(std::clamp(static_cast<int>(std::lround(radius)), 0, most));
+        break;
+    }
+    case DrawCommand::Kind::Picture:
+        if (c.angle == 0 && !c.flipX) {
+            p.rect = {whole(b.x), whole(b.y), whole(b.w), whole(b.h)};
+        } else {
+            // Turned where no copy serves, it is resampled from where it lies to the pixel;
+            // its angle is drawn at its step either way.
+            p.rect = {b.x, b.y, b.w, b.h};
+            if (c.angle != 0)
+                if (const float a = TurnedPictures::stepped(c.angle, b.w, b.h); a != 0) p.angle = a;
+        }
+        break;
+    default: break;
+    }
+    return p;
+}
 
 void Renderer::record(const DrawCommand& c) {
     // What could not show is not kept: a frame's list holds only what is on screen. A veil at
     // alpha 0 (a full-screen catcher of taps) would otherwise blend every changed pixel again.
     if (c.invisible() || (c.drawsPixels() && hidden(c.rect, c.angle != 0))) return;
+    // In software drawing a frame is kept as the pixels it covers, so that a move or a growth
+    // smaller than a pixel, which changes nothing on screen, is no change.
+    const DrawCommand drawn = software_ ? inPixels(c) : c;
     if (recording_)
-        recorded_.add(c);
+        recorded_.add(drawn);
     else
-        execute(c);
+        execute(drawn);
 }
 
 void Renderer::beginFrame(Color bars, Color background) {
@@ -132,8 +186,9 @@ void Renderer::setClip(const SDL_Rect* clip) {
     SDL_RenderSetClipRect(renderer_, &both);
 }
 
-PixelBox Renderer::boundsOf(const Rect& r, bool turned) const {
-    Box b = toTarget(r);
+PixelBox Renderer::boundsOf(const Rect& r, bool turned) const { return boundsOf(toTarget(r), turned); }
+
+PixelBox Renderer::boundsOf(Box b, bool turned) const {
     if (turned) {
         // Turned about its centre: within the circle through its corners.
         const float cx = b.x + b.w * 0.5f, cy = b.y + b.h * 0.5f;
@@ -147,7 +202,7 @@ PixelBox Renderer::boundsOf(const Rect& r, bool turned) const {
 
 PixelBox Renderer::boundsOf(const DrawCommand& c) const {
     if (c.kind == DrawCommand::Kind::Clear) return {0, 0, targetW_, targetH_};
-    return boundsOf(c.rect, c.angle != 0);
+    return boundsOf(targetBox(c), c.angle != 0);
 }
 
 bool Renderer::hidden(const Rect& r, bool turned) const {
@@ -215,7 +270,7 @@ void Renderer::execute(const DrawCommand& c) {
     switch (c.kind) {
     case DrawCommand::Kind::Clear: executeClear(c.color, c.bottom); break;
     case DrawCommand::Kind::Rect: {
-        Box b = toTarget(c.rect);
+        Box b = targetBox(c);
         SDL_FRect fr{b.x, b.y, b.w, b.h};
         if (c.color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
@@ -228,14 +283,15 @@ void Renderer::execute(const DrawCommand& c) {
             executeTurnedRoundedRect(c);
             break;
         }
-        const float radius = std::clamp(c.radius, 0.0f, std::min(c.rect.w, c.rect.h) * 0.5f);
-        Box b = toTarget(c.rect);
-        rounded_->fill(b.x, b.y, b.w, b.h, radius * scale_, c.color, c.bottom);
+        const Box b = targetBox(c);
+        const float radius =
+            c.pixels ? c.radius : std::clamp(c.radius, 0.0f, std::min(c.rect.w, c.rect.h) * 0.5f) * scale_;
+        rounded_->fill(b.x, b.y, b.w, b.h, radius, c.color, c.bottom);
         break;
     }
     case DrawCommand::Kind::Picture: executePicture(c); break;
     case DrawCommand::Kind::Clip: {
-        Box b = toTarget(c.rect);
+        Box b = targetBox(c);
         SDL_Rect r{static_cast<int>(std::floor(b.x)), static_cast<int>(std::floor(b.y)),
                    std::max(0, static_cast<int>(std::ceil(b.w))), std::max(0, static_cast<int>(std::ceil(b.h)))};
         setClip(&r);
@@ -267,7 +323,7 @@ void Renderer::drawPicture(const Picture& p, const Rect& dst, Color tint, float 
 }
 
 void Renderer::executePicture(const DrawCommand& c) {
-    Box b = toTarget(c.rect);
+    Box b = targetBox(c);
     SDL_Rect s{0, 0, c.textureW, c.textureH};
     if (c.cropped)
         s = {static_cast<int>(std::lround(c.src.x * c.textureW)), static_cast<int>(std::lround(c.src.y * c.textureH)),
@@ -473,10 +529,12 @@ void Renderer::popClip() {
 
 bool Renderer::covers(const DrawCommand& c, const PixelBox& box) const {
     if (c.angle != 0) return false;
-    const Box b = toTarget(c.rect);
+    // Read as execute draws it: a command kept in target pixels is not scaled again.
+    const Box b = targetBox(c);
     if (c.kind == DrawCommand::Kind::RoundedRect) {
-        const float radius = std::clamp(c.radius, 0.0f, std::min(c.rect.w, c.rect.h) * 0.5f);
-        return RoundedRects::covers(box, b.x, b.y, b.w, b.h, radius * scale_, c.color, c.bottom);
+        const float radius =
+            c.pixels ? c.radius : std::clamp(c.radius, 0.0f, std::min(c.rect.w, c.rect.h) * 0.5f) * scale_;
+        return RoundedRects::covers(box, b.x, b.y, b.w, b.h, radius, c.color, c.bottom);
     }
     if (c.kind != DrawCommand::Kind::Rect || c.color.a != 255) return false;
     // A pixel in from each edge: wherever a float rectangle's fill rounds its edges to.
@@ -499,7 +557,7 @@ std::size_t Renderer::firstShown(const PixelBox& box) const {
         } else if (c.drawsPixels() && covers(c, box)) {
             bool whole = true;
             if (clip) {
-                const Box k = toTarget(clip->rect);
+                const Box k = targetBox(*clip);
                 const int x0 = static_cast<int>(std::floor(k.x)), y0 = static_cast<int>(std::floor(k.y));
                 whole = box.x0 >= x0 && box.y0 >= y0 && box.x1 <= x0 + static_cast<int>(std::ceil(k.w)) &&
                         box.y1 <= y0 + static_cast<int>(std::ceil(k.h));
@@ -515,15 +573,9 @@ void Renderer::destroyText(SDL_Texture* t) {
     scaled_->forget(t);
     turned_->forget(t);
     SDL_DestroyTexture(t);
-    // A new text may get the same address; the frame on screen must not be taken for it.
-    if (drawnUses(t)) drawnValid_ = false;
-}
-
-bool Renderer::drawnUses(const SDL_Texture* t) const {
-    // A texture freed for not being used in a while is in no command of the frame on screen,
-    // so that frame can still be matched: freeing it draws nothing again.
-    return std::any_of(drawn_.commands().begin(), drawn_.commands().end(),
-                       [t](const DrawCommand& c) { return c.texture == t; });
+    // A new text may get the same address; the frame on screen must not be taken for it
+    // (dropUnused frees none that frame draws).
+    if (onScreen(t)) drawnValid_ = false;
 }
 
 void Renderer::endFrame() {
@@ -539,6 +591,11 @@ void Renderer::endFrame() {
         if (limited_) {
             area.clipTo(whole);
             limited_ = area.area() * 10 < whole.area() * 7;
+        }
+        // A quarter of the screen or more drawn again may be a new screen.
+        if (drawnValid_ && (!limited_ || area.area() * 4 >= whole.area()) && newScreen()) {
+            screenFrom_ = frame_;
+            sweepAt_ = frame_ + kNewScreenFrames;
         }
         if (!limited_) {
             area.clear();
@@ -569,8 +626,21 @@ void Renderer::endFrame() {
     ++frame_;
     rounded_->endFrame(frame_);
     scaled_->endFrame(frame_);
-    turned_->endFrame(frame_);
-    if (frame_ % 60 == 0) dropUnused();
+    turned_->endFrame(frame_, changed_);
+    if (frame_ == sweepAt_) {
+        dropUnused(frame_ - screenFrom_, frame_ - screenFrom_);
+        rounded_->dropUnusedSince(screenFrom_);
+        scaled_->dropUnused(screenFrom_);
+    } else if (frame_ % 60 == 0) {
+        dropUnused(kPictureKeepFrames, kTextKeepFrames);
+    }
+}
+
+bool Renderer::newScreen() const {
+    // Fewer than half of its pictures and texts were on the frame before.
+    const auto now = texturesOf(recorded_), before = texturesOf(drawn_);
+    const auto stayed = std::count_if(now.begin(), now.end(), [&](const SDL_Texture* t) { return before.count(t) > 0; });
+    return static_cast<std::size_t>(stayed) * 2 < now.size();
 }
 
 std::size_t Renderer::picturesHeld() const {
@@ -589,31 +659,40 @@ void Renderer::dropPicture(SDL_Texture* t) {
     scaled_->forget(t);
     turned_->forget(t);
     SDL_DestroyTexture(t);
-    // A new picture may get the same address; the frame on screen must not be taken for it.
-    if (drawnUses(t)) drawnValid_ = false;
+    // A new picture may get the same address; the frame on screen must not be taken for it
+    // (dropUnused frees none that frame draws).
+    if (onScreen(t)) drawnValid_ = false;
 }
 
-void Renderer::dropUnused() {
+bool Renderer::onScreen(const SDL_Texture* t) const {
+    const auto& c = drawn_.commands();
+    return std::any_of(c.begin(), c.end(), [t](const DrawCommand& d) { return d.texture == t; });
+}
+
+void Renderer::dropUnused(unsigned pictureKeep, unsigned textKeep) {
+    // What the frame on screen draws is in use, asked for or not (a label keeps its laid-out
+    // texts and asks again only when its generation changes): freeing it would only make it
+    // again, and draw the whole frame for the new address.
+    const auto onScreen = texturesOf(drawn_);
+    auto shown = [&](auto& entry) {
+        if (!onScreen.count(entry.picture.texture)) return false;
+        entry.lastUsed = frame_;
+        return true;
+    };
     // A picture another screen showed costs its decoded size (a megabyte for 512 x 512) for as
     // long as it is kept. One that failed stays, so that its failure is logged once.
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         SDL_Texture* t = it->second.picture.texture;
-        if (t && frame_ - it->second.lastUsed > kPictureKeepFrames) {
+        if (t && frame_ - it->second.lastUsed > pictureKeep && !shown(it->second)) {
             dropPicture(t);
             it = pictures_.erase(it);
         } else {
             ++it;
         }
     }
-    // A label draws the text it laid out without asking for it again: a text on screen is in use
-    // however long it stays (freeing it would make it again and draw the whole frame).
-    std::unordered_set<const SDL_Texture*> onScreen;
-    for (const DrawCommand& c : drawn_.commands())
-        if (c.texture) onScreen.insert(c.texture);
     bool freed = false;
     for (auto it = texts_.begin(); it != texts_.end();) {
-        if (onScreen.count(it->second.picture.texture)) it->second.lastUsed = frame_;
-        if (frame_ - it->second.lastUsed > kTextKeepFrames) {
+        if (frame_ - it->second.lastUsed > textKeep && !shown(it->second)) {
             destroyText(it->second.picture.texture);
             it = texts_.erase(it);
             freed = true;

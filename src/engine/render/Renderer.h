@@ -78,6 +78,12 @@ public:
     int pictureHalvings() const;
     /// Pictures held decoded now (tests, benchmarks).
     std::size_t picturesHeld() const;
+    /// Text pictures held now (tests).
+    std::size_t textsHeld() const { return texts_.size(); }
+    /// How many frames a new screen (a frame mostly of pictures and texts the last did not
+    /// show) is given to ask for what it shows before what only the last screen drew is freed,
+    /// so that the two do not stay side by side for seconds.
+    static constexpr unsigned kNewScreenFrames = 10;
     /// The largest side a packaged picture may have, as for the road maps.
     static constexpr std::uint32_t kMaxPictureSide = 4096;
     static constexpr std::size_t kMaxPictureBytes = 64u << 20;
@@ -130,11 +136,16 @@ private:
         float x, y, w, h;
     };
     Box toTarget(const Rect& r) const;
+    /// Where a recorded command lands, in target pixels.
+    Box targetBox(const DrawCommand& c) const;
+    /// The command as the pixels it covers (software drawing).
+    DrawCommand inPixels(const DrawCommand& c) const;
     void applyClip();
     void record(const DrawCommand& c);
     void setClip(const SDL_Rect* clip);
     PixelBox boundsOf(const DrawCommand& c) const;
     PixelBox boundsOf(const Rect& r, bool turned) const;
+    PixelBox boundsOf(Box b, bool turned) const;
     void execute(const DrawCommand& c);
     void executeClear(Color bars, Color background);
     void executePicture(const DrawCommand& c);
@@ -145,11 +156,13 @@ private:
     /// pixel commands before it need not be drawn there (0 when there is none).
     std::size_t firstShown(const PixelBox& box) const;
     void destroyText(SDL_Texture* t);
-    /// Whether a command of the frame on screen draws `t`.
-    bool drawnUses(const SDL_Texture* t) const;
-    /// Frees the pictures and texts not asked for in a while.
-    void dropUnused();
+    /// Frees the pictures and texts not asked for in more than that many frames.
+    void dropUnused(unsigned pictureKeep, unsigned textKeep);
+    /// Whether the frame recorded shows mostly other pictures and texts than the one drawn.
+    bool newScreen() const;
     void dropPicture(SDL_Texture* t);
+    /// Whether the frame drawn last draws `t`.
+    bool onScreen(const SDL_Texture* t) const;
     /// The halvings the pictures held were read with.
     int halvings_ = 0;
 
@@ -170,6 +183,9 @@ private:
     std::map<std::string, TextEntry> texts_;
     unsigned frame_ = 0;
     unsigned generation_ = 0;
+    /// The first frame of the screen shown now, and the frame when what it did not draw goes.
+    unsigned screenFrom_ = 0;
+    unsigned sweepAt_ = ~0u;
     bool software_ = false;
     bool recording_ = false;
     bool changed_ = false;

@@ -183,6 +183,11 @@ void RoundedRects::fill(float x, float y, float w, float h, float radius, Color 
     fillBox({x0, y0 + r, W, H - 2 * r}, top);
 }
 
+void RoundedRects::dropUnusedSince(unsigned frame) {
+    dropOlder(discs_, frame);
+    dropOlder(strips_, frame);
+}
+
 void RoundedRects::endFrame(unsigned frame) {
     frame_ = frame;
     if (frame % 60 != 0 || frame <= kKeepFrames) return;

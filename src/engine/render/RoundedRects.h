@@ -30,6 +30,8 @@ public:
     void fillBox(const SDL_Rect& box, Color c);
     /// Frees the gradient strips not drawn for a while; `frame` counts up.
     void endFrame(unsigned frame);
+    /// Frees every piece not drawn since frame `frame`.
+    void dropUnusedSince(unsigned frame);
 
 private:
     /// A disc of `radius` in colour `c` (its alpha in every pixel inside), so that its corners

@@ -24,6 +24,8 @@ public:
     void forget(SDL_Texture* texture);
     /// Frees copies not drawn for a while; `frame` counts up.
     void endFrame(unsigned frame);
+    /// Frees the copies last drawn before frame `since`.
+    void dropUnused(unsigned since);
 
 private:
     SDL_Renderer* renderer_;
@@ -34,8 +36,6 @@ private:
         long long pixels = 0;
     };
     template <class Drop> void dropIf(Drop drop);
-    /// Frees the copies last drawn before frame `since`.
-    void dropUnused(unsigned since);
 
     std::map<Key, Copy> copies_;
     long long pixels_ = 0;

@@ -83,9 +83,9 @@ TurnedPictures::Placed TurnedPictures::get(SDL_Texture* texture, const SDL_Rect&
     Key key{texture, src.x, src.y, src.w, src.h, w, h, turned, flipX};
     auto it = copies_.find(key);
     if (it == copies_.end()) {
-        auto [seen, first] = sizes_.try_emplace(SizeKey{texture, src.x, src.y, src.w, src.h, w, h}, frame_);
-        const bool again = !first && seen->second + 1 >= frame_;
-        seen->second = frame_;
+        auto [seen, first] = sizes_.try_emplace(SizeKey{texture, src.x, src.y, src.w, src.h, w, h}, draws_);
+        const bool again = !first && seen->second + 1 >= draws_;
+        seen->second = draws_;
         if (!again) return {};
         if (pixels_ + pixels > kBudgetPixels) dropIf([this](const Key&, const Copy& c) { return c.lastUsed < frame_; });
         if (pixels_ + pixels > kBudgetPixels) return {};
@@ -116,11 +116,12 @@ void TurnedPictures::forget(SDL_Texture* texture) {
     std::erase_if(sizes_, [texture](const auto& s) { return std::get<0>(s.first) == texture; });
 }
 
-void TurnedPictures::endFrame(unsigned frame) {
+void TurnedPictures::endFrame(unsigned frame, bool drew) {
     frame_ = frame;
+    if (drew) ++draws_;
     if (frame % 10 != 0 || frame <= kKeepFrames) return;
     dropIf([frame](const Key&, const Copy& c) { return c.lastUsed < frame - kKeepFrames; });
-    std::erase_if(sizes_, [frame](const auto& s) { return s.second + 2 < frame; });
+    std::erase_if(sizes_, [this](const auto& s) { return s.second + 2 < draws_; });
 }
 
 } // namespace eng

@@ -31,8 +31,9 @@ public:
     static float stepped(float angle, float w, float h);
     /// Drops every copy made from `texture` (call before destroying it).
     void forget(SDL_Texture* texture);
-    /// Frees copies not drawn for a while; `frame` counts up.
-    void endFrame(unsigned frame);
+    /// Frees copies not drawn for a while; `frame` counts up, and `drew` tells whether this
+    /// frame was drawn (a still frame between two draws does not part them).
+    void endFrame(unsigned frame, bool drew);
 
 private:
     SDL_Renderer* renderer_;
@@ -47,13 +48,14 @@ private:
                       bool flipX);
     template <class Drop> void dropIf(Drop drop);
 
-    /// The frame each picture at each size was last asked for: a size seen only once (a
+    /// The draw each picture at each size was last asked for in: a size seen only once (a
     /// particle shrinking as it spins) is drawn the usual way, a copy would serve no second draw.
     using SizeKey = std::tuple<SDL_Texture*, int, int, int, int, float, float>;
     std::map<SizeKey, unsigned> sizes_;
     std::map<Key, Copy> copies_;
     long long pixels_ = 0;
     unsigned frame_ = 0;
+    unsigned draws_ = 0;
 };
 
 } // namespace eng
