@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/automation/Figures.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PlainFile.h"
 #include "storage/AsideName.h"
@@ -151,7 +152,19 @@ SqliteDatabase& DatabaseFile::Open() {
     return *s.db;
 }
 
+void DatabaseFile::PublishFigures() {
+    eng::Figures::publish("db-cache-bytes", [] {
+        int used = 0, highest = 0;
+        const Session& s = session();
+        if (s.db) sqlite3_db_status(s.db->handle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+        return static_cast<long long>(used);
+    });
+    eng::Figures::publish("sqlite-heap-bytes", [] { return static_cast<long long>(sqlite3_memory_used()); });
+}
+
 void DatabaseFile::Start(Session& s, const std::string& path) {
+    static const bool published = (PublishFigures(), true);
+    (void)published;
     SqliteError::SetDamageNotice(&NoticeDamage);
     std::error_code ec;
     // The link itself, never what it points to: the game writes only files of its own folder.

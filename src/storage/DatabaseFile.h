@@ -47,6 +47,9 @@ private:
     static void NoticeDamage(sqlite3* db);
     static Session& session();
     static void Start(Session& s, const std::string& path);
+    /// Tells the script's `figures` line what the run's connection keeps in its page cache and
+    /// what SQLite holds in all, so that a long run can tell a full cache from a leak.
+    static void PublishFigures();
     /// Checks the open file; repairs it or falls back to memory when it is unusable.
     static void Check(Session& s);
     static void Repair(Session& s, const std::string& problem);

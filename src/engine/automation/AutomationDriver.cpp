@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "engine/Engine.h"
+#include "engine/automation/Figures.h"
 #include "engine/automation/SceneDump.h"
 #include "engine/backends/Backend.h"
 #include "engine/input/Input.h"
@@ -170,6 +171,8 @@ const std::vector<AutomationDriver::Command>& AutomationDriver::commands() {
         {"expect-scene", "NAME", "fail unless NAME is the active scene", &D::expectScene},
         {"echo", "TEXT", "print TEXT (a marker for programs reading the output)", &D::echo},
         {"stats", "", "print the frames drawn and the window updates so far", &D::stats},
+        {"figures", "", "print the figures the game's parts report (a cache's size, say) as name-value pairs",
+         &D::figures},
         {"quit", "", "end the game", &D::quit},
     };
     return list;
@@ -387,6 +390,13 @@ bool AutomationDriver::stats(const Line&) {
     const Renderer* r = backend_.renderer();
     out_ << "frames-drawn " << (r ? r->framesDrawn() : 0u) << " window-updates " << (r ? r->windowUpdates() : 0u)
          << '\n';
+    out_.flush();
+    return true;
+}
+
+bool AutomationDriver::figures(const Line&) {
+    const std::string pairs = Figures::line();
+    out_ << "figures" << (pairs.empty() ? "" : " ") << pairs << '\n';
     out_.flush();
     return true;
 }
