@@ -72,10 +72,13 @@ bool writable(const std::string& path, SqliteDatabase& db) {
 /// log would change its header and leave two more files beside it), and a kill at any moment
 /// leaves either the last commit or a journal that the next start rolls back. FULL syncs the
 /// journal before the file itself is touched, so not even a power cut can tear a result apart.
+/// The page cache is held small: the connection lives as long as the run, and as the record of
+/// answers grows the file SQLite's default cache would fill to 2 MB, where a save touches a few pages.
 void applySettings(SqliteDatabase& db) {
     try {
         db.exec("PRAGMA journal_mode = DELETE");
         db.exec("PRAGMA synchronous = FULL");
+        db.exec("PRAGMA cache_size = -" + std::to_string(DatabaseFile::kPageCacheKib));
     } catch (const SqliteError& e) {
         eng::Log::error("Database settings not applied: " + std::string(e.what()));
     }

@@ -15,6 +15,8 @@ public:
     static constexpr const char* FileName = "Numzo.db";
     /// Added to the file's name while a repaired copy of it is being built.
     static constexpr const char* kRepairSuffix = ".repair";
+    /// KiB of file pages the run's connection keeps in memory at most.
+    static constexpr int kPageCacheKib = 256;
 
     /// The data folder, "/" and "Numzo.db".
     static std::string Path();
