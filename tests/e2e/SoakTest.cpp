@@ -32,10 +32,13 @@ struct Resident {
     long anonymous = -1;
 };
 
-/// One reading: the resident memory, and what the database's page cache and SQLite as a whole
-/// hold then (the game's `figures`), which tell a cache filling to its cap from a leak.
+/// One reading: the resident memory, and what the heap holds in use and from the system and what
+/// the database's page cache and SQLite as a whole hold then (the game's `figures`), which tell
+/// a cache filling to its cap, or memory freed but kept, from a leak.
 struct Reading {
     Resident memory;
+    long long heapUsed = -1;
+    long long heapHeld = -1;
     long long dbCache = -1;
     long long sqlite = -1;
 };
@@ -59,6 +62,8 @@ Reading reading(GameSession& game) {
         words >> name;
         if (name != "figures") continue;
         while (words >> name >> value) {
+            if (name == "heap-used-bytes") r.heapUsed = value;
+            if (name == "heap-held-bytes") r.heapHeld = value;
             if (name == "db-cache-bytes") r.dbCache = value;
             if (name == "sqlite-heap-bytes") r.sqlite = value;
         }
@@ -98,10 +103,10 @@ TEST(SoakTest, ManyLevelRunsInOneProcessKeepItsMemoryFlat) {
     std::filesystem::remove_all(data);
 
     std::cout << "soak: " << played << " level runs of " << games.size() << " games in one process; resident memory"
-              << " (of it anonymous; the database's page cache; SQLite in all)";
+              << " (of it anonymous; the heap in use; held; the database's page cache; SQLite in all)";
     for (const auto& [run, r] : samples)
         std::cout << " " << run << ":" << r.memory.total / 1024.0 << "MB(" << r.memory.anonymous / 1024.0 << "; "
-                  << megabytes(r.dbCache) << "; " << megabytes(r.sqlite) << ")";
+                  << megabytes(r.heapUsed) << "; " << megabytes(r.heapHeld) << "; " << megabytes(r.dbCache) << "; " << megabytes(r.sqlite) << ")";
     std::cout << "\n";
     // Caches fill while each game is met for the first times; after 500 runs the memory the
     // game holds stays. The file-backed rest is the kernel's to drop and read back, so it is

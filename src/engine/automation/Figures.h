@@ -11,8 +11,9 @@ public:
     /// Reports what `read` returns under `name` from now on; publishing a name again replaces
     /// its reader. Names are one word.
     static void publish(const std::string& name, std::function<long long()> read);
-    /// Every figure read now, as "name value" pairs in the order first published, one blank
-    /// between words; empty when none is published.
+    /// Every figure read now, as "name value" pairs, one blank between words: first, where the
+    /// C library tells them, the heap's bytes in use and held from the system
+    /// (heap-used-bytes, heap-held-bytes), then the published ones in the order first published.
     static std::string line();
 };
 
