@@ -365,7 +365,8 @@ bool AutomationDriver::screenshot(const Line& line) {
 }
 
 bool AutomationDriver::dump(const Line&) {
-    out_ << SceneDump::dump(engine_).dump() << '\n';
+    // Written straight to the output: a large scene's text is never held whole beside its tree.
+    out_ << SceneDump::dump(engine_) << '\n';
     out_.flush();
     return true;
 }
