@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/automation/Figures.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PlainFile.h"
 #include "storage/AsideName.h"
@@ -69,10 +70,13 @@ bool writable(const std::string& path, SqliteDatabase& db) {
 /// log would change its header and leave two more files beside it), and a kill at any moment
 /// leaves either the last commit or a journal that the next start rolls back. FULL syncs the
 /// journal before the file itself is touched, so not even a power cut can tear a result apart.
+/// The page cache is held small: the connection lives as long as the run, and as the record of
+/// answers grows the file SQLite's default cache would fill to 2 MB, where a save touches a few pages.
 void applySettings(SqliteDatabase& db) {
     try {
         db.exec("PRAGMA journal_mode = DELETE");
         db.exec("PRAGMA synchronous = FULL");
+        db.exec("PRAGMA cache_size = -" + std::to_string(DatabaseFile::kPageCacheKib));
     } catch (const SqliteError& e) {
         eng::Log::error("Database settings not applied: " + std::string(e.what()));
     }
@@ -149,7 +153,19 @@ SqliteDatabase& DatabaseFile::Open() {
     return *s.db;
 }
 
+void DatabaseFile::PublishFigures() {
+    eng::Figures::publish("db-cache-bytes", [] {
+        int used = 0, highest = 0;
+        const Session& s = session();
+        if (s.db) sqlite3_db_status(s.db->handle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+        return static_cast<long long>(used);
+    });
+    eng::Figures::publish("sqlite-heap-bytes", [] { return static_cast<long long>(sqlite3_memory_used()); });
+}
+
 void DatabaseFile::Start(Session& s, const std::string& path) {
+    static const bool published = (PublishFigures(), true);
+    (void)published;
     SqliteError::SetDamageNotice(&NoticeDamage);
     std::error_code ec;
     // The link itself, never what it points to: the game writes only files of its own folder.

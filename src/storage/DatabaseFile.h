@@ -15,6 +15,8 @@ public:
     static constexpr const char* FileName = "Numzo.db";
     /// Added to the file's name while a repaired copy of it is being built.
     static constexpr const char* kRepairSuffix = ".repair";
+    /// KiB of file pages the run's connection keeps in memory at most.
+    static constexpr int kPageCacheKib = 256;
 
     /// The data folder, "/" and "Numzo.db".
     static std::string Path();
@@ -47,6 +49,9 @@ private:
     static void NoticeDamage(sqlite3* db);
     static Session& session();
     static void Start(Session& s, const std::string& path);
+    /// Tells the script's `figures` line what the run's connection keeps in its page cache and
+    /// what SQLite holds in all, so that a long run can tell a full cache from a leak.
+    static void PublishFigures();
     /// Checks the open file; repairs it or falls back to memory when it is unusable.
     static void Check(Session& s);
     static void Repair(Session& s, const std::string& problem);

@@ -32,6 +32,17 @@ struct Resident {
     long anonymous = -1;
 };
 
+/// One reading: the resident memory, and what the heap holds in use and from the system and what
+/// the database's page cache and SQLite as a whole hold then (the game's `figures`), which tell
+/// a cache filling to its cap, or memory freed but kept, from a leak.
+struct Reading {
+    Resident memory;
+    long long heapUsed = -1;
+    long long heapHeld = -1;
+    long long dbCache = -1;
+    long long sqlite = -1;
+};
+
 Resident resident(pid_t pid) {
     Resident r;
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -41,6 +52,26 @@ Resident resident(pid_t pid) {
     }
     return r;
 }
+
+Reading reading(GameSession& game) {
+    Reading r{resident(game.pid())};
+    for (const std::string& line : game.ask("figures")) {
+        std::istringstream words(line);
+        std::string name;
+        long long value = 0;
+        words >> name;
+        if (name != "figures") continue;
+        while (words >> name >> value) {
+            if (name == "heap-used-bytes") r.heapUsed = value;
+            if (name == "heap-held-bytes") r.heapHeld = value;
+            if (name == "db-cache-bytes") r.dbCache = value;
+            if (name == "sqlite-heap-bytes") r.sqlite = value;
+        }
+    }
+    return r;
+}
+
+double megabytes(long long bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 
 TEST(SoakTest, ManyLevelRunsInOneProcessKeepItsMemoryFlat) {
     const char* asked = std::getenv("NUMZO_SOAK_RUNS");
@@ -52,7 +83,7 @@ TEST(SoakTest, ManyLevelRunsInOneProcessKeepItsMemoryFlat) {
     SoakPlayer soak(game, 21);
     LevelPlayer(game).waitForScene("MainMenu");
 
-    std::vector<std::pair<int, Resident>> samples{{0, resident(game.pid())}};
+    std::vector<std::pair<int, Reading>> samples{{0, reading(game)}};
     int played = 0;
     try {
         for (std::size_t visit = 0; played < runs; ++visit) {
@@ -61,31 +92,33 @@ TEST(SoakTest, ManyLevelRunsInOneProcessKeepItsMemoryFlat) {
             for (int k = 0; k < perVisit && played < runs; ++k) {
                 soak.playAndGoOn(g, k == perVisit - 1 || played + 1 == runs);
                 ++played;
-                if (played == 1 || played % 500 == 0) samples.push_back({played, resident(game.pid())});
+                if (played == 1 || played % 500 == 0) samples.push_back({played, reading(game)});
             }
         }
     } catch (const std::exception& e) {
         FAIL() << "after " << played << " runs: " << e.what();
     }
+    EXPECT_GT(samples.back().second.dbCache, 0) << "the game reports no page cache of its database";
     EXPECT_EQ(game.close(), 0) << game.errors();
     std::filesystem::remove_all(data);
 
     std::cout << "soak: " << played << " level runs of " << games.size() << " games in one process; resident memory"
-              << " (of it anonymous)";
-    for (const auto& [run, kb] : samples)
-        std::cout << " " << run << ":" << kb.total / 1024.0 << "MB(" << kb.anonymous / 1024.0 << ")";
+              << " (of it anonymous; the heap in use; held; the database's page cache; SQLite in all)";
+    for (const auto& [run, r] : samples)
+        std::cout << " " << run << ":" << r.memory.total / 1024.0 << "MB(" << r.memory.anonymous / 1024.0 << "; "
+                  << megabytes(r.heapUsed) << "; " << megabytes(r.heapHeld) << "; " << megabytes(r.dbCache) << "; " << megabytes(r.sqlite) << ")";
     std::cout << "\n";
     // Caches fill while each game is met for the first times; after 500 runs the memory the
     // game holds stays. The file-backed rest is the kernel's to drop and read back, so it is
     // printed but not held to the limit.
     const auto base = std::find_if(samples.begin(), samples.end(), [](const auto& s) { return s.first == 500; });
     if (base != samples.end()) {
-        long highest = base->second.anonymous;
-        for (auto it = base; it != samples.end(); ++it) highest = std::max(highest, it->second.anonymous);
-        const double growth =
-            100.0 * static_cast<double>(highest - base->second.anonymous) / static_cast<double>(base->second.anonymous);
+        const long start = base->second.memory.anonymous;
+        long highest = start;
+        for (auto it = base; it != samples.end(); ++it) highest = std::max(highest, it->second.memory.anonymous);
+        const double growth = 100.0 * static_cast<double>(highest - start) / static_cast<double>(start);
         std::cout << "soak: largest growth of the anonymous memory after run 500: " << growth << " %\n";
-        EXPECT_GT(base->second.anonymous, 0) << "no RssAnon in /proc/PID/status";
+        EXPECT_GT(start, 0) << "no RssAnon in /proc/PID/status";
         EXPECT_LE(growth, 5.0);
     }
 }

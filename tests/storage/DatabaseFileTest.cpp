@@ -14,6 +14,7 @@
 #include "storage/DatabaseFile.h"
 #include "storage/GameLevelService.h"
 #include "storage/RawDatabase.h"
+#include "storage/RecordLog.h"
 #include "storage/SqliteError.h"
 #include "storage/TempDataDir.h"
 #include "storage/UserInfoService.h"
@@ -306,6 +307,29 @@ TEST(DatabaseFileTest, ADataFolderDeeperThanSqlitesDefaultPathRoomIsUsedOnDisk) 
     SqliteStatement gold = file.prepare("SELECT Gold FROM UserInfo");
     ASSERT_TRUE(gold.step());
     EXPECT_EQ(gold.columnInt64(0), 778) << "kept in the file";
+}
+
+TEST(DatabaseFileTest, TheRunsConnectionKeepsItsPageCacheSmallAsTheRecordGrows) {
+    TempDataDir dir;
+    dir.package(kPackagedSql);
+    SqliteDatabase& db = DatabaseFile::Open();
+    // The record of a long play: 80,000 answers, some 3 MB of file, in results of 400.
+    std::vector<AnswerRecord> answers(400);
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        answers[i] = {.At = 1'800'000'000, .GameTypeId = EnumGameType::WarGame, .OperationTypeId = EnumOperationType::Plus,
+                      .Level = 7, .Asked = std::to_string(i) + " + 8 = ?", .Given = std::to_string(i + 8), .Right = true,
+                      .Millis = 1500};
+    for (int result = 0; result < 200; ++result) {
+        db.exec("BEGIN");
+        RecordLog::Append(db, answers, std::nullopt);
+        db.exec("COMMIT");
+    }
+    EXPECT_EQ(RecordLog::Answers(db).size(), 80'000u) << "read whole, as the parents' view does";
+
+    int used = 0, highest = 0;
+    ASSERT_EQ(sqlite3_db_status(db.handle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0), SQLITE_OK);
+    EXPECT_GT(std::filesystem::file_size(dir.database()), 2'500'000u);
+    EXPECT_LE(used, DatabaseFile::kPageCacheKib * 1024 * 5 / 4);
 }
 
 } // namespace

@@ -176,16 +176,20 @@ nlohmann::json GameSession::waitFor(const std::function<bool(const nlohmann::jso
                              ")\n--- game stderr ---\n" + errors());
 }
 
-nlohmann::json GameSession::dump() {
+std::vector<std::string> GameSession::ask(const std::string& line) {
     const std::string marker = "--game-session-mark-" + std::to_string(++markers_) + "--";
-    run("dump\necho " + marker);
-    std::vector<std::string> lines = readUntil(marker);
+    run(line + "\necho " + marker);
+    return readUntil(marker);
+}
+
+nlohmann::json GameSession::dump() {
+    std::vector<std::string> lines = ask("dump");
     for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
         if (it->empty() || (*it)[0] != '{') continue;
         auto j = nlohmann::json::parse(*it, nullptr, false);
         if (!j.is_discarded()) return j;
     }
-    fail("no dump before " + marker);
+    fail("no dump in the game's answer");
 }
 
 int GameSession::close() {

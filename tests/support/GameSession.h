@@ -34,6 +34,9 @@ public:
 
     /// Sends one script line. Throws, with the game's standard error, when the game is gone.
     void run(const std::string& line);
+    /// Sends one script line and returns the lines the game printed for it. Throws as dump()
+    /// does.
+    std::vector<std::string> ask(const std::string& line);
     /// The game's dump of its scenes now (after every line sent before); the dump and the
     /// marker after it go in one write. Throws, with the game's standard error, when the game
     /// ends or stays silent for `kReadTimeoutSeconds`.

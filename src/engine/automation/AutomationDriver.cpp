@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "engine/Engine.h"
+#include "engine/automation/Figures.h"
 #include "engine/automation/SceneDump.h"
 #include "engine/backends/Backend.h"
 #include "engine/i18n/Translator.h"
@@ -171,6 +172,8 @@ const std::vector<AutomationDriver::Command>& AutomationDriver::commands() {
         {"expect-scene", "NAME", trLater("etkin sahne NAME değilse başarısız olur"), &D::expectScene},
         {"echo", "TEXT", trLater("TEXT metnini yazar (çıktıyı okuyan programlar için bir işaret)"), &D::echo},
         {"stats", "", trLater("şimdiye dek çizilen kareleri ve pencere güncellemelerini yazar"), &D::stats},
+        {"figures", "", trLater("oyunun parçalarının bildirdiği ölçümleri ad-değer çiftleri olarak yazar"),
+         &D::figures},
         {"quit", "", trLater("oyunu bitirir"), &D::quit},
     };
     return list;
@@ -363,7 +366,8 @@ bool AutomationDriver::screenshot(const Line& line) {
 }
 
 bool AutomationDriver::dump(const Line&) {
-    out_ << SceneDump::dump(engine_).dump() << '\n';
+    // Written straight to the output: a large scene's text is never held whole beside its tree.
+    out_ << SceneDump::dump(engine_) << '\n';
     out_.flush();
     return true;
 }
@@ -388,6 +392,13 @@ bool AutomationDriver::stats(const Line&) {
     const Renderer* r = backend_.renderer();
     out_ << "frames-drawn " << (r ? r->framesDrawn() : 0u) << " window-updates " << (r ? r->windowUpdates() : 0u)
          << '\n';
+    out_.flush();
+    return true;
+}
+
+bool AutomationDriver::figures(const Line&) {
+    const std::string pairs = Figures::line();
+    out_ << "figures" << (pairs.empty() ? "" : " ") << pairs << '\n';
     out_.flush();
     return true;
 }

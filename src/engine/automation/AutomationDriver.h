@@ -72,6 +72,7 @@ private:
     bool expectScene(const Line& line);
     bool echo(const Line& line);
     bool stats(const Line& line);
+    bool figures(const Line& line);
     bool quit(const Line& line);
 
     bool fail(int line, const std::string& what);

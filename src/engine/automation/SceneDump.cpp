@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/Engine.h"
@@ -48,7 +49,7 @@ nlohmann::ordered_json SceneDump::object(const GameObject& o) {
         nlohmann::ordered_json audio;
         audio["clip"] = source->clip ? shortName(source->clip->name()) : "";
         audio["playing"] = source->isPlaying();
-        j["audio"] = audio;
+        j["audio"] = std::move(audio);
     }
     if (auto* img = o.getComponent<Image>(); img && !img->sprite.empty()) j["sprite"] = shortName(img->sprite);
     else if (auto* sr = o.getComponent<SpriteRenderer>(); sr && !sr->sprite.empty()) j["sprite"] = shortName(sr->sprite);
@@ -72,13 +73,13 @@ nlohmann::ordered_json SceneDump::object(const GameObject& o) {
     rect["y"] = round1(r.y);
     rect["w"] = round1(r.w);
     rect["h"] = round1(r.h);
-    j["rect"] = rect;
+    j["rect"] = std::move(rect);
     nlohmann::ordered_json comps = nlohmann::ordered_json::array();
     for (auto& c : o.components()) comps.push_back(c->typeName());
-    j["components"] = comps;
+    j["components"] = std::move(comps);
     nlohmann::ordered_json kids = nlohmann::ordered_json::array();
     for (auto& c : o.children()) kids.push_back(object(*c));
-    j["children"] = kids;
+    j["children"] = std::move(kids);
     return j;
 }
 
@@ -97,12 +98,12 @@ nlohmann::ordered_json SceneDump::dump(const Engine& engine) {
         scene["name"] = s.name();
         scene["index"] = s.buildIndex();
         scene["active"] = &s == active;
-        scene["objects"] = objs;
-        scenes.push_back(scene);
+        scene["objects"] = std::move(objs);
+        scenes.push_back(std::move(scene));
     };
     for (auto& s : e.scenes().loaded()) add(*s);
     add(e.scenes().persistentScene());
-    doc["scenes"] = scenes;
+    doc["scenes"] = std::move(scenes);
     return doc;
 }
 
