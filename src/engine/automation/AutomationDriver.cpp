@@ -172,7 +172,9 @@ const std::vector<AutomationDriver::Command>& AutomationDriver::commands() {
         {"expect-scene", "NAME", trLater("etkin sahne NAME değilse başarısız olur"), &D::expectScene},
         {"echo", "TEXT", trLater("TEXT metnini yazar (çıktıyı okuyan programlar için bir işaret)"), &D::echo},
         {"stats", "", trLater("şimdiye dek çizilen kareleri ve pencere güncellemelerini yazar"), &D::stats},
-        {"figures", "", trLater("oyunun parçalarının bildirdiği ölçümleri ad-değer çiftleri olarak yazar"),
+        {"figures", "",
+         trLater("oyunun parçalarının bildirdiği ölçümleri (bir önbelleğin boyutu gibi) ad-değer çiftleri "
+                 "olarak yazar"),
          &D::figures},
         {"quit", "", trLater("oyunu bitirir"), &D::quit},
     };
