@@ -22,7 +22,7 @@ ROOT = os.path.dirname(HERE)
 
 
 def script(game, taps):
-    _, card, page = game
+    _, card, page, *_ = game
     lines = ["wait 0.5"] + ["tap NextPage", "wait 0.5"] * page + ["tap " + card, "wait 1", "tap Level1", "wait 3"]
     for i in range(taps):
         x, y = TAPS[i % len(TAPS)]
