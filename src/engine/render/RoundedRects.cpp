@@ -31,17 +31,51 @@ SDL_Texture* textureOf(SDL_Renderer* renderer, int w, int h, const std::vector<U
     return t;
 }
 
-template <class Map> void dropOlder(Map& pieces, unsigned before) {
+} // namespace
+
+template <class Map> void RoundedRects::dropOlder(Map& pieces, unsigned before) {
     for (auto it = pieces.begin(); it != pieces.end();) {
         if (it->second.lastUsed < before) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            heldBytes_ -= it->second.bytes;
             it = pieces.erase(it);
         } else {
             ++it;
         }
     }
 }
-} // namespace
+
+void RoundedRects::trim(unsigned recent) {
+    // Of the pieces drawn in one frame only (a burst growing and fading), the largest go
+    // first: the small ones cost little to keep and are the likeliest to be drawn again. A
+    // piece drawn again is kept by age alone: freeing it would only make it again.
+    struct Candidate {
+        std::size_t bytes;
+        decltype(discs_)::iterator disc;
+        decltype(strips_)::iterator strip;
+    };
+    std::vector<Candidate> found;
+    for (auto it = discs_.begin(); it != discs_.end(); ++it)
+        if (it->second.lastUsed < recent && !it->second.reused) found.push_back({it->second.bytes, it, strips_.end()});
+    for (auto it = strips_.begin(); it != strips_.end(); ++it)
+        if (it->second.lastUsed < recent && !it->second.reused) found.push_back({it->second.bytes, discs_.end(), it});
+    std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) { return a.bytes > b.bytes; });
+    for (const Candidate& c : found) {
+        if (heldBytes_ <= kBudgetBytes) break;
+        Piece& p = c.disc != discs_.end() ? c.disc->second : c.strip->second;
+        if (p.texture) SDL_DestroyTexture(p.texture);
+        heldBytes_ -= p.bytes;
+        if (c.disc != discs_.end()) discs_.erase(c.disc);
+        else strips_.erase(c.strip);
+    }
+    rearm();
+}
+
+void RoundedRects::rearm() {
+    // What is drawn again and again may outweigh the budget; it is not looked through again
+    // every frame, only once enough new pieces have come.
+    trimAbove_ = std::max(kBudgetBytes, heldBytes_ + kBudgetBytes / 4);
+}
 
 RoundedRects::~RoundedRects() {
     dropOlder(discs_, ~0u);
@@ -52,6 +86,7 @@ SDL_Texture* RoundedRects::disc(int radius, Color c) {
     const std::pair<int, unsigned> key{radius, packed(c)};
     auto it = discs_.find(key);
     if (it != discs_.end()) {
+        it->second.reused |= it->second.lastUsed != frame_;
         it->second.lastUsed = frame_;
         return it->second.texture;
     }
@@ -63,7 +98,9 @@ SDL_Texture* RoundedRects::disc(int radius, Color c) {
             const int ci = i < radius ? i : side - 1 - i, cj = j < radius ? j : side - 1 - j;
             if (inCorner(ci, cj, radius)) px[static_cast<std::size_t>(j) * side + i] = key.second;
         }
-    Piece d{textureOf(renderer_, side, side, px), frame_};
+    Piece d{textureOf(renderer_, side, side, px), frame_, px.size() * sizeof(Uint32), false};
+    if (d.texture) heldBytes_ += d.bytes;
+    else d.bytes = 0;
     discs_[key] = d;
     return d.texture;
 }
@@ -72,6 +109,7 @@ SDL_Texture* RoundedRects::strip(int radius, int height, Color top, Color bottom
     StripKey key{radius, height, packed(top), packed(bottom)};
     auto it = strips_.find(key);
     if (it != strips_.end()) {
+        it->second.reused |= it->second.lastUsed != frame_;
         it->second.lastUsed = frame_;
         return it->second.texture;
     }
@@ -88,7 +126,9 @@ SDL_Texture* RoundedRects::strip(int radius, int height, Color top, Color bottom
             if (inside) px[static_cast<std::size_t>(j) * w + i] = c;
         }
     }
-    Piece s{textureOf(renderer_, w, height, px), frame_};
+    Piece s{textureOf(renderer_, w, height, px), frame_, px.size() * sizeof(Uint32), false};
+    if (s.texture) heldBytes_ += s.bytes;
+    else s.bytes = 0;
     strips_[key] = s;
     return s.texture;
 }
@@ -186,13 +226,16 @@ void RoundedRects::fill(float x, float y, float w, float h, float radius, Color 
 void RoundedRects::dropUnusedSince(unsigned frame) {
     dropOlder(discs_, frame);
     dropOlder(strips_, frame);
+    rearm();
 }
 
 void RoundedRects::endFrame(unsigned frame) {
     frame_ = frame;
+    if (heldBytes_ > trimAbove_ && frame > kRecentFrames) trim(frame - kRecentFrames);
     if (frame % 60 != 0 || frame <= kKeepFrames) return;
     dropOlder(discs_, frame - kKeepFrames);
     dropOlder(strips_, frame - kKeepFrames);
+    rearm();
 }
 
 } // namespace eng

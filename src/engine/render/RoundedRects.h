@@ -1,6 +1,7 @@
 // Rounded rectangles from cached pieces (a disc per radius for the corners, a strip per
 // gradient) and plain fills between them, instead of a triangle fan built on every draw.
 #pragma once
+#include <cstddef>
 #include <map>
 #include <tuple>
 
@@ -32,6 +33,14 @@ public:
     void endFrame(unsigned frame);
     /// Frees every piece not drawn since frame `frame`.
     void dropUnusedSince(unsigned frame);
+    /// Pixel bytes of the pieces held now (tests, benchmarks).
+    std::size_t heldBytes() const { return heldBytes_; }
+    /// Above this many pixel bytes the pieces drawn in one frame only and not in the last few
+    /// are freed at the end of a frame, largest first: a fading, growing shape asks for a new
+    /// piece every frame and never draws one again.
+    static constexpr std::size_t kBudgetBytes = 1u << 20;
+    /// Pieces drawn in this many recent frames are kept whatever they weigh.
+    static constexpr unsigned kRecentFrames = 2;
 
 private:
     /// A disc of `radius` in colour `c` (its alpha in every pixel inside), so that its corners
@@ -46,11 +55,21 @@ private:
     struct Piece {
         SDL_Texture* texture = nullptr;
         unsigned lastUsed = 0;
+        std::size_t bytes = 0;
+        /// Drawn in more than one frame: worth keeping over one that was not.
+        bool reused = false;
     };
+    /// Frees the pieces last drawn before frame `before`.
+    template <class Map> void dropOlder(Map& pieces, unsigned before);
+    /// Frees pieces drawn once, before frame `recent`, largest first, until within the budget.
+    void trim(unsigned recent);
+    void rearm();
     std::map<std::pair<int, unsigned>, Piece> discs_;
     using StripKey = std::tuple<int, int, unsigned, unsigned>;
     std::map<StripKey, Piece> strips_;
     unsigned frame_ = 0;
+    std::size_t heldBytes_ = 0;
+    std::size_t trimAbove_ = kBudgetBytes;
 };
 
 } // namespace eng
