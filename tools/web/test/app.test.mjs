@@ -1,7 +1,7 @@
 // The page as a phone's app: Chromium's install criteria, an offline start that plays and keeps a
 // level, a new build taken over once at the next start with the saves kept, the files sent
-// precompressed, one history entry of ours whatever the number of reloads, and the parents' view
-// with its record kept across a reload.
+// precompressed, one history entry of ours whatever the number of reloads, the parents' view
+// with its record kept across a reload, and a first visit measured as the benchmark measures it.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -13,6 +13,7 @@ import {
   activeIn, dump, find, firstLevelOnTheMap, inLevelMap, launch, launchPersistent, load, openGame, phone, root, script, serve, shot,
   site, textOf, touch, waitFor, winFirstWarLevel,
 } from './browser.mjs';
+import { firstVisit } from './first-visit.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -273,6 +274,19 @@ describe('the page as an app', () => {
       await shot(page, 'offline-collect');
       assert.deepEqual(trouble(page), [], 'every file of the game, offline');
       await page.context().close();
+    } finally {
+      server.stop();
+    }
+  });
+
+  test('a first visit as the benchmark measures it: within 2.0 MB before it plays, its first frames and start-up steps read', limit, async () => {
+    const server = await serve();
+    try {
+      const v = await firstVisit(browser, server, false);
+      assert.ok(v.bytes > 0 && v.bytes <= 2.0e6, `a first visit sends ${v.bytes} bytes before it plays (at most 2.0 MB)`);
+      assert.ok(v.withPacks > v.bytes, `the packs come behind the game: ${v.withPacks} bytes in all`);
+      assert.ok(v.first > 0 && v.offline > 0, `first frames read: ${v.first} ms, offline ${v.offline} ms`);
+      for (const [what, t] of v.steps) assert.ok(Number.isFinite(t) && t >= 0, `${what}: ${t}`);
     } finally {
       server.stop();
     }
